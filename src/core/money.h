@@ -1,0 +1,79 @@
+#pragma once
+// Money: an exact count of ten-thousandths, from the box the user types into to the database,
+// the totals and the documents. No amount passes through a floating-point number.
+
+#include "platform/database.h"
+
+#include <QString>
+
+#include <compare>
+#include <optional>
+
+namespace core {
+
+// A percentage held exactly, in millionths of a percent. Stored percentages are REAL; they are
+// read into this form by their shortest decimal text, so 7.25 is exactly 7.25.
+class Percentage {
+public:
+    constexpr Percentage() = default;
+    static constexpr Percentage fromMicros(qint64 micros) {
+        Percentage p;
+        p.micros_ = micros;
+        return p;
+    }
+    static Percentage fromDouble(double stored);
+    // "7.25", "10", "-2.5": digits with a point; none for anything else.
+    static std::optional<Percentage> fromDecimalText(QStringView text);
+    constexpr qint64 micros() const { return micros_; }
+    double toDouble() const { return static_cast<double>(micros_) / 1e6; }
+    // The shortest decimal text with a point: 7.25, 10, 0.5.
+    QString decimalText() const;
+    constexpr auto operator<=>(const Percentage&) const = default;
+
+private:
+    qint64 micros_ = 0;
+};
+
+class Money {
+public:
+    static constexpr qint64 kUnitsPerWhole = 10000;
+
+    constexpr Money() = default;
+    static constexpr Money fromUnits(qint64 units) {
+        Money m;
+        m.units_ = units;
+        return m;
+    }
+    static constexpr Money fromWhole(qint64 whole) { return fromUnits(whole * kUnitsPerWhole); }
+    // "12.5", "-0.0001": digits with a point, as the settings and the database text hold money.
+    // More than four decimals are rounded half to even. None for anything else.
+    static std::optional<Money> fromDecimalText(QStringView text);
+
+    constexpr qint64 units() const { return units_; }
+    constexpr bool isZero() const { return units_ == 0; }
+
+    // Raise an overflow through the error trap instead of wrapping.
+    Money operator+(Money other) const;
+    Money operator-(Money other) const;
+    Money operator-() const;
+    Money& operator+=(Money other) { return *this = *this + other; }
+    Money& operator-=(Money other) { return *this = *this - other; }
+    Money times(qint64 quantity) const;
+    // amount × percentage / 100, rounded to four decimals with a half to even.
+    Money percent(Percentage percentage) const;
+    // Rounded to `decimals` places (0 to 4), an exact half away from zero.
+    Money roundedTo(int decimals) const;
+
+    // Digits with a point and four decimals, the same text `fromDecimalText` reads: "-12.5000".
+    QString decimalText() const;
+
+    // How the database keeps it.
+    operator platform::SqlValue() const { return platform::SqlValue(units_); }  // NOLINT
+
+    constexpr auto operator<=>(const Money&) const = default;
+
+private:
+    qint64 units_ = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,143 @@
+#pragma once
+// The error trap that every procedure arms with one line at its top:
+//
+//     const Trap trap{"modMain", NAMED(booking)};
+//
+// An error raised while a trap is armed is recorded with the variables of the innermost trap
+// while they are still alive, then thrown; the catching helper of guard.h reports it once the
+// stack (and with it every open transaction) has unwound, and the program ends.
+
+#include "errors/dump_value.h"
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace errors {
+
+// The last error captured. One record for the run; each capture overwrites it.
+struct ErrorRecord {
+    qint32 trapErrorNumber = 0;
+    QString trapErrorDescription;
+    qint32 trapErrorLine = 0;
+    QString trapErrorSource;
+};
+ErrorRecord& errorRecord();
+
+// Variables that a trap can show, held by reference; the names come as one comma-separated text.
+class Watches {
+public:
+    Watches() = default;
+    template <class... T>
+    Watches(const char* names, const T&... values) : names_(names) {
+        items_.reserve(sizeof...(T));
+        (items_.push_back({&values, &thunk<T>}), ...);
+    }
+    // The elements of every variable, or "{None}" when there is none.
+    QString text() const;
+    bool empty() const { return items_.empty(); }
+    void append(const Watches& more);
+
+private:
+    template <class T>
+    static DumpValue thunk(const void* p) {
+        return dumpValue(*static_cast<const T*>(p));
+    }
+    struct Item {
+        const void* value;
+        DumpValue (*dump)(const void*);
+        int nameList = 0;  // which of `lists_` holds the name
+    };
+    const char* names_ = "";
+    std::vector<Item> items_;
+    std::vector<const char*> lists_;
+};
+
+// NAMED(a, b) watches the variables a and b under their own names.
+#define NAMED(...) ::errors::Watches(#__VA_ARGS__, __VA_ARGS__)
+
+// A report as the trap hands it on: the eight arguments of `ReportError`.
+struct Report {
+    qint32 number = 0;
+    QString module;
+    QString procedure;
+    QString description;
+    qint32 line = 0;
+    QString localText = QStringLiteral("{None}");
+    QString moduleText = QStringLiteral("{None}");
+    QString parameterText = QStringLiteral("{None}");
+};
+
+class Trap {
+public:
+    explicit Trap(const char* module, Watches parameters = {}, const char* procedure = __builtin_FUNCTION(),
+                  int line = __builtin_LINE());
+    ~Trap();
+    Trap(const Trap&) = delete;
+    Trap& operator=(const Trap&) = delete;
+
+    // Adds locals, declared after the trap, to what the report shows.
+    void locals(const Watches& watches) const { locals_.append(watches); }
+
+    const char* module() const { return module_; }
+    const char* procedure() const { return procedure_; }
+    int armedLine() const { return line_; }
+
+    // The report of an error at `line` (a source line) in this procedure, made now.
+    Report report(qint32 number, const QString& description, int line, bool withLocals = true) const;
+
+    // The innermost armed trap of this thread, or none.
+    static const Trap* innermost();
+
+private:
+    const char* module_;
+    const char* procedure_;
+    int line_;
+    Watches parameters_;
+    mutable Watches locals_;
+    const Trap* outer_;
+    int uncaught_;
+};
+
+// The error that a trap has recorded. Only the catching helper and the document commands,
+// which report their own failures, catch it.
+class TrappedError : public std::exception {
+public:
+    explicit TrappedError(Report report) : report_(std::move(report)) {}
+    const Report& report() const { return report_; }
+    const char* what() const noexcept override { return "trapped error"; }
+
+private:
+    Report report_;
+};
+
+// Raises an error: the innermost trap records its variables and the error is thrown.
+[[noreturn]] void raise(qint32 number, const QString& description, const QString& source = QStringLiteral("Pellor"),
+                        int line = __builtin_LINE());
+
+// The statement number that the report quotes for a source line.
+constexpr qint32 statementNumber(int sourceLine) { return 5 * sourceLine; }
+
+// Error numbers of the run-time library that the program raises itself.
+namespace number {
+inline constexpr qint32 kOverflow = 6;
+inline constexpr qint32 kOutOfMemory = 7;
+inline constexpr qint32 kSubscriptOutOfRange = 9;
+inline constexpr qint32 kTypeMismatch = 13;
+inline constexpr qint32 kFileNotFound = 53;
+inline constexpr qint32 kInternal = 51;
+}  // namespace number
+
+// Module-level variables of an object, for the module text of its traps. An object registers its
+// dump while it exists; a module without one gives "{None}".
+void registerModuleDump(const char* module, std::function<QString()> dump);
+void unregisterModuleDump(const char* module);
+QString moduleText(const char* module);
+
+// The report made when a foreign exception unwound an armed trap, if any; taken once.
+std::optional<Report> takeUnwoundReport();
+
+}  // namespace errors
