@@ -1,0 +1,136 @@
+#include "widgets/grid.h"
+
+#include "errors/guard.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QResizeEvent>
+
+namespace widgets {
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(header_.size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const auto& cells = rows_[static_cast<size_t>(index.row())].cells;
+    if (index.column() >= static_cast<int>(cells.size())) return {};
+    const Cell& cell = cells[static_cast<size_t>(index.column())];
+    switch (role) {
+        case Qt::DisplayRole: return cell.text;
+        case Qt::TextAlignmentRole: return static_cast<int>(cell.alignment);
+        default: return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(header_.size())) return {};
+    const Heading& h = header_[static_cast<size_t>(section)];
+    switch (role) {
+        case Qt::DisplayRole: return h.text;
+        case Qt::TextAlignmentRole: return static_cast<int>(h.alignment);
+        case Qt::ToolTipRole: return h.tip.isEmpty() ? QVariant() : QVariant(h.tip);
+        default: return {};
+    }
+}
+
+void GridModel::setColumns(int count) {
+    beginResetModel();
+    header_.resize(static_cast<size_t>(count));
+    endResetModel();
+}
+
+void GridModel::setHeader(int column, const QString& text, Qt::Alignment alignment) {
+    header_[static_cast<size_t>(column)].text = text;
+    header_[static_cast<size_t>(column)].alignment = alignment;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void GridModel::setHeaderTip(int column, const QString& tip) { header_[static_cast<size_t>(column)].tip = tip; }
+
+void GridModel::setRows(std::vector<GridRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+QString GridModel::text(int r, int column) const {
+    if (r < 0 || r >= rowCount()) return {};
+    const auto& cells = rows_[static_cast<size_t>(r)].cells;
+    return column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)].text : QString();
+}
+
+Grid::Grid(const QString& name, QWidget* parent) : QTableView(parent), model_(this) {
+    setObjectName(name);
+    setModel(&model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setMinimumSectionSize(12);
+    errors::on(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
+        if (!fitting_ && (QGuiApplication::mouseButtons() & Qt::LeftButton))
+            emit columnResizedByUser(column);
+    });
+}
+
+void Grid::setCols(int count) { model_.setColumns(count); }
+
+int Grid::twipsToPixels(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
+int Grid::pixelsToTwips(int pixels) const { return qRound(pixels * 1440.0 / logicalDpiX()); }
+
+int Grid::colWidthTwips(int column) const { return pixelsToTwips(columnWidth(column)); }
+
+void Grid::setColWidthTwips(int column, int twips) { setColumnWidth(column, twipsToPixels(twips)); }
+
+void Grid::setFitColumn(int column) {
+    fitColumn_ = column;
+    fit();
+}
+
+void Grid::fit() {
+    if (fitColumn_ < 0 || fitColumn_ >= cols()) return;
+    int others = 0;
+    for (int c = 0; c < cols(); ++c)
+        if (c != fitColumn_) others += columnWidth(c);
+    const int spare = viewport()->width() - others;
+    if (spare <= 0) return;
+    fitting_ = true;
+    setColumnWidth(fitColumn_, spare);
+    fitting_ = false;
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    errors::guarded([this] { fit(); });
+}
+
+qint64 Grid::selectedRowData(qint64 none) const {
+    const int r = selectedRow();
+    return r < 0 ? none : model_.row(r).data;
+}
+
+int Grid::selectedRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void Grid::selectRow(int row) {
+    if (row < 0 || row >= rows()) return;
+    setCurrentIndex(model_.index(row, 0));
+    QTableView::selectRow(row);
+}
+
+}  // namespace widgets

@@ -1,0 +1,89 @@
+#pragma once
+// The grid that the lists of the program share: a header row, rows of text cells with their
+// alignment, and a hidden number on each row (the id of what the row shows). Column widths are
+// kept in twips, as the settings store them.
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include <vector>
+
+namespace widgets {
+
+struct Cell {
+    QString text;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+struct GridRow {
+    std::vector<Cell> cells;
+    qint64 data = 0;
+};
+
+class GridModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    void setColumns(int count);
+    void setHeader(int column, const QString& text, Qt::Alignment alignment);
+    void setHeaderTip(int column, const QString& tip);
+    // Replaces every row at once: the grid repaints once.
+    void setRows(std::vector<GridRow> rows);
+    const GridRow& row(int r) const { return rows_[static_cast<size_t>(r)]; }
+    QString text(int r, int column) const;
+
+private:
+    struct Heading {
+        QString text;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        QString tip;
+    };
+    std::vector<Heading> header_;
+    std::vector<GridRow> rows_;
+};
+
+class Grid : public QTableView {
+    Q_OBJECT
+public:
+    explicit Grid(const QString& name, QWidget* parent = nullptr);
+
+    GridModel& grid() { return model_; }
+    const GridModel& grid() const { return model_; }
+    int cols() const { return model_.columnCount(); }
+    void setCols(int count);
+    int rows() const { return model_.rowCount(); }
+
+    int colWidthTwips(int column) const;
+    void setColWidthTwips(int column, int twips);
+    // On every resize, `column` takes the width that the other columns leave.
+    void setFitColumn(int column);
+
+    // The hidden number of the selected row; `none` when no row is selected.
+    qint64 selectedRowData(qint64 none = 0) const;
+    int selectedRow() const;
+    void selectRow(int row);
+
+    int twipsToPixels(int twips) const;
+    int pixelsToTwips(int pixels) const;
+
+signals:
+    // The user changed a column's width by dragging its border.
+    void columnResizedByUser(int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fit();
+    GridModel model_;
+    int fitColumn_ = -1;
+    bool fitting_ = false;
+};
+
+}  // namespace widgets

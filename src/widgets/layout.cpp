@@ -1,0 +1,63 @@
+#include "widgets/layout.h"
+
+namespace widgets {
+
+namespace {
+void fill(QBoxLayout* layout, std::initializer_list<Item> items) {
+    for (const auto& item : items) {
+        if (const auto* w = std::get_if<QWidget*>(&item)) layout->addWidget(*w);
+        else if (const auto* l = std::get_if<QLayout*>(&item)) layout->addLayout(*l);
+        else if (const auto* s = std::get_if<Stretch>(&item)) layout->addStretch(s->factor);
+        else if (const auto* p = std::get_if<Space>(&item)) layout->addSpacing(p->pixels);
+    }
+}
+}  // namespace
+
+QVBoxLayout* column(std::initializer_list<Item> items, int spacing) {
+    auto* layout = new QVBoxLayout;
+    if (spacing >= 0) layout->setSpacing(spacing);
+    fill(layout, items);
+    return layout;
+}
+
+QHBoxLayout* row(std::initializer_list<Item> items, int spacing) {
+    auto* layout = new QHBoxLayout;
+    if (spacing >= 0) layout->setSpacing(spacing);
+    fill(layout, items);
+    return layout;
+}
+
+QFormLayout* form(std::initializer_list<Field> fields) {
+    auto* layout = new QFormLayout;
+    layout->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    for (const auto& f : fields) {
+        auto* label = new QLabel(f.label);
+        if (!f.objectName.isEmpty()) label->setObjectName(f.objectName);
+        label->setBuddy(f.box);
+        layout->addRow(label, f.box);
+    }
+    return layout;
+}
+
+QHBoxLayout* buttons(std::initializer_list<QWidget*> list) {
+    auto* layout = new QHBoxLayout;
+    layout->addStretch(1);
+    for (QWidget* b : list) layout->addWidget(b);
+    return layout;
+}
+
+QLabel* instructions(const QString& text, const QString& name) {
+    auto* label = plainLabel(text, name);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* plainLabel(const QString& text, const QString& name) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty()) label->setObjectName(name);
+    return label;
+}
+
+}  // namespace widgets

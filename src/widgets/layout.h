@@ -1,0 +1,56 @@
+#pragma once
+// Forms written as nested declarations that read like the screen:
+//
+//     setLayout(column({
+//         instructions(tr("Instructions - ...")),
+//         form({{tr("Name:"), txtName}, {tr("Percentage:"), txtPercentage}}),
+//         buttons({cmdOK, cmdCancel}),
+//     }));
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QLabel>
+#include <QWidget>
+
+#include <initializer_list>
+#include <variant>
+
+namespace widgets {
+
+struct Stretch {
+    int factor = 1;
+};
+struct Space {
+    int pixels;
+};
+
+// One entry of a row or column: a widget, a nested layout, a stretch or a fixed space.
+using Item = std::variant<QWidget*, QLayout*, Stretch, Space>;
+
+QVBoxLayout* column(std::initializer_list<Item> items, int spacing = -1);
+QHBoxLayout* row(std::initializer_list<Item> items, int spacing = -1);
+
+struct Field {
+    QString label;  // "&Name:" gives the box an access key; the label is the box's buddy
+    QWidget* box;
+    QString objectName = {};  // the label's objectName, where it has one of its own
+};
+QFormLayout* form(std::initializer_list<Field> fields);
+
+// Buttons at the right of a row, in the order given.
+QHBoxLayout* buttons(std::initializer_list<QWidget*> buttons);
+
+// A line of instructions above a form.
+QLabel* instructions(const QString& text, const QString& name = {});
+
+// A label whose text is shown as it stands (no markup, no access key).
+QLabel* plainLabel(const QString& text, const QString& name = {});
+
+// Removes a widget's margins.
+template <class L>
+L* tight(L* layout) {
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+}  // namespace widgets

@@ -1,0 +1,46 @@
+#include "widgets/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace widgets {
+
+core::Answer MessageBoxPrompter::ask(const QString& text, core::Buttons buttons, core::Icon icon,
+                                     const QString& title) {
+    QMessageBox box(parent_ ? parent_ : QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setWindowTitle(title.isEmpty() ? core::kProgramTitle : title);
+    // A customer's name may hold "<b>" or "&": the text is shown as it stands.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    switch (icon) {
+        case core::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case core::Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case core::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case core::Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case core::Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (buttons) {
+        case core::Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case core::Buttons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case core::Buttons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        case core::Buttons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes: return core::Answer::Yes;
+        case QMessageBox::No: return core::Answer::No;
+        case QMessageBox::Cancel: return core::Answer::Cancel;
+        default: return buttons == core::Buttons::Ok ? core::Answer::Ok : core::Answer::Cancel;
+    }
+}
+
+}  // namespace widgets
