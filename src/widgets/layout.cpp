@@ -53,6 +53,8 @@ QLabel* instructions(const QString& text, const QString& name) {
     return label;
 }
 
+QString literal(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
 QLabel* plainLabel(const QString& text, const QString& name) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);

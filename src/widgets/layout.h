@@ -46,6 +46,10 @@ QLabel* instructions(const QString& text, const QString& name = {});
 // A label whose text is shown as it stands (no markup, no access key).
 QLabel* plainLabel(const QString& text, const QString& name = {});
 
+// A text shown as it stands where "&" would mark an access key (menus, buttons, labels with a
+// buddy).
+QString literal(QString text);
+
 // Removes a widget's margins.
 template <class L>
 L* tight(L* layout) {

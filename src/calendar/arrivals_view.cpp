@@ -1,0 +1,101 @@
+#include "calendar/arrivals_view.h"
+
+#include "calendar/arrivals.h"
+#include "errors/guard.h"
+#include "store/arrivals.h"
+#include "widgets/layout.h"
+#include "widgets/view_frame.h"
+
+#include <QFrame>
+
+namespace calendar {
+
+using namespace widgets;
+using errors::on;
+
+ArrivalsView::ArrivalsView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
+    setObjectName(QStringLiteral("picArrivals"));
+    Label1_8 = heading(tr("Simple Calendar"), QStringLiteral("Label1_8"));
+
+    dtCalendar = new QCalendarWidget;
+    dtCalendar->setObjectName(QStringLiteral("dtCalendar"));
+    dtCalendar->setGridVisible(false);
+    dtCalendar->setFirstDayOfWeek(ui.ctx.regional.locale().firstDayOfWeek());
+    dtCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    dtCalendar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    gArrivals = new Grid(QStringLiteral("gArrivals"));
+
+    lblSortBy = plainLabel(tr("Sort by:"), QStringLiteral("lblSortBy"));
+    cboSimpleCalSort = new ComboBox(QStringLiteral("cboSimpleCalSort"));
+    for (const auto& entry : {tr("Time"), tr("Name"), tr("Room")}) cboSimpleCalSort->addEntry(entry);
+    lblSortBy->setBuddy(cboSimpleCalSort);
+    lblSortBy->hide();
+    cboSimpleCalSort->hide();
+
+    const auto button = [](const QString& text, const QString& name) {
+        auto* b = new QPushButton(text);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdAddReservation = button(tr("Add Reservation"), QStringLiteral("cmdAddReservation"));
+    cmdManifest = button(tr("View Manifest..."), QStringLiteral("cmdManifest"));
+    cmdManifest->setToolTip(tr("Display details of the selected booking."));
+    cmdViewDetails = button(tr("Edit Reservation"), QStringLiteral("cmdViewDetails"));
+    cmdPrintReceipt = button(tr("Print Receipt"), QStringLiteral("cmdPrintReceipt"));
+    cmdSimpleCalShowSummary = button(tr("Show Summary"), QStringLiteral("cmdSimpleCalShowSummary"));
+    cmdSimpleCalShowSummary->setToolTip(tr("Display details of the selected booking."));
+    cmdSimpleCalCancel = button(tr("Cancel Reservation"), QStringLiteral("cmdSimpleCalCancel"));
+    for (auto* hidden : {cmdViewDetails, cmdPrintReceipt, cmdSimpleCalShowSummary, cmdSimpleCalCancel}) hidden->hide();
+    // Their commands come with the booking and document screens.
+    cmdAddReservation->setEnabled(false);
+    cmdManifest->setEnabled(false);
+
+    picSimpleCalButBar = new QWidget;
+    picSimpleCalButBar->setObjectName(QStringLiteral("picSimpleCalButBar"));
+    picSimpleCalButBar->setLayout(tight(row({cmdViewDetails, cmdPrintReceipt, cmdSimpleCalShowSummary,
+                                             cmdSimpleCalCancel, Stretch{}, cmdAddReservation, cmdManifest})));
+
+    auto* shape = bordered(QStringLiteral("Shape1_1"));
+    shape->setLayout(column({
+        row({column({dtCalendar, row({lblSortBy, cboSimpleCalSort}), Stretch{}}), gArrivals}),
+        picSimpleCalButBar,
+    }));
+    setLayout(column({Label1_8, shape}));
+
+    on(dtCalendar, &QCalendarWidget::clicked, this, [this] {
+        emit dateClicked();
+        gArrivals->setFocus();
+    });
+    on(cboSimpleCalSort, &ComboBox::clicked, this, [this] { emit sortChosen(); });
+}
+
+void ArrivalsView::setHeadings() {
+    const errors::Trap trap{"frmMain", {}, "Form_Load"};
+    struct Heading {
+        const char* text;
+        int twips;
+    };
+    static constexpr Heading headings[] = {{"Tour", 800}, {"Depart", 2000}, {"Return", 1760}, {"Min", 400},
+                                           {"Max", 400},  {"Bkd", 400},     {"R", 210}};
+    gArrivals->setCols(7);
+    for (int c = 0; c < 7; ++c) {
+        gArrivals->grid().setHeader(c, tr(headings[c].text), Qt::AlignHCenter | Qt::AlignTop);
+        gArrivals->setColWidthTwips(c, headings[c].twips);
+    }
+    gArrivals->grid().setHeaderTip(3, tr("Minimum people required on tour"));
+    gArrivals->grid().setHeaderTip(4, tr("Maximum people allowed on tour"));
+    gArrivals->grid().setHeaderTip(5, tr("Number of people booked on tour"));
+    gArrivals->grid().setHeaderTip(6, tr("Recurring tour"));
+    gArrivals->setFitColumn(0);
+}
+
+void ArrivalsView::refill() {
+    const errors::Trap trap{"modMain", {}, "ShowArrivals"};
+    const QDate day = dtCalendar->selectedDate();
+    gArrivals->grid().setRows(arrivalRows(store::departuresOn(ui_.ctx.db(), day), day, ui_.ctx.regional));
+    gArrivals->selectRow(0);
+}
+
+}  // namespace calendar

@@ -1,0 +1,46 @@
+// Pellor Reservation: the program's start.
+
+#include "core/context.h"
+#include "errors/exception_filter.h"
+#include "errors/guard.h"
+#include "platform/paths.h"
+#include "platform/settings_store.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
+#include "widgets/message_box.h"
+#include "widgets/modal.h"
+
+#include <QFileInfo>
+#include <QIcon>
+
+int main(int argc, char* argv[]) {
+    Q_INIT_RESOURCE(icons);
+    shell::Application app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pellor Reservation"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pellor.svg")));
+    QApplication::setDesktopFileName(QStringLiteral("pellor"));
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() >= 3 && arguments[1] == QLatin1String(errors::kShowFaultArgument))
+        return shell::showFaultReport(arguments[2]);
+
+    const platform::Paths paths = platform::Paths::forUser();
+    platform::SettingsStore store(paths.configFolder);
+    core::Settings settings(store, QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+    core::Regional regional;
+    core::ModuleState state;
+    platform::SystemClock clock;
+    platform::DesktopOpenRequest open;
+    widgets::MessageBoxPrompter prompts;
+    core::Context ctx(settings, state, clock, regional, open, paths, prompts);
+    widgets::ExecModal modal;
+    widgets::Ui ui{ctx, modal};
+    shell::installErrorWindow();
+
+    std::unique_ptr<shell::MainWindow> main;
+    errors::guarded([&] {
+        main = std::make_unique<shell::MainWindow>(ui);
+        prompts.setParent(main.get());
+        shell::Main(ui, *main);
+    });
+    return main ? QApplication::exec() : 1;
+}

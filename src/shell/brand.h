@@ -1,0 +1,14 @@
+#pragma once
+// The texts that the about box and the splash screen share.
+
+#include <QString>
+
+namespace shell {
+
+// "v" with the major and minor version: v1.11.
+QString shortVersionText();
+QString productAddress();
+QString copyrightLine();
+QString copyrightNotice();
+
+}  // namespace shell

@@ -1,0 +1,162 @@
+#include "shell/help_viewer.h"
+
+#include "errors/guard.h"
+#include "widgets/layout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace shell {
+
+namespace {
+QStringList lines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+}  // namespace
+
+HelpViewer::HelpViewer(const QString& folder, QWidget* parent) : QWidget(parent, Qt::Window), folder_(folder) {
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(tr("Quorvel Pellor Reservation Help"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/pellor.svg")));
+    resize(980, 680);
+
+    for (const QString& line : lines(QDir(folder).filePath(QStringLiteral("topics.txt")))) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() >= 3) topics_[f[0].toInt()] = {f[1], f[2]};
+    }
+    for (const QString& line : lines(QDir(folder).filePath(QStringLiteral("index.txt")))) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() >= 2) index_.emplace_back(f[0], f[1]);
+    }
+    for (const auto& [number, topic] : topics_) {
+        QFile file(QDir(folder).filePath(topic.page));
+        if (file.open(QIODevice::ReadOnly)) {
+            QTextDocument document;
+            document.setHtml(QString::fromUtf8(file.readAll()));
+            pageText_[topic.page] = document.toPlainText();
+        }
+    }
+
+    lstContents = new QListWidget;
+    lstContents->setObjectName(QStringLiteral("lstContents"));
+    for (const auto& [number, topic] : topics_) {
+        auto* item = new QListWidgetItem(topic.title, lstContents);
+        item->setData(Qt::UserRole, topic.page);
+    }
+    txtIndex = new QLineEdit;
+    txtIndex->setObjectName(QStringLiteral("txtIndex"));
+    txtIndex->setPlaceholderText(tr("Type the first letters of a word"));
+    lstIndex = new QListWidget;
+    lstIndex->setObjectName(QStringLiteral("lstIndex"));
+    txtSearch = new QLineEdit;
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setPlaceholderText(tr("Words to find"));
+    lstResults = new QListWidget;
+    lstResults->setObjectName(QStringLiteral("lstResults"));
+
+    auto* contentsTab = new QWidget;
+    contentsTab->setLayout(widgets::column({lstContents}));
+    auto* indexTab = new QWidget;
+    indexTab->setLayout(widgets::column({txtIndex, lstIndex}));
+    auto* searchTab = new QWidget;
+    searchTab->setLayout(widgets::column({txtSearch, lstResults}));
+    tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->addTab(contentsTab, tr("Contents"));
+    tabs->addTab(indexTab, tr("Index"));
+    tabs->addTab(searchTab, tr("Search"));
+    tabs->setMaximumWidth(300);
+
+    browser = new QTextBrowser;
+    browser->setObjectName(QStringLiteral("browser"));
+    browser->setSearchPaths({folder});
+    browser->setOpenExternalLinks(false);
+    browser->setOpenLinks(true);
+
+    setLayout(widgets::row({tabs, browser}));
+    filterIndex(QString());
+
+    const auto openItem = [this](QListWidgetItem* item) {
+        if (item) open(item->data(Qt::UserRole).toString());
+    };
+    errors::on(lstContents, &QListWidget::itemActivated, this, openItem);
+    errors::on(lstContents, &QListWidget::itemClicked, this, openItem);
+    errors::on(lstIndex, &QListWidget::itemActivated, this, openItem);
+    errors::on(lstIndex, &QListWidget::itemClicked, this, openItem);
+    errors::on(lstResults, &QListWidget::itemActivated, this, openItem);
+    errors::on(lstResults, &QListWidget::itemClicked, this, openItem);
+    errors::on(txtIndex, &QLineEdit::textChanged, this, [this](const QString& t) { filterIndex(t); });
+    errors::on(txtSearch, &QLineEdit::returnPressed, this, [this] { runSearch(); });
+    errors::on(txtSearch, &QLineEdit::textChanged, this, [this] { runSearch(); });
+}
+
+void HelpViewer::open(const QString& page) {
+    browser->setSource(QUrl::fromLocalFile(QDir(folder_).filePath(page)));
+}
+
+QString HelpViewer::currentPage() const { return QFileInfo(browser->source().toLocalFile()).fileName(); }
+
+void HelpViewer::showTopic(int number) {
+    auto it = topics_.find(number);
+    if (it == topics_.end()) it = topics_.find(1);
+    if (it != topics_.end()) open(it->second.page);
+    tabs->setCurrentIndex(0);
+    show();
+    raise();
+}
+
+void HelpViewer::showIndex() {
+    if (currentPage().isEmpty()) showTopic(1);
+    tabs->setCurrentIndex(1);
+    show();
+    raise();
+    txtIndex->setFocus();
+}
+
+void HelpViewer::showSearch() {
+    if (currentPage().isEmpty()) showTopic(1);
+    tabs->setCurrentIndex(2);
+    show();
+    raise();
+    txtSearch->setFocus();
+}
+
+void HelpViewer::filterIndex(const QString& text) {
+    lstIndex->clear();
+    for (const auto& [keyword, page] : index_) {
+        if (!text.isEmpty() && !keyword.startsWith(text, Qt::CaseInsensitive)) continue;
+        auto* item = new QListWidgetItem(keyword, lstIndex);
+        item->setData(Qt::UserRole, page);
+    }
+}
+
+QStringList HelpViewer::search(const QString& query) const {
+    const QStringList words = query.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList titles;
+    if (words.isEmpty()) return titles;
+    for (const auto& [number, topic] : topics_) {
+        const auto text = pageText_.find(topic.page);
+        if (text == pageText_.end()) continue;
+        bool all = true;
+        for (const QString& w : words) all = all && text->second.contains(w, Qt::CaseInsensitive);
+        if (all) titles << topic.title;
+    }
+    return titles;
+}
+
+void HelpViewer::runSearch() {
+    lstResults->clear();
+    const QStringList found = search(txtSearch->text());
+    for (const auto& [number, topic] : topics_) {
+        if (!found.contains(topic.title)) continue;
+        auto* item = new QListWidgetItem(topic.title, lstResults);
+        item->setData(Qt::UserRole, topic.page);
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,337 @@
+#include "shell/main_window.h"
+
+#include "errors/framework.h"
+#include "errors/guard.h"
+#include "errors/report.h"
+#include "shell/about_dialog.h"
+#include "shell/help_viewer.h"
+#include "shell/tip_dialog.h"
+#include "store/payment_methods.h"
+#include "store/schema.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/grid_layout.h"
+#include "widgets/layout.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace shell {
+
+using errors::on;
+
+MainWindow::MainWindow(widgets::Ui& ui) : ui_(ui) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(core::kProgramTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/pellor.svg")));
+    menus = buildMenus(menuBar());
+    toolbar = SetupToolbar(this);
+    addToolBar(Qt::TopToolBarArea, toolbar.bar);
+
+    picBack = new QStackedWidget;
+    picBack->setObjectName(QStringLiteral("picBack"));
+    arrivals = new calendar::ArrivalsView(ui);
+    calendarView = new calendar::CalendarView(ui);
+    bookingView = new booking::BookingView(ui);
+    customersView = new customers::CustomersView(ui);
+    reportsView = new reports::ReportsView(ui);
+    for (QWidget* view : std::initializer_list<QWidget*>{calendarView, bookingView, arrivals, reportsView, customersView})
+        picBack->addWidget(view);
+    picBack->setCurrentWidget(arrivals);
+    setCentralWidget(picBack);
+
+    for (QWidget* label : {static_cast<QWidget*>(bookingView->Label1_14), static_cast<QWidget*>(calendarView->Label1_16),
+                           static_cast<QWidget*>(arrivals->Label1_8)})
+        label->installEventFilter(this);
+    for (QAction* a : {toolbar.addReservation, toolbar.calendar, toolbar.viewCustomers, toolbar.reports, toolbar.find})
+        if (QWidget* w = toolbar.bar->widgetForAction(a)) w->installEventFilter(this);
+    connectCommands();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectCommands() {
+    const auto command = [this](QAction* action, void (MainWindow::*handler)()) {
+        on(action, &QAction::triggered, this, handler);
+    };
+    command(menus.mnuFileExit, &MainWindow::mnuFileExit_Click);
+    command(menus.mnuFilePageSetup, &MainWindow::DoPageSetup);
+    command(menus.mnuFilePrint, &MainWindow::DoPrint);
+    command(menus.mnuCalendarSimple, &MainWindow::mnuCalendarSimple_Click);
+    command(menus.mnuReservationToday, &MainWindow::mnuReservationToday_Click);
+    command(menus.mnuHelpContents, &MainWindow::mnuHelpContents_Click);
+    command(menus.mnuHelpIndex, &MainWindow::mnuHelpIndex_Click);
+    command(menus.mnuHelpSearch, &MainWindow::mnuHelpSearch_Click);
+    command(menus.mnuHelpTipOfTheDay, &MainWindow::mnuHelpTipOfTheDay_Click);
+    command(menus.mnuHelpOnlineSupport, &MainWindow::mnuHelpOnlineSupport_Click);
+    command(menus.mnuHelpSendFeedback, &MainWindow::mnuHelpSendFeedback_Click);
+    command(menus.mnuAbout, &MainWindow::mnuAbout_Click);
+
+    struct Key {
+        QAction* action;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Key& k : {Key{menus.mnuEditUndo, Qt::Key_Z, Qt::ControlModifier},
+                         Key{menus.mnuEditCut, Qt::Key_X, Qt::ControlModifier},
+                         Key{menus.mnuEditCopy, Qt::Key_C, Qt::ControlModifier},
+                         Key{menus.mnuEditPaste, Qt::Key_V, Qt::ControlModifier},
+                         Key{menus.mnuEditClear, Qt::Key_Delete, Qt::NoModifier},
+                         Key{menus.mnuEditSelectAll, Qt::Key_A, Qt::ControlModifier}}) {
+        on(k.action, &QAction::triggered, this, [this, k] { sendKey(k.key, k.modifiers); });
+    }
+
+    on(toolbar.calendar, &QAction::triggered, this, &MainWindow::mnuCalendarSimple_Click);
+    on(arrivals, &calendar::ArrivalsView::dateClicked, this, &MainWindow::ShowArrivals);
+    on(arrivals, &calendar::ArrivalsView::sortChosen, this, &MainWindow::ShowArrivals);
+    on(customersView->cboCustView, &widgets::ComboBox::clicked, this,
+       [this] { customersView->InitCustomerHeader(); });
+
+    // Commands whose screens come later stay disabled until then.
+    for (QAction* later :
+         {menus.mnuFileExportCustomers, menus.mnuFileExportResCSV, menus.mnuReservationAdd, menus.mnuReports,
+          menus.mnuBookingsFinanceSummary, menus.mnuCalendar, menus.mnuBookingsRoomNotes, menus.mnuCustomersView,
+          menus.mnuCustomerFind, menus.mnuCustMailingList, menus.mnuConfigureWizard, menus.mnuConfigureTerminology,
+          menus.mnuConfigureTours, menus.mnuConfigChargeableItems, menus.mnuConfigTax, menus.mnuConfigCustomField,
+          menus.mnuConfigPaymentMethods, menus.mnuViewAccounts, menus.mnuCommissionPayments, toolbar.addReservation,
+          toolbar.advancedCalendar, toolbar.viewCustomers, toolbar.reports, toolbar.find, toolbar.findCustomer,
+          toolbar.findReservation}) {
+        later->setEnabled(false);
+    }
+}
+
+void MainWindow::openDatabase() {
+    const errors::Trap trap{"frmMain", {}, "Form_Load"};
+    auto& settings = ui_.ctx.settings;
+    auto& state = ui_.ctx.state;
+    const QString defaultFolder = ui_.ctx.paths.dataFolder + QLatin1Char('/');
+    QString folder = settings.text(QStringLiteral("DBPath"), defaultFolder);
+    if (folder.isEmpty()) folder = defaultFolder;
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) {
+        folder += QLatin1Char('/');
+        settings.setText(QStringLiteral("DBPath"), folder);
+    }
+    state.sDBPath = folder;
+    trap.locals(NAMED(folder));
+
+    QString directory = folder;
+    while (directory.size() > 1 && (directory.endsWith(QLatin1Char('/')) || directory.endsWith(QLatin1Char('\\'))))
+        directory.chop(1);
+    const QString file = QDir(directory).filePath(QStringLiteral("db.sqlite"));
+    if (!QFileInfo::exists(file)) {
+        if (QDir::cleanPath(directory) == QDir::cleanPath(ui_.ctx.paths.dataFolder))
+            platform::makePrivateFolder(directory);
+        if (!QFileInfo(directory).isDir()) errors::raise(76, QStringLiteral("Path not found: ") + directory);
+        store::createDatabase(file, QDir(ui_.ctx.paths.programFolder).filePath(QStringLiteral("schema.sql")));
+    }
+    ui_.ctx.setDatabase(platform::Database::open(file));
+
+    const auto version = store::databaseVersion(ui_.ctx.db());
+    if (version && !version->isNull() && version->toInteger() != 1) {
+        ui_.ctx.prompts.tell(tr("Unable to open database file - expecting version 1, but found version ") +
+                                 version->toText(),
+                             core::Icon::Critical);
+        errors::endProgram();
+    }
+}
+
+void MainWindow::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    errors::loadNotice("frmMain", errors::kKindWindow, trapInstanceID);
+    const errors::Trap trap{"frmMain", {}, "Form_Load"};
+    auto& ctx = ui_.ctx;
+    auto& state = ctx.state;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    openDatabase();
+
+    customersView->InitCustomerHeader();
+    arrivals->setHeadings();
+    bookingView->setInvoiceHeadings();
+    arrivals->cboSimpleCalSort->select(0);
+    for (int d = 0; d < 7; ++d) reportsView->lblLabels[52 + d]->setText(ctx.regional.dayName(d + 1));
+
+    auto* cal = calendarView->MainCalendar;
+    cal->Setup();
+    cal->InitHeaders();
+    cal->Refresh();
+    cal->bIncludeEndDate = ctx.settings.boolean(QStringLiteral("IncludeEndDate"), false);
+
+    bookingView->picBookingCommission->hide();
+    menus.mnuCommissions->menuAction()->setVisible(false);
+    state.WizConfig_ShowWelcome = state.WizOConfig_ShowWelcome = state.WizMailList_ShowWelcome = true;
+    reportsView->cboGraphStyle->select(0);
+    reportsView->cboGraphType->select(0);
+    state.bViewDetails = false;
+    arrivals->dtCalendar->setSelectedDate(ctx.clock.today());
+    ShowArrivals();
+
+    state.iBookingStep = 0;
+    for (auto* back : bookingView->cmdBack) back->setEnabled(false);
+    state.iNoOfNights = 0;
+
+    state.sCostPerNight = ctx.settings.money(QStringLiteral("CostPerNight"), QStringLiteral("123"), ctx.regional);
+    state.dSalesTaxPercentage = ctx.settings.leadingPercentage(QStringLiteral("SalesTaxPercentage"), QStringLiteral("10"));
+    state.dSalesTaxPercentage2 =
+        ctx.settings.leadingPercentage(QStringLiteral("SalesTaxPercentage2"), QStringLiteral("10"));
+
+    bookingView->cboPaymentMethod->clear();
+    for (const QString& method : store::paymentMethodNames(ctx.db())) bookingView->cboPaymentMethod->addEntry(method);
+
+    const QString tax2 = ctx.settings.text(QStringLiteral("SalesTaxName2"), QStringLiteral("Sales Tax2"));
+    for (auto* label : bookingView->lblSalesTaxName2) label->setText(tax2);
+    const QString tax = ctx.settings.text(QStringLiteral("SalesTaxName"), QStringLiteral("Sales Tax"));
+    for (auto* label : bookingView->lblSalesTaxName) label->setText(tax);
+    bookingView->lblPostCode_0->setText(ctx.settings.text(QStringLiteral("PostCode"), QStringLiteral("Post Code")));
+
+    ctx.salesTax2Enabled = ctx.settings.boolean(QStringLiteral("EnabledSalesTax2"), false);
+    bookingView->showSalesTax2(ctx.salesTax2Enabled);
+
+    customersView->cboCustView->select(0);
+    state.gsCommoditySingular = ctx.settings.text(QStringLiteral("CommoditySingular"), QStringLiteral("Tour"));
+    state.gsCommodityPlural = ctx.settings.text(QStringLiteral("CommodityPlural"), QStringLiteral("Tours"));
+    UpdateCommodityNameInGUI();
+    reportsView->dtReport->setValue(ctx.clock.today());
+    state.iAddTourInstanceID = 0;
+}
+
+void MainWindow::showView(QWidget* view) {
+    picBack->setCurrentWidget(view);
+}
+
+void MainWindow::ShowArrivals() {
+    const errors::Trap trap{"modMain"};
+    arrivals->refill();
+    showView(arrivals);
+}
+
+void MainWindow::UpdateCommodityNameInGUI() {
+    const errors::Trap trap{"modMain"};
+    const QString& singular = ui_.ctx.state.gsCommoditySingular;
+    const QString& plural = ui_.ctx.state.gsCommodityPlural;
+    menus.mnuBookingsRoomNotes->setText(widgets::literal(singular) + tr(" Notes..."));
+    ShowArrivals();
+    calendarView->MainCalendar->CommodityName = plural;
+    bookingView->Label1_3->setText(tr("Select the ") + plural + tr(" for this booking."));
+    bookingView->Label1_5->setText(widgets::literal(plural) + QLatin1Char(':'));
+    auto* sort = arrivals->cboSimpleCalSort;
+    sort->clear();
+    sort->addEntry(tr("Time"));
+    sort->addEntry(tr("Name"));
+    sort->addEntry(singular);
+    sort->select(0);
+}
+
+void MainWindow::mnuReservationsArrivals_Click() {
+    const errors::Trap trap{"frmMain"};
+    showView(arrivals);
+    arrivals->setFocus();
+}
+
+void MainWindow::mnuReservationToday_Click() {
+    const errors::Trap trap{"frmMain"};
+    arrivals->dtCalendar->setSelectedDate(ui_.ctx.clock.today());
+    mnuReservationsArrivals_Click();
+    ShowArrivals();
+}
+
+void MainWindow::FirstRun() {
+    const errors::Trap trap{"frmMain"};
+    auto& prompts = ui_.ctx.prompts;
+    const auto answer = prompts.ask(
+        tr("We've noticed that this is the first time you have launched Quorvel Pellor Reservation. You may find it "
+           "useful to follow the getting started tutorial. Would you like to view it now?"),
+        core::Buttons::YesNoCancel, core::Icon::Question);
+    if (answer == core::Answer::Yes) {
+        helpViewer().showTopic(kGettingStartedTopic);
+        if (runConfigurationWizard) runConfigurationWizard();
+        return;
+    }
+    if (runConfigurationWizard && prompts.ask(tr("Would you like to run the 'Configuration Wizard' now?"),
+                                              core::Buttons::YesNoCancel, core::Icon::Question) == core::Answer::Yes)
+        runConfigurationWizard();
+}
+
+TipDialog& MainWindow::tipDialog() {
+    if (!tip_) tip_ = std::make_unique<TipDialog>(ui_.ctx, this);
+    return *tip_;
+}
+
+HelpViewer& MainWindow::helpViewer() {
+    if (!help_) help_ = std::make_unique<HelpViewer>(QDir(ui_.ctx.paths.programFolder).filePath(QStringLiteral("help")));
+    return *help_;
+}
+
+void MainWindow::mnuHelpContents_Click() { helpViewer().showTopic(kContentsTopic); }
+void MainWindow::mnuHelpIndex_Click() { helpViewer().showIndex(); }
+void MainWindow::mnuHelpSearch_Click() { helpViewer().showSearch(); }
+
+void MainWindow::mnuHelpTipOfTheDay_Click() {
+    const errors::Trap trap{"frmMain"};
+    ui_.modal.exec(tipDialog().prepare());
+}
+
+QString MainWindow::supportAddress(const core::Settings&) { return QStringLiteral("https://pellor.example/support"); }
+QString MainWindow::feedbackAddress(const core::Settings&) { return QStringLiteral("feedback@pellor.example"); }
+
+void MainWindow::mnuHelpOnlineSupport_Click() {
+    ui_.ctx.open.open(platform::webAddress(supportAddress(ui_.ctx.settings)));
+}
+
+void MainWindow::mnuHelpSendFeedback_Click() {
+    ui_.ctx.open.open(platform::mailAddress(feedbackAddress(ui_.ctx.settings)));
+}
+
+void MainWindow::mnuAbout_Click() {
+    const errors::Trap trap{"frmMain"};
+    AboutDialog about(ui_.ctx, this);
+    ui_.modal.exec(about);
+}
+
+void MainWindow::DoPageSetup() {
+    const errors::Trap trap{"frmMain"};
+    QMarginsF margins;
+    widgets::PageSetup(this, printer_, margins);
+}
+
+void MainWindow::sendKey(int key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    errors::guarded([this] {
+        const errors::Trap trap{"frmMain", {}, "Form_Unload"};
+        if (loaded_) {
+            calendarView->MainCalendar->SaveCalendarGridLayout();
+            widgets::SaveGridLayout(*customersView->gcust, ui_.ctx.settings);
+            widgets::SaveGridLayout(*arrivals->gArrivals, ui_.ctx.settings);
+        }
+        if (help_) help_->close();
+        errors::NotifyObjectUnload("frmMain", trapInstanceID);
+    });
+    event->accept();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    QMainWindow::mousePressEvent(event);
+    errors::guarded([this] { widgets::StartMove(this); });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched)) {
+        errors::guarded([this] { widgets::StartMove(this); });
+        return false;
+    }
+    // Only "Advanced Calendar" of the toolbar shows a tip.
+    if (event->type() == QEvent::ToolTip && qobject_cast<QToolButton*>(watched)) return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace shell

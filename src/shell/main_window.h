@@ -1,0 +1,101 @@
+#pragma once
+// The main window: the toolbar and menus over the five views, one of them in front at a time.
+// It composes the views and wires their commands; the views do their own work.
+
+#include "booking/booking_view.h"
+#include "calendar/arrivals_view.h"
+#include "calendar/calendar_view.h"
+#include "customers/customers_view.h"
+#include "reports/reports_view.h"
+#include "shell/menus.h"
+#include "shell/toolbar.h"
+#include "widgets/ui.h"
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <QStackedWidget>
+
+#include <functional>
+#include <memory>
+
+namespace shell {
+
+class HelpViewer;
+class TipDialog;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(widgets::Ui& ui);
+    ~MainWindow() override;
+
+    // Opens the database, sets up the views and reads the settings. Runs once; later calls do
+    // nothing.
+    void load();
+    bool isLoaded() const { return loaded_; }
+
+    // Offers the getting-started tutorial and the set-up wizard on a user's first start.
+    void FirstRun();
+
+    // Lists the arrivals of the chosen day and brings the arrivals view to the front.
+    void ShowArrivals();
+    void UpdateCommodityNameInGUI();
+
+    // Commands
+    void mnuReservationsArrivals_Click();
+    void mnuCalendarSimple_Click() { mnuReservationsArrivals_Click(); }
+    void mnuReservationToday_Click();
+    void mnuFileExit_Click() { close(); }
+    void mnuHelpContents_Click();
+    void mnuHelpIndex_Click();
+    void mnuHelpSearch_Click();
+    void mnuHelpTipOfTheDay_Click();
+    void mnuHelpOnlineSupport_Click();
+    void mnuHelpSendFeedback_Click();
+    void mnuAbout_Click();
+    void DoPageSetup();
+    void DoPrint() {}
+    void sendKey(int key, Qt::KeyboardModifiers modifiers);
+
+    QWidget* currentView() const { return picBack->currentWidget(); }
+
+    // The configuration wizard, once the set-up screens provide it; the first run offers it then.
+    std::function<void()> runConfigurationWizard;
+
+    Menus menus;
+    Toolbar toolbar;
+    QStackedWidget* picBack;
+    calendar::ArrivalsView* arrivals;
+    calendar::CalendarView* calendarView;
+    booking::BookingView* bookingView;
+    customers::CustomersView* customersView;
+    reports::ReportsView* reportsView;
+    TipDialog& tipDialog();
+    HelpViewer& helpViewer();
+
+    // The help topics the commands open.
+    static constexpr int kContentsTopic = 1;
+    static constexpr int kGettingStartedTopic = 3;
+
+    // Where the support commands lead; the settings may name others.
+    static QString supportAddress(const core::Settings& settings);
+    static QString feedbackAddress(const core::Settings& settings);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectCommands();
+    void openDatabase();
+    void showView(QWidget* view);
+    widgets::Ui& ui_;
+    bool loaded_ = false;
+    qint16 trapInstanceID = 0;
+    std::unique_ptr<TipDialog> tip_;
+    std::unique_ptr<HelpViewer> help_;
+    QPrinter printer_;
+};
+
+}  // namespace shell

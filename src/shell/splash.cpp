@@ -1,0 +1,87 @@
+#include "shell/splash.h"
+
+#include "errors/framework.h"
+#include "errors/guard.h"
+#include "shell/brand.h"
+#include "widgets/layout.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+
+namespace shell {
+
+using namespace widgets;
+using errors::on;
+
+Splash::Splash(std::function<void()> loadMain, QWidget* parent) : QDialog(parent), loadMain_(std::move(loadMain)) {
+    errors::loadNotice("frmSplash", errors::kKindWindow, trapInstanceID);
+    const errors::Trap trap{"frmSplash", {}, "Form_Load"};
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setFixedSize(492, 290);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    Frame1->setGeometry(10, 4, 472, 274);
+    Frame1->installEventFilter(this);
+
+    lblCompanyProduct = plainLabel(tr("Quorvel"), QStringLiteral("lblCompanyProduct"));
+    QFont company(QStringLiteral("Arial"));
+    company.setPointSizeF(11.25);
+    company.setBold(true);
+    lblCompanyProduct->setFont(company);
+    lblProductName = plainLabel(tr("Pellor Reservation"), QStringLiteral("lblProductName"));
+    QFont product(QStringLiteral("Arial"));
+    product.setPointSizeF(15.75);
+    product.setBold(true);
+    lblProductName->setFont(product);
+    lblPlatform = plainLabel(tr("98/2000/XP"), QStringLiteral("lblPlatform"));
+    lblPlatform->setFont(product);
+    Label1 = plainLabel(shortVersionText(), QStringLiteral("Label1"));
+    Label2 = plainLabel(productAddress(), QStringLiteral("Label2"));
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSizeF(8.25);
+    Label2->setFont(small);
+    lblCopyright = plainLabel(copyrightLine(), QStringLiteral("lblCopyright"));
+    Picture1 = new QLabel;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(QIcon(QStringLiteral(":/icons/logo-large.svg")).pixmap(QSize(113, 140)));
+    Picture2 = new QLabel;
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setPixmap(QIcon(QStringLiteral(":/icons/map.svg")).pixmap(QSize(146, 97)));
+
+    Frame1->setLayout(column({
+        row({Space{12}, Picture1, Space{28},
+             column({Stretch{}, lblCompanyProduct, lblProductName, lblPlatform, Label1, Stretch{}}), Stretch{}}),
+        row({column({Stretch{}, Label2, lblCopyright}), Stretch{}, Picture2}),
+    }));
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(200);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1500);
+    Timer1->setSingleShot(true);
+    on(Timer2, &QTimer::timeout, this, [this] {
+        if (loadMain_) loadMain_();
+    });
+    on(Timer1, &QTimer::timeout, this, [this] { accept(); });
+    Timer2->start();
+    Timer1->start();
+}
+
+Splash::~Splash() { errors::NotifyObjectUnload("frmSplash", trapInstanceID); }
+
+void Splash::keyPressEvent(QKeyEvent*) { accept(); }
+
+bool Splash::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Frame1 && event->type() == QEvent::MouseButtonPress) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace shell

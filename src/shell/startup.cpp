@@ -1,0 +1,66 @@
+#include "shell/startup.h"
+
+#include "errors/framework.h"
+#include "errors/guard.h"
+#include "errors/report.h"
+#include "shell/splash.h"
+#include "shell/tip_dialog.h"
+#include "widgets/grid_layout.h"
+
+#include <QFile>
+#include <QMessageBox>
+
+namespace shell {
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    errors::guarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+void installErrorWindow() {
+    errors::setErrorPresenter([](const QString& title, const QString& text) {
+        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("ApplicationError"));
+        box.setTextFormat(Qt::PlainText);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        box.exec();
+    });
+}
+
+void Main(widgets::Ui& ui, MainWindow& main) {
+    errors::InitErrorTrapping();
+    const errors::Trap trap{"modMain"};
+    auto& settings = ui.ctx.settings;
+
+    {
+        Splash splash([&main] { main.load(); });
+        ui.modal.exec(splash);
+    }
+    main.load();
+    main.showMaximized();
+
+    const qint64 showAtStartup = settings.optionWhole(QStringLiteral("Show Tips at Startup"), 1);
+    trap.locals(NAMED(showAtStartup));
+    if (showAtStartup != 0) ui.modal.exec(main.tipDialog().prepare());
+
+    const bool t = settings.boolean(QStringLiteral("FirstRun"), true);
+    trap.locals(NAMED(t));
+    settings.setBoolean(QStringLiteral("FirstRun"), false);
+    if (t) main.FirstRun();
+
+    widgets::LoadGridLayout(*main.customersView->gcust, settings);
+}
+
+int showFaultReport(const QString& file) {
+    QFile report(file);
+    QString text;
+    if (report.open(QIODevice::ReadOnly)) text = QString::fromUtf8(report.readAll()).trimmed();
+    text += QStringLiteral("\r\n\r\nThe report was saved as ") + file;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return 1;
+}
+
+}  // namespace shell

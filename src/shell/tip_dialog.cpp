@@ -1,0 +1,129 @@
+#include "shell/tip_dialog.h"
+
+#include "errors/framework.h"
+#include "errors/guard.h"
+#include "widgets/layout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QSignalBlocker>
+
+namespace shell {
+
+using namespace widgets;
+using errors::on;
+
+TipDialog::TipDialog(core::Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    setObjectName(QStringLiteral("frmTip"));
+    setWindowTitle(tr("Tip of the Day"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    Label1 = plainLabel(tr("Did you know..."), QStringLiteral("Label1"));
+    QFont heading(QStringLiteral("Times New Roman"));
+    heading.setPointSizeF(14.25);
+    heading.setBold(true);
+    Label1->setFont(heading);
+    lblTipText = plainLabel(QString(), QStringLiteral("lblTipText"));
+    lblTipText->setWordWrap(true);
+    lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblTipText->setMinimumHeight(120);
+    Picture1 = new QLabel;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(QIcon(QStringLiteral(":/icons/bulb.svg")).pixmap(QSize(23, 31) * 2));
+    Picture1->setAlignment(Qt::AlignTop);
+
+    auto* paper = new QFrame;
+    paper->setObjectName(QStringLiteral("TipPaper"));
+    paper->setAutoFillBackground(true);
+    QPalette white = paper->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    paper->setPalette(white);
+    paper->setFrameShape(QFrame::StyledPanel);
+    paper->setLayout(row({column({Picture1, Stretch{}}), column({Label1, lblTipText, Stretch{}}, 12)}));
+
+    chkLoadTipsAtStartup = new QCheckBox(tr("&Show Tips at Startup"));
+    chkLoadTipsAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
+    cmdNextTip = new QPushButton(tr("&Next Tip"));
+    cmdNextTip->setObjectName(QStringLiteral("cmdNextTip"));
+    cmdNextTip->setAutoDefault(false);
+    cmdOK = new QPushButton(tr("OK"));
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+
+    setLayout(column({paper, row({chkLoadTipsAtStartup, Stretch{}, cmdNextTip, cmdOK})}));
+    setFixedSize(540, 310);
+
+    on(chkLoadTipsAtStartup, &QCheckBox::toggled, this, &TipDialog::chkLoadTipsAtStartup_Click);
+    on(cmdNextTip, &QPushButton::clicked, this, &TipDialog::DoNextTip);
+    on(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
+
+    errors::registerModuleDump("frmTip", [this] {
+        return errors::FormatVariable(QStringLiteral("Tips"), errors::dumpValue(Tips)) +
+               errors::FormatVariable(QStringLiteral("CurrentTip"), errors::dumpValue(CurrentTip));
+    });
+}
+
+TipDialog::~TipDialog() { errors::unregisterModuleDump("frmTip"); }
+
+QDialog& TipDialog::prepare() {
+    errors::loadNotice("frmTip", errors::kKindWindow, trapInstanceID);
+    const errors::Trap trap{"frmTip", {}, "Form_Load"};
+    {
+        // Every opening starts from the box as designed: cleared.
+        const QSignalBlocker quiet(chkLoadTipsAtStartup);
+        chkLoadTipsAtStartup->setChecked(false);
+    }
+    lblTipText->clear();
+    const qint64 show = ctx_.settings.optionWhole(QStringLiteral("Show Tips at Startup"), 1);
+    chkLoadTipsAtStartup->setChecked(show != 0);
+    CurrentTip = ctx_.settings.optionWhole(QStringLiteral("Current Tip"), 1);
+    const QString file = QDir(ctx_.paths.programFolder).filePath(QString::fromLatin1(kTipsFile));
+    if (!LoadTips(file)) {
+        lblTipText->setText(tr("That the ") + QString::fromLatin1(kTipsFile) + tr(" file was not found? ") +
+                            QStringLiteral("\r\n\r\n") + tr("Create a text file named ") +
+                            QString::fromLatin1(kTipsFile) + tr(" using NotePad with 1 tip per line. ") +
+                            tr("Then place it in the same directory as the application. "));
+    }
+    return *this;
+}
+
+bool TipDialog::LoadTips(const QString& file) {
+    const errors::Trap trap{"frmTip", NAMED(file)};
+    if (file.isEmpty() || !QFileInfo::exists(file)) return false;
+    QFile tips(file);
+    if (!tips.open(QIODevice::ReadOnly)) errors::raise(75, QStringLiteral("Path/File access error: ") + file);
+    // The list holds the file's lines once, however often the dialog opens.
+    Tips.clear();
+    QString text = QString::fromUtf8(tips.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    if (!text.isEmpty()) Tips = text.split(QLatin1Char('\n'));
+    DoNextTip();
+    return true;
+}
+
+void TipDialog::DoNextTip() {
+    const errors::Trap trap{"frmTip"};
+    ++CurrentTip;
+    if (CurrentTip > Tips.size()) CurrentTip = 1;
+    ctx_.settings.setOption(QStringLiteral("Current Tip"), QString::number(CurrentTip));
+    DisplayCurrentTip();
+}
+
+void TipDialog::DisplayCurrentTip() {
+    const errors::Trap trap{"frmTip"};
+    if (Tips.isEmpty()) return;
+    if (CurrentTip < 1 || CurrentTip > Tips.size()) CurrentTip = 1;
+    lblTipText->setText(Tips[static_cast<qsizetype>(CurrentTip - 1)]);
+}
+
+void TipDialog::chkLoadTipsAtStartup_Click() {
+    const errors::Trap trap{"frmTip"};
+    ctx_.settings.setOption(QStringLiteral("Show Tips at Startup"),
+                            chkLoadTipsAtStartup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+}  // namespace shell
