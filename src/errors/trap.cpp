@@ -97,6 +97,8 @@ void raise(qint32 number, const QString& description, const QString& source, int
         r.description = description;
         r.line = statementNumber(line);
     }
+    // The record is made: the traps that the error now passes on its way out add nothing to it.
+    tUnwound = r;
     throw TrappedError(std::move(r));
 }
 
@@ -110,6 +112,8 @@ QString moduleText(const char* module) {
     const auto it = moduleDumps().find(QString::fromUtf8(module));
     return it == moduleDumps().end() ? QStringLiteral("{None}") : it->second();
 }
+
+void forgetUnwoundReport() { tUnwound.reset(); }
 
 std::optional<Report> takeUnwoundReport() {
     auto r = std::move(tUnwound);

@@ -139,5 +139,6 @@ QString moduleText(const char* module);
 
 // The report made when a foreign exception unwound an armed trap, if any; taken once.
 std::optional<Report> takeUnwoundReport();
+void forgetUnwoundReport();
 
 }  // namespace errors

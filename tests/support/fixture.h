@@ -4,6 +4,7 @@
 // was not expected fails the test.
 
 #include "core/context.h"
+#include "support/qt_print.h"
 #include "errors/report.h"
 #include "platform/clock.h"
 #include "platform/open_request.h"
