@@ -1,0 +1,144 @@
+#include "core/base64.h"
+#include "core/dialog_rules.h"
+#include "core/module_state.h"
+#include "core/settings.h"
+#include "core/text_helpers.h"
+#include "errors/trap.h"
+#include "support/fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const core::Regional kUs(QLocale(QLocale::English, QLocale::UnitedStates));
+
+TEST(TextHelpers, LeadingNumber) {
+    struct Case {
+        const char* text;
+        const char* number;
+    };
+    for (const Case& c : {Case{"2", "2"}, Case{"2 adults", "2"}, Case{"", "0"}, Case{"abc", "0"}, Case{"3.5", "3.5"},
+                          Case{" 12", "12"}, Case{"1,000", "1"}, Case{"1 2", "12"}, Case{"-4", "-4"}, Case{".5", "0.5"},
+                          Case{"10%", "10"}, Case{"1e3", "1000"}, Case{"007", "7"}})
+        EXPECT_EQ(core::leadingNumberText(QString::fromLatin1(c.text)), QLatin1String(c.number)) << c.text;
+}
+
+TEST(TextHelpers, Conversions) {
+    EXPECT_EQ(core::FormatNumberText(QVariant(), kUs), QStringLiteral("0"));
+    EXPECT_EQ(core::FormatNumberText(QStringLiteral(" 12"), kUs), QStringLiteral("12"));
+    EXPECT_EQ(core::FormatNumberText(QStringLiteral("3.5"), core::Regional(QLocale(QLocale::German))), QStringLiteral("3,5"));
+    EXPECT_EQ(core::Nz(QVariant(), kUs), QString());
+    EXPECT_EQ(core::Nz(0, kUs), QStringLiteral("0"));
+    EXPECT_EQ(core::MakeIntDate(QDateTime(QDate(2005, 3, 7), QTime(14, 30)), kUs), QStringLiteral("2005-3-7"));
+    EXPECT_EQ(core::MakeIntDate(QDate(2005, 12, 31), kUs), QStringLiteral("2005-12-31"));
+    EXPECT_EQ(core::MakeIntDate(QVariant(), kUs), QString());
+    EXPECT_EQ(core::MakeUSDate(QDate(2005, 3, 7), kUs), QStringLiteral("3/7/2005"));
+    EXPECT_EQ(core::GetS(QVariant(), QStringLiteral(", "), kUs), QString());
+    EXPECT_EQ(core::GetS(QString(), QStringLiteral(", "), kUs), QString());
+    EXPECT_EQ(core::GetS(QStringLiteral("Main St"), QStringLiteral(", "), kUs), QStringLiteral("Main St, "));
+    EXPECT_EQ(core::GetS(0, QStringLiteral(" "), kUs), QStringLiteral("0 "));
+    EXPECT_EQ(core::GetMonthName(1), QStringLiteral("Jan"));
+    EXPECT_EQ(core::GetMonthName(0), QString());
+    EXPECT_EQ(core::GetMonthName(13), QString());
+    EXPECT_EQ(core::GetDayOfWeekIndex(QStringLiteral("Sunday")), 7);
+    EXPECT_EQ(core::GetDayOfWeekIndex(QStringLiteral("monday")), 0);
+    EXPECT_EQ(core::StripTerminator(QStringLiteral("abc")), QStringLiteral("abc"));
+    EXPECT_EQ(core::StripTerminator(QString(QChar(0)) + QStringLiteral("abc")), QString());
+}
+
+TEST(Settings, StoredValuesThatDoNotConvertReadAsTheDefault) {
+    test::Fixture f;
+    f.settings.setText(QStringLiteral("FirstRun"), QStringLiteral("abc"));
+    f.settings.setText(QStringLiteral("CostPerNight"), QStringLiteral("lots"));
+    f.settings.setOption(QStringLiteral("Show Tips at Startup"), QString());
+    EXPECT_TRUE(f.settings.boolean(QStringLiteral("FirstRun"), true));
+    EXPECT_EQ(f.settings.money(QStringLiteral("CostPerNight"), QStringLiteral("123"), f.regional),
+              core::Money::fromWhole(123));
+    EXPECT_EQ(f.settings.optionWhole(QStringLiteral("Show Tips at Startup"), 1), 1);
+    EXPECT_EQ(f.settings.leadingPercentage(QStringLiteral("SalesTaxPercentage"), QStringLiteral("7.5%")).micros(), 7'500'000);
+
+    struct Case {
+        const char* text;
+        std::optional<bool> value;
+    };
+    for (const Case& c : {Case{"True", true}, Case{"false", false}, Case{"0", false}, Case{"-1", true},
+                          Case{"abc", std::nullopt}, Case{"", std::nullopt}})
+        EXPECT_EQ(core::textToBoolean(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+TEST(Settings, AWrittenValueIsOnTheDiskAtOnce) {
+    test::Fixture f;
+    f.settings.setBoolean(QStringLiteral("FirstRun"), false);
+    platform::SettingsStore other(f.paths.configFolder);
+    EXPECT_EQ(other.get(QStringLiteral("Quorvel Pellor"), QStringLiteral("Config"), QStringLiteral("FirstRun"), {}),
+              QStringLiteral("False"));
+    EXPECT_TRUE(QFile::exists(f.paths.configFolder + QStringLiteral("/Quorvel Pellor.ini")));
+}
+
+TEST(Base64, EncodesAndDecodes) {
+    const core::Base64 b;
+    EXPECT_EQ(b.Encode(QString()), QString());
+    EXPECT_EQ(b.Decode(QString()), QString());
+    EXPECT_EQ(b.EncodeArr(QByteArray("A")), QStringLiteral("QQ=="));
+    EXPECT_EQ(b.EncodeArr(QByteArray("AB")), QStringLiteral("QUI="));
+    EXPECT_EQ(b.EncodeArr(QByteArray("ABC")), QStringLiteral("QUJD"));
+    EXPECT_EQ(b.EncodeArr(QByteArray(57, 'x')).size(), 76);
+    const QString two = b.EncodeArr(QByteArray(58, 'x'));
+    EXPECT_EQ(two.size(), 76 + 2 + 4);
+    EXPECT_EQ(two.mid(76, 2), QStringLiteral("\r\n"));
+    EXPECT_TRUE(b.EncodeArr(QByteArray(114, 'x')).endsWith(QStringLiteral("\r\n")));
+    for (const char* text : {"QQ==", "QQ", "Q=Q", "Q Q", "Q\nQ"}) EXPECT_EQ(b.DecodeArr(QString::fromLatin1(text)), QByteArray("A")) << text;
+    EXPECT_EQ(b.DecodeArr(QStringLiteral("QUJDR")), QByteArray("ABC\0", 4));
+    const QByteArray bytes(300, '\x7f');
+    EXPECT_EQ(b.DecodeArr(b.EncodeArr(bytes)), bytes);
+    EXPECT_FALSE(b.DecodeArr(QStringLiteral("QU-J")));
+    EXPECT_FALSE(b.DecodeArr(QStringLiteral("QU_J")));
+}
+
+TEST(Base64, Files) {
+    QTemporaryDir dir;
+    const core::Base64 b;
+    EXPECT_EQ(b.EncodeFromFile(dir.filePath(QStringLiteral("missing"))), QString());
+    const QString target = dir.filePath(QStringLiteral("out.bin"));
+    b.DecodeToFile(QStringLiteral("QUJD"), target);
+    EXPECT_EQ(b.EncodeFromFile(target), QStringLiteral("QUJD"));
+    try {
+        b.DecodeToFile(QStringLiteral("QQ=="), target);
+        FAIL() << "an existing file was overwritten";
+    } catch (const errors::TrappedError& e) {
+        EXPECT_EQ(e.report().number, -2147220504);
+        EXPECT_EQ(e.report().description, QStringLiteral("File already exists."));
+    }
+    EXPECT_EQ(b.EncodeFromFile(target), QStringLiteral("QUJD"));
+}
+
+TEST(SaveDialogRules, FilterAndPlacement) {
+    const QString converted = core::convertFilter(QStringLiteral("CSV(*.CSV)|*.CSV"));
+    EXPECT_EQ(core::FilterLookup(converted, 1), QStringLiteral("CSV(*.CSV)") + QChar(0) + QStringLiteral("*.CSV"));
+    EXPECT_EQ(core::FilterLookup(QString(), 1), QString());
+    const QSize screen(1000, 800), dialog(400, 300);
+    EXPECT_EQ(core::dialogPosition(2, screen, dialog), QPoint(300, 0));
+    EXPECT_EQ(core::dialogPosition(5, screen, dialog), QPoint(300, 250));
+    EXPECT_EQ(core::dialogPosition(9, screen, dialog), QPoint(600, 500));
+    EXPECT_EQ(core::dialogPosition(0, screen, dialog), QPoint(0, 0));
+    EXPECT_EQ(core::dialogPosition(10, screen, dialog), QPoint(0, 0));
+    EXPECT_EQ(core::dialogPosition(2, QSize(1000, 800), QSize(1101, 10)).x(), -50);
+}
+
+TEST(ModuleState, DumpOfAFreshRun) {
+    core::ModuleState state;
+    state.iBookingID = 70000;
+    const QString dump = core::DumpModuleVariables(state);
+    EXPECT_TRUE(dump.startsWith(QStringLiteral("    <giAddPaymentMethodID>0</giAddPaymentMethodID>\r\n")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("<WizConfig_Rooms>{Cannot dump UDT arrays}</WizConfig_Rooms>")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("<sSQL>{Cannot dump external UDTs}</sSQL>")));
+    EXPECT_EQ(dump.count(QStringLiteral("{Cannot dump UDT arrays}")), 4);
+    EXPECT_EQ(dump.count(QStringLiteral("{Cannot dump external UDTs}")), 74);
+    EXPECT_TRUE(dump.endsWith(QStringLiteral("<dBookingCommissionPercentage>{Cannot dump external UDTs}</dBookingCommissionPercentage>")));
+}
+
+}  // namespace
