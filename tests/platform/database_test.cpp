@@ -1,0 +1,110 @@
+#include "errors/trap.h"
+#include "platform/database.h"
+#include "platform/files.h"
+#include "platform/open_request.h"
+#include "support/fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHostile = QString::fromUtf8("O'Zoë \"翔太\" }\\par <b><fax>, 5%");
+
+TEST(Database, ValuesAreBoundNotPasted) {
+    test::Fixture f;
+    auto& db = f.newDatabase();
+    db.run("INSERT INTO Customer (LastName, Email) VALUES (?, ?)", {kHostile, QStringLiteral("a@b.c")});
+    const qint64 id = db.lastInsertId();
+    EXPECT_EQ(db.value("SELECT LastName FROM Customer WHERE ID = ?", {id})->toText(), kHostile);
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM Customer WHERE LastName LIKE ?", {QStringLiteral("%'Zo%")})->toInteger(), 1);
+    db.run("INSERT INTO InvoiceLine (BookingID, Amount) VALUES (?, ?)", {qint64{1}, qint64{12345}});
+    EXPECT_EQ(db.value("SELECT typeof(Amount) FROM InvoiceLine")->toText(), QStringLiteral("integer"));
+    EXPECT_EQ(db.value("SELECT ID FROM Customer WHERE ID = ?", {qint64{999}}), std::nullopt);
+}
+
+TEST(Database, AFailureNamesTheCallersLine) {
+    test::Fixture f;
+    auto& db = f.newDatabase();
+    const errors::Trap trap{"modMain"};
+    const int line = __LINE__ + 2;
+    try {
+        db.run("SELECT Name FROM NoSuchTable");
+        FAIL();
+    } catch (const errors::TrappedError& e) {
+        EXPECT_EQ(e.report().line, 5 * line);
+        EXPECT_TRUE(e.report().description.contains(QStringLiteral("no such table: NoSuchTable"))) << e.report().description.toStdString();
+        EXPECT_EQ(e.report().module, QStringLiteral("modMain"));
+    }
+}
+
+TEST(Database, AChangeThatFailsLeavesNothingHalfDone) {
+    test::Fixture f;
+    auto& db = f.newDatabase();
+    try {
+        platform::Transaction change(db);
+        db.run("INSERT INTO Booking (CustomerID) VALUES (?)", {qint64{7}});
+        db.run("INSERT INTO NoSuchTable VALUES (1)");
+        change.commit();
+    } catch (const errors::TrappedError&) {
+    }
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM Booking")->toInteger(), 0);
+    {
+        platform::Transaction change(db);
+        db.run("INSERT INTO Booking (CustomerID) VALUES (?)", {qint64{7}});
+        change.commit();
+    }
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM Booking")->toInteger(), 1);
+}
+
+TEST(Database, AStatementInUseIsNotReusedUnderneathItself) {
+    test::Fixture f;
+    auto& db = f.newDatabase();
+    int outer = 0, inner = 0;
+    db.each("SELECT ID FROM TaxRate ORDER BY ID", {}, [&](const platform::Row&) {
+        ++outer;
+        db.each("SELECT ID FROM TaxRate ORDER BY ID", {}, [&](const platform::Row&) { ++inner; });
+    });
+    EXPECT_EQ(outer, 3);
+    EXPECT_EQ(inner, 9);
+}
+
+TEST(Database, StoredDatesAreZeroPaddedAndDaysHalfOpen) {
+    EXPECT_EQ(platform::storedDateTime(QDateTime(QDate(2005, 3, 7), QTime(9, 5))), QStringLiteral("2005-03-07 09:05:00"));
+    EXPECT_EQ(platform::dayStart(QDate(2005, 3, 7)), QStringLiteral("2005-03-07 00:00:00"));
+    EXPECT_EQ(platform::nextDayStart(QDate(2005, 12, 31)), QStringLiteral("2006-01-01 00:00:00"));
+    EXPECT_EQ(platform::parseStoredDateTime(QStringLiteral("2005-03-07")), QDateTime(QDate(2005, 3, 7), QTime(0, 0)));
+}
+
+TEST(Files, TemporaryAndAtomic) {
+    test::Fixture f;
+    QString name;
+    ASSERT_TRUE(platform::GetTempFile(f.folder(), QStringLiteral("Conf"), 0, name));
+    EXPECT_TRUE(QFileInfo(name).fileName().startsWith(QStringLiteral("Con")));
+    EXPECT_TRUE(name.endsWith(QStringLiteral(".TMP")));
+    EXPECT_TRUE(QFile::exists(name));
+    QString second;
+    ASSERT_TRUE(platform::GetTempFile(f.folder(), QStringLiteral("Conf"), 0, second));
+    EXPECT_NE(name, second);
+    EXPECT_FALSE(platform::GetTempFile(f.folder() + QStringLiteral("/missing"), QStringLiteral("Rec"), 0, name));
+
+    const QString path = f.folder() + QStringLiteral("/out.csv");
+    ASSERT_TRUE(platform::writeFileAtomically(path, "one"));
+    EXPECT_FALSE(platform::writeFileAtomically(f.folder() + QStringLiteral("/missing/out.csv"), "two"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("one"));
+}
+
+TEST(OpenRequest, AddressesAreCheckedBeforeTheyAreOpened) {
+    EXPECT_EQ(platform::mailAddress(QStringLiteral("ann@example.org")).toString(), QStringLiteral("mailto:ann@example.org"));
+    for (const char* bad : {"", "ann", "ann@example.org?subject=x", "a@b.c&body=y", "a b@c.d", "a@b.c\nBcc: x@y.z"})
+        EXPECT_TRUE(platform::mailAddress(QString::fromLatin1(bad)).isEmpty()) << bad;
+    EXPECT_TRUE(platform::webAddress(QStringLiteral("file:///etc/passwd")).isEmpty());
+    EXPECT_EQ(platform::webAddress(QStringLiteral("https://pellor.example/")).scheme(), QStringLiteral("https"));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "errors/trap.h"
+#include "store/arrivals.h"
+#include "store/payment_methods.h"
+#include "store/schema.h"
+#include "store/tours.h"
+#include "support/fixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::SqlValue;
+
+qint64 addTour(platform::Database& db, const QString& name) {
+    db.run("INSERT INTO Tour (Name, TaxRateID, CommissionID) VALUES (?, 1, 1)", {name});
+    return db.lastInsertId();
+}
+
+qint64 addDeparture(platform::Database& db, qint64 tour, const QDateTime& from, const QDateTime& to) {
+    db.run("INSERT INTO TourInstance (TourID, FromDate, ToDate, MinPeople, MaxPeople) VALUES (?, ?, ?, 2, 10)",
+           {tour, from, to});
+    return db.lastInsertId();
+}
+
+void book(platform::Database& db, qint64 departure, int adults, int kids) {
+    db.run("INSERT INTO Booking (NoAdults, NoKids) VALUES (?, ?)", {adults, kids});
+    db.run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (?, ?)", {db.lastInsertId(), departure});
+}
+
+QDateTime at(int day, int hour, int minute = 0, int second = 0) {
+    return QDateTime(QDate(2026, 12, day), QTime(hour, minute, second));
+}
+
+TEST(Schema, ANewDatabaseHoldsTheReservedRows) {
+    test::Fixture f;
+    auto& db = f.newDatabase();
+    EXPECT_EQ(store::databaseVersion(db)->toInteger(), 1);
+    EXPECT_EQ(db.value("SELECT Name FROM TaxRate WHERE ID = 1")->toText(), QStringLiteral("None"));
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM Item WHERE ID IN (1, 2)")->toInteger(), 2);
+    EXPECT_EQ(db.value("SELECT Name FROM BookingUDF WHERE ID = 1")->toText(), QStringLiteral("Not Selected"));
+    EXPECT_EQ(db.value("SELECT Name FROM Commission WHERE ID = 1")->toText(), QStringLiteral("No Commission"));
+    EXPECT_TRUE(store::paymentMethodNames(db).contains(QStringLiteral("Credit Card")));
+    // A new booking's numbers and money start at 0, its texts and dates empty.
+    db.run("INSERT INTO Booking (PaymentMethod) VALUES ('')");
+    EXPECT_EQ(db.value("SELECT CustomerID + NoAdults + Tip + AmountPayed FROM Booking")->toInteger(), 0);
+    EXPECT_TRUE(db.value("SELECT FromDate FROM Booking")->isNull());
+    // A deleted booking's id is never given again.
+    const qint64 first = db.lastInsertId();
+    db.run("DELETE FROM Booking");
+    db.run("INSERT INTO Booking (PaymentMethod) VALUES ('')");
+    EXPECT_GT(db.lastInsertId(), first);
+}
+
+TEST(Schema, TheVersionAndAMissingSchema) {
+    test::Fixture f;
+    auto& db = f.newDatabase();
+    db.run("DELETE FROM DatabaseVersion");
+    EXPECT_EQ(store::databaseVersion(db), std::nullopt);
+    db.run("INSERT INTO DatabaseVersion (ver) VALUES (NULL)");
+    EXPECT_TRUE(store::databaseVersion(db)->isNull());
+    db.run("DROP TABLE DatabaseVersion");
+    EXPECT_THROW(store::databaseVersion(db), errors::TrappedError);
+    EXPECT_THROW(store::createDatabase(f.folder() + QStringLiteral("/x.sqlite"), f.folder() + QStringLiteral("/none.sql")),
+                 errors::TrappedError);
+    EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("/x.sqlite")));
+}
+
+TEST(Arrivals, TheDeparturesThatRunOverADay) {
+    test::Fixture f;
+    auto& db = f.newDatabase();
+    const qint64 tour = addTour(db, QStringLiteral("Harbour"));
+    const qint64 sameDay = addDeparture(db, tour, at(20, 9), at(20, 17));
+    const qint64 underWay = addDeparture(db, tour, at(18, 9), at(23, 9));
+    const qint64 returnsAtMidnight = addDeparture(db, tour, at(19, 8), at(20, 0));
+    const qint64 leavesLast = addDeparture(db, tour, at(20, 23, 59, 59), at(22, 9));
+    addDeparture(db, tour, at(17, 9), at(19, 23, 59, 59));
+    addDeparture(db, tour, at(21, 0), at(21, 9));
+    book(db, sameDay, 2, 4);
+    book(db, sameDay, 3, 0);
+
+    const auto rows = store::departuresOn(db, QDate(2026, 12, 20));
+    std::vector<qint64> ids;
+    for (const auto& r : rows) ids.push_back(r.id);
+    EXPECT_EQ(ids, (std::vector<qint64>{leavesLast, sameDay, returnsAtMidnight, underWay}));
+    EXPECT_EQ(rows[1].booked, 5);
+    EXPECT_EQ(rows[0].booked, 0);
+    EXPECT_EQ(rows[1].name, QStringLiteral("Harbour"));
+    EXPECT_TRUE(store::departuresOn(db, QDate(2026, 12, 25)).empty());
+}
+
+TEST(Tours, NamesInTheOrderOfTheirIds) {
+    test::Fixture f;
+    auto& db = f.newDatabase();
+    addTour(db, QStringLiteral("Zebra"));
+    addTour(db, QStringLiteral("Alpha"));
+    const auto tours = store::tourNames(db);
+    ASSERT_EQ(tours.size(), 2u);
+    EXPECT_EQ(tours[0].name, QStringLiteral("Zebra"));
+}
+
+}  // namespace
