@@ -64,12 +64,15 @@ Splash::Splash(std::function<void()> loadMain, QWidget* parent) : QDialog(parent
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1500);
     Timer1->setSingleShot(true);
-    on(Timer2, &QTimer::timeout, this, [this] {
-        if (loadMain_) loadMain_();
-    });
+    on(Timer2, &QTimer::timeout, this, &Splash::Timer2_Timer);
     on(Timer1, &QTimer::timeout, this, [this] { accept(); });
     Timer2->start();
     Timer1->start();
+}
+
+void Splash::Timer2_Timer() {
+    const errors::Trap trap{"frmSplash"};
+    if (loadMain_) loadMain_();
 }
 
 Splash::~Splash() { errors::NotifyObjectUnload("frmSplash", trapInstanceID); }

@@ -18,6 +18,9 @@ public:
     explicit Splash(std::function<void()> loadMain, QWidget* parent = nullptr);
     ~Splash() override;
 
+    // What the short timer does on each tick: loads the main window.
+    void Timer2_Timer();
+
     QFrame* Frame1;
     QLabel* lblCompanyProduct;
     QLabel* lblProductName;

@@ -8,7 +8,9 @@ std::vector<Arrival> departuresOn(platform::Database& db, const QDate& day) {
         "SELECT ti.ID, ti.IsMany, ti.MinPeople, ti.MaxPeople, ti.FromDate, ti.ToDate, t.ID, t.Name, "
         "(SELECT COALESCE(SUM(b.NoAdults), 0) FROM BookingTourInstance bti JOIN Booking b ON b.ID = bti.BookingID "
         " WHERE bti.TourInstanceID = ti.ID) "
-        "FROM TourInstance ti JOIN Tour t ON t.ID = ti.TourID "
+        // The return date bounds the search: the departures still to come back from a day are few,
+        // while nearly every departure has left before it.
+        "FROM TourInstance ti INDEXED BY TourInstance_ToDate_FromDate JOIN Tour t ON t.ID = ti.TourID "
         "WHERE ti.ToDate >= ? AND ti.FromDate < ? "
         "ORDER BY ti.FromDate DESC, ti.ToDate DESC",
         {platform::dayStart(day), platform::nextDayStart(day)}, [&rows](const platform::Row& r) {

@@ -1,0 +1,114 @@
+// Times the work of the program on a one-year and a ten-year ledger in one run.
+//
+//     pellor_bench FOLDER            makes the two ledgers in FOLDER (once) and times both
+//     pellor_bench --memory LEDGER   loads the main window on LEDGER and prints its peak memory
+
+#include "ledger.h"
+#include "core/context.h"
+#include "errors/report.h"
+#include "shell/main_window.h"
+#include "widgets/message_box.h"
+#include "widgets/modal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+const QDate kLastDay(2026, 12, 29);
+
+// A run of the program on one ledger, as main() makes it.
+struct Run {
+    explicit Run(const QString& ledger) : settingsDir(), store(settingsDir.path()) {
+        paths.programFolder = QStringLiteral(PELLOR_SOURCE_DIR) + QStringLiteral("/data");
+        paths.dataFolder = QFileInfo(ledger).absolutePath();
+        paths.configFolder = settingsDir.path();
+        settings.setText(QStringLiteral("DBPath"), paths.dataFolder + QLatin1Char('/'));
+    }
+    QTemporaryDir settingsDir;
+    platform::Paths paths;
+    platform::SettingsStore store;
+    core::Settings settings{store, QStringLiteral("pellor")};
+    core::Regional regional{QLocale(QLocale::English, QLocale::UnitedStates)};
+    core::ModuleState state;
+    platform::FixedClock clock{QDateTime(kLastDay, QTime(9, 0))};
+    platform::RecordingOpenRequest open;
+    widgets::MessageBoxPrompter prompts;
+    core::Context ctx{settings, state, clock, regional, open, paths, prompts};
+    widgets::ExecModal modal;
+    widgets::Ui ui{ctx, modal};
+};
+
+QString gFolder;
+
+QString ledgerFile(int years) {
+    return QDir(gFolder).filePath(QStringLiteral("%1y/db.sqlite").arg(years));
+}
+
+void MainWindowLoad(benchmark::State& state) {
+    const QString ledger = ledgerFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Run run(ledger);
+        shell::MainWindow main(run.ui);
+        main.load();
+        benchmark::DoNotOptimize(main.arrivals->gArrivals->rows());
+    }
+}
+
+void ShowArrivals(benchmark::State& state) {
+    Run run(ledgerFile(static_cast<int>(state.range(0))));
+    shell::MainWindow main(run.ui);
+    main.load();
+    for (auto _ : state) {
+        main.ShowArrivals();
+        benchmark::DoNotOptimize(main.arrivals->gArrivals->rows());
+    }
+}
+
+BENCHMARK(MainWindowLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowArrivals)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    Q_INIT_RESOURCE(icons);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    errors::setErrorPresenter([](const QString& title, const QString& text) {
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(text));
+    });
+    if (argc >= 3 && QByteArray(argv[1]) == "--memory") {
+        Run run(QString::fromLocal8Bit(argv[2]));
+        shell::MainWindow main(run.ui);
+        main.load();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%ld\n", usage.ru_maxrss);
+        return 0;
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: pellor_bench FOLDER [benchmark options]\n");
+        return 2;
+    }
+    gFolder = QString::fromLocal8Bit(argv[1]);
+    for (const auto& [years, size] : {std::pair{1, bench::oneYear()}, std::pair{10, bench::tenYears()}}) {
+        const QString file = ledgerFile(years);
+        if (QFileInfo::exists(file)) continue;
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        std::fprintf(stderr, "Making the %d-year ledger...\n", years);
+        bench::makeLedger(file, QStringLiteral(PELLOR_SOURCE_DIR) + QStringLiteral("/data/schema.sql"), size, kLastDay);
+    }
+    int benchArgc = argc - 1;
+    argv[1] = argv[0];
+    benchmark::Initialize(&benchArgc, argv + 1);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,248 @@
+#include "errors/trap.h"
+#include "shell/help_viewer.h"
+#include "shell/main_window.h"
+#include "shell/splash.h"
+#include "shell/startup.h"
+#include "shell/tip_dialog.h"
+#include "support/fixture.h"
+#include "widgets/grid_layout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::Answer;
+
+struct Shell : test::Fixture {
+    shell::MainWindow main{ui};
+};
+
+TEST(MainWindow, AFirstStartMakesTheDatabaseAndShowsTodaysArrivals) {
+    Shell f;
+    f.main.load();
+    EXPECT_TRUE(QFileInfo::exists(f.databaseFile()));
+    EXPECT_EQ(QFileInfo(f.paths.dataFolder).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+    EXPECT_EQ(f.state.sDBPath, f.paths.dataFolder + QLatin1Char('/'));
+    EXPECT_FALSE(f.settings.contains(QStringLiteral("DBPath")));
+    EXPECT_EQ(f.main.currentView(), f.main.arrivals);
+    EXPECT_EQ(f.main.arrivals->dtCalendar->selectedDate(), test::kNow.date());
+    auto& grid = *f.main.arrivals->gArrivals;
+    ASSERT_EQ(grid.rows(), 1);
+    EXPECT_EQ(grid.grid().text(0, 0), QStringLiteral("No tours exist for this date."));
+    EXPECT_EQ(grid.selectedRowData(), -1);
+    EXPECT_EQ(grid.grid().headerData(5, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              QStringLiteral("Number of people booked on tour"));
+    EXPECT_FALSE(grid.grid().headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+
+    // The settings' defaults reach the labels.
+    EXPECT_EQ(f.main.bookingView->lblSalesTaxName[0]->text(), QStringLiteral("Sales Tax"));
+    EXPECT_EQ(f.main.bookingView->lblSalesTaxName2[1]->text(), QStringLiteral("Sales Tax2"));
+    EXPECT_EQ(f.main.bookingView->lblPostCode_0->text(), QStringLiteral("Post Code"));
+    EXPECT_TRUE(f.main.bookingView->lblSalesTax2->isHidden());
+    EXPECT_FALSE(f.ctx.salesTax2Enabled);
+    EXPECT_EQ(f.state.sCostPerNight, core::Money::fromWhole(123));
+    EXPECT_EQ(f.state.dSalesTaxPercentage.micros(), 10'000'000);
+    EXPECT_EQ(f.main.bookingView->cboPaymentMethod->count(), 4);
+    EXPECT_EQ(f.main.reportsView->lblLabels[52]->text(), QStringLiteral("Monday"));
+    EXPECT_EQ(f.main.reportsView->lblLabels[58]->text(), QStringLiteral("Sunday"));
+    EXPECT_TRUE(f.state.WizConfig_ShowWelcome && f.state.WizOConfig_ShowWelcome && f.state.WizMailList_ShowWelcome);
+    EXPECT_FALSE(f.main.menus.mnuCommissions->menuAction()->isVisible());
+    EXPECT_FALSE(f.main.menus.mnuReservationFind->isVisible());
+    EXPECT_FALSE(f.main.bookingView->cmdBack[0]->isEnabled());
+
+    // The commodity words.
+    EXPECT_EQ(f.main.menus.mnuBookingsRoomNotes->text(), QStringLiteral("Tour Notes..."));
+    EXPECT_EQ(f.main.bookingView->Label1_3->text(), QStringLiteral("Select the Tours for this booking."));
+    EXPECT_EQ(f.main.bookingView->Label1_5->text(), QStringLiteral("Tours:"));
+    EXPECT_EQ(f.main.arrivals->cboSimpleCalSort->itemText(2), QStringLiteral("Tour"));
+    EXPECT_EQ(f.main.calendarView->MainCalendar->CommodityName, QStringLiteral("Tours"));
+}
+
+TEST(MainWindow, SettingsOfAnotherStart) {
+    Shell f;
+    const QString folder = f.folder() + QStringLiteral("/shared");
+    QDir().mkpath(folder);
+    f.settings.setText(QStringLiteral("DBPath"), folder);
+    f.settings.setText(QStringLiteral("EnabledSalesTax2"), QStringLiteral("True"));
+    f.settings.setText(QStringLiteral("SalesTaxName"), QStringLiteral("GST"));
+    f.settings.setText(QStringLiteral("PostCode"), QStringLiteral("Zip Code"));
+    f.settings.setText(QStringLiteral("CommoditySingular"), QStringLiteral("B&B"));
+    f.settings.setText(QStringLiteral("IncludeEndDate"), QStringLiteral("not a Boolean"));
+    f.main.load();
+    EXPECT_EQ(f.settings.text(QStringLiteral("DBPath"), {}), folder + QLatin1Char('/'));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/db.sqlite")));
+    EXPECT_TRUE(f.ctx.salesTax2Enabled);
+    EXPECT_FALSE(f.main.bookingView->lblSalesTax2->isHidden());
+    EXPECT_FALSE(f.main.bookingView->Label3->isHidden());
+    EXPECT_EQ(f.main.bookingView->lblSalesTaxName[1]->text(), QStringLiteral("GST"));
+    EXPECT_EQ(f.main.bookingView->lblPostCode_0->text(), QStringLiteral("Zip Code"));
+    EXPECT_EQ(f.main.menus.mnuBookingsRoomNotes->text(), QStringLiteral("B&&B Notes..."));
+    EXPECT_FALSE(f.main.calendarView->MainCalendar->bIncludeEndDate);
+}
+
+TEST(MainWindow, ADatabaseOfAnotherVersionEndsTheRun) {
+    Shell f;
+    f.newDatabase().run("UPDATE DatabaseVersion SET ver = 2");
+    f.prompts.expect(QStringLiteral("Unable to open database file - expecting version 1, but found version 2"));
+    EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); }));
+    EXPECT_EQ(f.prompts.icons.back(), core::Icon::Critical);
+    EXPECT_TRUE(f.errorTexts.empty());
+}
+
+TEST(MainWindow, AnEmptyVersionTablePasses) {
+    Shell f;
+    f.newDatabase().run("DELETE FROM DatabaseVersion");
+    EXPECT_FALSE(test::endsTheRun(f, [&] { f.main.load(); }));
+}
+
+TEST(MainWindow, AMissingTableEndsTheRunThroughTheTrap) {
+    Shell f;
+    f.newDatabase().run("DROP TABLE DatabaseVersion");
+    EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); }));
+    ASSERT_EQ(f.errorTexts.size(), 1u);
+    EXPECT_TRUE(f.errorTexts[0].contains(QStringLiteral("Module: frmMain")));
+    EXPECT_TRUE(f.errorTexts[0].contains(QStringLiteral("Procedure: Form_Load")));
+    EXPECT_TRUE(f.errorTexts[0].contains(QStringLiteral("no such table: DatabaseVersion")));
+}
+
+TEST(MainWindow, CommandsOfTheMenus) {
+    Shell f;
+    f.main.load();
+    auto& db = f.ctx.db();
+    db.run("INSERT INTO Tour (Name) VALUES ('Harbour')");
+    db.run("INSERT INTO TourInstance (TourID, FromDate, ToDate, MaxPeople) VALUES (?, ?, ?, 8)",
+           {db.lastInsertId(), QDateTime(test::kNow.date(), QTime(9, 0)), QDateTime(test::kNow.date(), QTime(17, 0))});
+    const qint64 departure = db.lastInsertId();
+
+    f.main.arrivals->dtCalendar->setSelectedDate(test::kNow.date().addDays(3));
+    f.main.menus.mnuCalendarSimple->trigger();
+    EXPECT_EQ(f.main.arrivals->gArrivals->grid().text(0, 0), QStringLiteral("No tours exist for this date."));
+    EXPECT_EQ(f.main.arrivals->dtCalendar->selectedDate(), test::kNow.date().addDays(3));
+
+    f.main.menus.mnuReservationToday->trigger();
+    EXPECT_EQ(f.main.arrivals->dtCalendar->selectedDate(), test::kNow.date());
+    EXPECT_EQ(f.main.arrivals->gArrivals->grid().text(0, 0), QStringLiteral("Harbour (Departing) (Returning)"));
+    EXPECT_EQ(f.main.arrivals->gArrivals->selectedRowData(), departure);
+
+    f.main.menus.mnuHelpOnlineSupport->trigger();
+    f.main.menus.mnuHelpSendFeedback->trigger();
+    ASSERT_EQ(f.open.opened.size(), 2u);
+    EXPECT_EQ(f.open.opened[0].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(f.open.opened[1].scheme(), QStringLiteral("mailto"));
+
+    f.modal.expect(QStringLiteral("frmAbout"), [&](QDialog& about) {
+        f.prompts.expect(QStringLiteral("System Information Is Unavailable At This Time"));
+        about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
+        EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("v1.11"));
+        return QDialog::Accepted;
+    });
+    f.main.menus.mnuAbout->trigger();
+
+    f.main.menus.mnuHelpContents->trigger();
+    EXPECT_EQ(f.main.helpViewer().currentPage(), QStringLiteral("contents.html"));
+    EXPECT_FALSE(f.main.helpViewer().search(QStringLiteral("booking")).isEmpty());
+}
+
+TEST(MainWindow, TheEditMenuActsOnTheFocusedBox) {
+    Shell f;
+    f.main.load();
+    f.main.show();
+    QApplication::setActiveWindow(&f.main);
+    auto* notes = f.main.bookingView->txtBookingNotes;
+    f.main.picBack->setCurrentWidget(f.main.bookingView);
+    notes->setFocus();
+    QTest::keyClicks(notes, QStringLiteral("abc"));
+    f.main.menus.mnuEditSelectAll->trigger();
+    f.main.menus.mnuEditClear->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notes->toPlainText(), QString());
+    f.main.menus.mnuEditUndo->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("abc"));
+}
+
+TEST(MainWindow, ClosingStoresTheColumnWidths) {
+    Shell f;
+    f.main.load();
+    f.main.customersView->gcust->setColWidthTwips(2, 3000);
+    f.main.close();
+    EXPECT_EQ(f.settings.whole(QStringLiteral("gcustColWidth2"), -1), 3000);
+    EXPECT_GT(f.settings.whole(QStringLiteral("gArrivalsColWidth6"), -1), 0);
+
+    Shell next;
+    next.settings.setWhole(QStringLiteral("gcustColWidth2"), 3000);
+    next.settings.setWhole(QStringLiteral("gcustColWidth0"), -5);
+    next.main.load();
+    const int before = next.main.customersView->gcust->colWidthTwips(0);
+    widgets::LoadGridLayout(*next.main.customersView->gcust, next.settings);
+    EXPECT_EQ(next.main.customersView->gcust->colWidthTwips(2), 3000);
+    EXPECT_EQ(next.main.customersView->gcust->colWidthTwips(0), before);
+}
+
+// The start-up sequence: splash, main window, tip of the day, first-run questions.
+void expectSplash(test::Fixture& f) {
+    f.modal.expect(QStringLiteral("frmSplash"), [](QDialog& d) {
+        static_cast<shell::Splash&>(d).Timer2_Timer();
+        return QDialog::Accepted;
+    });
+}
+
+TEST(Startup, AFirstStart) {
+    Shell f;
+    expectSplash(f);
+    f.modal.expect(QStringLiteral("frmTip"), [&](QDialog& d) {
+        // FirstRun has not been stored yet while the tip is up.
+        EXPECT_FALSE(f.settings.contains(QStringLiteral("FirstRun")));
+        EXPECT_TRUE(static_cast<shell::TipDialog&>(d).chkLoadTipsAtStartup->isChecked());
+        return QDialog::Accepted;
+    });
+    f.prompts.expect(QStringLiteral("first time you have launched Quorvel Pellor Reservation"), Answer::No);
+    shell::Main(f.ui, f.main);
+    EXPECT_TRUE(f.main.isLoaded());
+    EXPECT_TRUE(f.main.isVisible());
+    EXPECT_EQ(f.settings.text(QStringLiteral("FirstRun"), {}), QStringLiteral("False"));
+    EXPECT_EQ(f.settings.option(QStringLiteral("Show Tips at Startup"), {}), QStringLiteral("1"));
+}
+
+TEST(Startup, ALaterStartWithoutTips) {
+    Shell f;
+    f.settings.setText(QStringLiteral("FirstRun"), QStringLiteral("False"));
+    f.settings.setOption(QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
+    expectSplash(f);
+    shell::Main(f.ui, f.main);
+    EXPECT_TRUE(f.main.isVisible());
+}
+
+TEST(Startup, UnreadableSettingsAreReadAsTheirDefaults) {
+    Shell f;
+    f.settings.setText(QStringLiteral("FirstRun"), QStringLiteral("abc"));
+    f.settings.setOption(QStringLiteral("Show Tips at Startup"), QStringLiteral("often"));
+    expectSplash(f);
+    f.modal.expect(QStringLiteral("frmTip"), [](QDialog&) { return QDialog::Accepted; });
+    f.prompts.expect(QStringLiteral("getting started tutorial"), Answer::Yes);
+    shell::Main(f.ui, f.main);
+    EXPECT_EQ(f.settings.text(QStringLiteral("FirstRun"), {}), QStringLiteral("False"));
+    EXPECT_EQ(f.main.helpViewer().currentPage(), QStringLiteral("getting_started.html"));
+}
+
+TEST(Startup, ASplashClosedBeforeItsTimerStillLoadsTheMainWindow) {
+    Shell f;
+    f.settings.setText(QStringLiteral("FirstRun"), QStringLiteral("False"));
+    f.settings.setOption(QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
+    f.modal.expect(QStringLiteral("frmSplash"), [](QDialog& d) {
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return QDialog::Accepted;
+    });
+    shell::Main(f.ui, f.main);
+    EXPECT_TRUE(f.main.isLoaded());
+    EXPECT_EQ(f.main.arrivals->gArrivals->rows(), 1);
+}
+
+}  // namespace
