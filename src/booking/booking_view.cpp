@@ -9,12 +9,6 @@ namespace booking {
 using namespace widgets;
 
 namespace {
-QPushButton* button(const QString& text, const QString& name) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 QWidget* panel(const QString& name) {
     auto* w = new QWidget;
     w->setObjectName(name);

@@ -33,12 +33,6 @@ ArrivalsView::ArrivalsView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     lblSortBy->hide();
     cboSimpleCalSort->hide();
 
-    const auto button = [](const QString& text, const QString& name) {
-        auto* b = new QPushButton(text);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
     cmdAddReservation = button(tr("Add Reservation"), QStringLiteral("cmdAddReservation"));
     cmdManifest = button(tr("View Manifest..."), QStringLiteral("cmdManifest"));
     cmdManifest->setToolTip(tr("Display details of the selected booking."));
@@ -48,9 +42,6 @@ ArrivalsView::ArrivalsView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     cmdSimpleCalShowSummary->setToolTip(tr("Display details of the selected booking."));
     cmdSimpleCalCancel = button(tr("Cancel Reservation"), QStringLiteral("cmdSimpleCalCancel"));
     for (auto* hidden : {cmdViewDetails, cmdPrintReceipt, cmdSimpleCalShowSummary, cmdSimpleCalCancel}) hidden->hide();
-    // Their commands come with the booking and document screens.
-    cmdAddReservation->setEnabled(false);
-    cmdManifest->setEnabled(false);
 
     picSimpleCalButBar = new QWidget;
     picSimpleCalButBar->setObjectName(QStringLiteral("picSimpleCalButBar"));

@@ -2,6 +2,7 @@
 
 #include "errors/trap.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace core {
@@ -124,6 +125,20 @@ Money Money::times(qint64 quantity) const {
 Money Money::percent(Percentage percentage) const {
     // units × micros / (100 × 1,000,000)
     return fromUnits(divideHalfEven(static_cast<__int128>(units_) * percentage.micros(), 100'000'000));
+}
+
+Money Money::percentRoundedTo(Percentage percentage, int decimals) const {
+    decimals = std::clamp(decimals, 0, 4);
+    __int128 step = 100'000'000;  // 100 % in millionths, over units
+    for (int i = decimals; i < 4; ++i) step *= 10;
+    const __int128 product = static_cast<__int128>(units_) * percentage.micros();
+    const __int128 magnitude = product < 0 ? -product : product;
+    __int128 whole = magnitude / step;
+    if ((magnitude % step) * 2 >= step) whole += 1;
+    __int128 units = whole;
+    for (int i = decimals; i < 4; ++i) units *= 10;
+    if (units > INT64_MAX) overflow();
+    return fromUnits(static_cast<qint64>(product < 0 ? -units : units));
 }
 
 Money Money::roundedTo(int decimals) const {

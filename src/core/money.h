@@ -63,6 +63,8 @@ public:
     Money percent(Percentage percentage) const;
     // Rounded to `decimals` places (0 to 4), an exact half away from zero.
     Money roundedTo(int decimals) const;
+    // amount × percentage / 100 rounded once, to `decimals` places, an exact half away from zero.
+    Money percentRoundedTo(Percentage percentage, int decimals) const;
 
     // Digits with a point and four decimals, the same text `fromDecimalText` reads: "-12.5000".
     QString decimalText() const;

@@ -18,12 +18,6 @@ CustomersView::CustomersView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui)
     auto* viewLabel = new QLabel(tr("View:"));
     viewLabel->setBuddy(cboCustView);
     gcust = new Grid(QStringLiteral("gcust"));
-    const auto button = [](const QString& text, const QString& name) {
-        auto* b = new QPushButton(text);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
     cmdCreateCustomer = button(tr("Add Customer"), QStringLiteral("cmdCreateCustomer"));
     cmdEditCustomer = button(tr("View/Edit Customer"), QStringLiteral("cmdEditCustomer"));
     cmdViewHistory = button(tr("View History"), QStringLiteral("cmdViewHistory"));

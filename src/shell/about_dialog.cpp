@@ -37,16 +37,9 @@ AboutDialog::AboutDialog(core::Context& ctx, QWidget* parent) : QDialog(parent),
     setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    lblCompanyProduct = plainLabel(tr("Quorvel"), QStringLiteral("lblCompanyProduct"));
-    QFont company(QStringLiteral("Arial"), 11);
-    company.setPointSizeF(11.25);
-    company.setBold(true);
-    lblCompanyProduct->setFont(company);
-    lblProductName = plainLabel(tr("Pellor Reservation"), QStringLiteral("lblProductName"));
-    QFont product(QStringLiteral("Arial"));
-    product.setPointSizeF(15.75);
-    product.setBold(true);
-    lblProductName->setFont(product);
+    const auto brand = brandLabels();
+    lblCompanyProduct = brand.company;
+    lblProductName = brand.product;
     Label1 = plainLabel(shortVersionText(), QStringLiteral("Label1"));
     lblDescription = plainLabel(tr("The fully flexible and easy to use reservation system."),
                                 QStringLiteral("lblDescription"));
@@ -81,9 +74,14 @@ AboutDialog::AboutDialog(core::Context& ctx, QWidget* parent) : QDialog(parent),
              column({lblCompanyProduct, lblProductName, Label1, Space{8}, lblDescription, Label2, Stretch{}}),
              column({Picture2, Stretch{}})}),
         rule(QStringLiteral("Line1_0")),
-        row({lblDisclaimer, column({cmdOK, cmdSysInfo, Stretch{}})}),
+        row({lblDisclaimer, Space{16}, column({cmdOK, cmdSysInfo, Stretch{}})}),
     }));
-    setFixedSize(sizeHint().expandedTo(QSize(520, 330)));
+    for (auto* b : {cmdOK, cmdSysInfo}) {
+        b->setMinimumWidth(120);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    lblDisclaimer->setMinimumWidth(330);
+    setFixedSize(sizeHint());
 
     on(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
     on(cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);

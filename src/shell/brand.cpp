@@ -1,5 +1,9 @@
 #include "shell/brand.h"
 
+#include "widgets/layout.h"
+
+#include <QLabel>
+
 namespace shell {
 
 QString shortVersionText() {
@@ -14,6 +18,20 @@ QString copyrightNotice() {
     return QStringLiteral(
         "Warning: this program is protected by copyright law. Copying or passing on this program, or any part of "
         "it, without the permission of Quorvel is not allowed.");
+}
+
+BrandLabels brandLabels() {
+    BrandLabels b{widgets::plainLabel(QStringLiteral("Quorvel"), QStringLiteral("lblCompanyProduct")),
+                  widgets::plainLabel(QStringLiteral("Pellor Reservation"), QStringLiteral("lblProductName"))};
+    QFont company(QStringLiteral("Arial"));
+    company.setPointSizeF(11.25);
+    company.setBold(true);
+    b.company->setFont(company);
+    QFont product(QStringLiteral("Arial"));
+    product.setPointSizeF(15.75);
+    product.setBold(true);
+    b.product->setFont(product);
+    return b;
 }
 
 }  // namespace shell

@@ -11,4 +11,12 @@ QString productAddress();
 QString copyrightLine();
 QString copyrightNotice();
 
+class QLabel;
+// The maker's name and the program's name in their fonts.
+struct BrandLabels {
+    QLabel* company;
+    QLabel* product;
+};
+BrandLabels brandLabels();
+
 }  // namespace shell

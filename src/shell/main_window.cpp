@@ -25,6 +25,7 @@ namespace shell {
 using errors::on;
 
 MainWindow::MainWindow(widgets::Ui& ui) : ui_(ui) {
+    ui_.views = this;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(core::kProgramTitle);
     setWindowIcon(QIcon(QStringLiteral(":/icons/pellor.svg")));
@@ -52,7 +53,7 @@ MainWindow::MainWindow(widgets::Ui& ui) : ui_(ui) {
     connectCommands();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { ui_.views = nullptr; }
 
 void MainWindow::connectCommands() {
     const auto command = [this](QAction* action, void (MainWindow::*handler)()) {
@@ -88,20 +89,10 @@ void MainWindow::connectCommands() {
     on(toolbar.calendar, &QAction::triggered, this, &MainWindow::mnuCalendarSimple_Click);
     on(arrivals, &calendar::ArrivalsView::dateClicked, this, &MainWindow::ShowArrivals);
     on(arrivals, &calendar::ArrivalsView::sortChosen, this, &MainWindow::ShowArrivals);
-    on(customersView->cboCustView, &widgets::ComboBox::clicked, this,
-       [this] { customersView->InitCustomerHeader(); });
-
-    // Commands whose screens come later stay disabled until then.
-    for (QAction* later :
-         {menus.mnuFileExportCustomers, menus.mnuFileExportResCSV, menus.mnuReservationAdd, menus.mnuReports,
-          menus.mnuBookingsFinanceSummary, menus.mnuCalendar, menus.mnuBookingsRoomNotes, menus.mnuCustomersView,
-          menus.mnuCustomerFind, menus.mnuCustMailingList, menus.mnuConfigureWizard, menus.mnuConfigureTerminology,
-          menus.mnuConfigureTours, menus.mnuConfigChargeableItems, menus.mnuConfigTax, menus.mnuConfigCustomField,
-          menus.mnuConfigPaymentMethods, menus.mnuViewAccounts, menus.mnuCommissionPayments, toolbar.addReservation,
-          toolbar.advancedCalendar, toolbar.viewCustomers, toolbar.reports, toolbar.find, toolbar.findCustomer,
-          toolbar.findReservation}) {
-        later->setEnabled(false);
-    }
+    connectBookingCommands();
+    connectTourCommands();
+    connectCustomerCommands();
+    connectLaterCommands();
 }
 
 void MainWindow::openDatabase() {
@@ -201,6 +192,16 @@ void MainWindow::load() {
 
 void MainWindow::showView(QWidget* view) {
     picBack->setCurrentWidget(view);
+}
+
+void MainWindow::bringToFront(widgets::View view) {
+    switch (view) {
+        case widgets::View::Arrivals: showView(arrivals); break;
+        case widgets::View::Calendar: showView(calendarView); break;
+        case widgets::View::Booking: showView(bookingView); break;
+        case widgets::View::Customers: showView(customersView); break;
+        case widgets::View::Reports: showView(reportsView); break;
+    }
 }
 
 void MainWindow::ShowArrivals() {

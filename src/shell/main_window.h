@@ -23,7 +23,7 @@ namespace shell {
 class HelpViewer;
 class TipDialog;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public widgets::Views {
     Q_OBJECT
 public:
     explicit MainWindow(widgets::Ui& ui);
@@ -38,7 +38,8 @@ public:
     void FirstRun();
 
     // Lists the arrivals of the chosen day and brings the arrivals view to the front.
-    void ShowArrivals();
+    void ShowArrivals() override;
+    void bringToFront(widgets::View view) override;
     void UpdateCommodityNameInGUI();
 
     // Commands
@@ -61,6 +62,21 @@ public:
 
     // The configuration wizard, once the set-up screens provide it; the first run offers it then.
     std::function<void()> runConfigurationWizard;
+
+    widgets::Ui& ui() { return ui_; }
+
+    // The commands of each part of the program, wired in a file of their own.
+    void connectBookingCommands();
+    void connectTourCommands();
+    void connectCustomerCommands();
+    void connectLaterCommands();
+
+    // Booking screens
+
+    // Tour and calendar screens
+
+    // Customer and charges screens
+
 
     Menus menus;
     Toolbar toolbar;

@@ -26,18 +26,11 @@ Splash::Splash(std::function<void()> loadMain, QWidget* parent) : QDialog(parent
     Frame1->setGeometry(10, 4, 472, 274);
     Frame1->installEventFilter(this);
 
-    lblCompanyProduct = plainLabel(tr("Quorvel"), QStringLiteral("lblCompanyProduct"));
-    QFont company(QStringLiteral("Arial"));
-    company.setPointSizeF(11.25);
-    company.setBold(true);
-    lblCompanyProduct->setFont(company);
-    lblProductName = plainLabel(tr("Pellor Reservation"), QStringLiteral("lblProductName"));
-    QFont product(QStringLiteral("Arial"));
-    product.setPointSizeF(15.75);
-    product.setBold(true);
-    lblProductName->setFont(product);
+    const auto brand = brandLabels();
+    lblCompanyProduct = brand.company;
+    lblProductName = brand.product;
     lblPlatform = plainLabel(tr("98/2000/XP"), QStringLiteral("lblPlatform"));
-    lblPlatform->setFont(product);
+    lblPlatform->setFont(lblProductName->font());
     Label1 = plainLabel(shortVersionText(), QStringLiteral("Label1"));
     Label2 = plainLabel(productAddress(), QStringLiteral("Label2"));
     QFont small(QStringLiteral("Arial"));

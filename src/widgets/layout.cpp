@@ -1,5 +1,7 @@
 #include "widgets/layout.h"
 
+#include <QPushButton>
+
 namespace widgets {
 
 namespace {
@@ -51,6 +53,13 @@ QLabel* instructions(const QString& text, const QString& name) {
     auto* label = plainLabel(text, name);
     label->setWordWrap(true);
     return label;
+}
+
+QPushButton* button(const QString& text, const QString& name) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
 }
 
 QString literal(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }

@@ -43,6 +43,10 @@ QHBoxLayout* buttons(std::initializer_list<QWidget*> buttons);
 // A line of instructions above a form.
 QLabel* instructions(const QString& text, const QString& name = {});
 
+// A push button that Enter does not press unless it is the dialog's default.
+class QPushButton;
+QPushButton* button(const QString& text, const QString& name);
+
 // A label whose text is shown as it stands (no markup, no access key).
 QLabel* plainLabel(const QString& text, const QString& name = {});
 

@@ -3,12 +3,14 @@
 
 #include "core/context.h"
 #include "widgets/modal.h"
+#include "widgets/views.h"
 
 namespace widgets {
 
 struct Ui {
     core::Context& ctx;
     Modal& modal;
+    Views* views = nullptr;  // the main window's, once it exists
 };
 
 }  // namespace widgets

@@ -1,0 +1,34 @@
+#include "charges/booking_money.h"
+
+namespace charges {
+
+using core::Money;
+
+Money lineTotal(const LineMoney& line) { return line.amount.times(line.quantity); }
+
+Money lineTax(const LineMoney& line) {
+    if (line.percentage.micros() <= 0) return {};
+    return line.amount.percent(line.percentage).times(line.quantity);
+}
+
+BookingMoney bookingMoney(const std::vector<LineMoney>& lines, Money tip, Money payments,
+                          std::optional<core::Percentage> secondTax, int decimals) {
+    Money subTotal;
+    Money tax;
+    for (const auto& line : lines) {
+        subTotal += lineTotal(line);
+        tax += lineTax(line);
+    }
+    BookingMoney m;
+    m.subTotal = subTotal.roundedTo(decimals);
+    m.tax = tax.roundedTo(decimals);
+    // The second tax is taken from the sub-total alone, and rounded once.
+    if (secondTax && secondTax->micros() != 0) m.tax2 = subTotal.percentRoundedTo(*secondTax, decimals);
+    m.tip = tip;
+    m.payments = payments;
+    m.totalPayable = tip + m.subTotal + m.tax + m.tax2;
+    m.balanceDue = m.totalPayable - payments;
+    return m;
+}
+
+}  // namespace charges

@@ -1,0 +1,41 @@
+#pragma once
+// The one rule for the money of a booking, which every screen and document follows: the payment
+// step, the totals from the database, the confirmation, the summary, the documents and the
+// customers view all call `bookingMoney`.
+
+#include "core/money.h"
+
+#include <optional>
+#include <vector>
+
+namespace charges {
+
+// What the rule needs of an invoice line.
+struct LineMoney {
+    qint64 quantity = 0;
+    core::Money amount;            // the unit price
+    core::Percentage percentage;   // the line's tax; 0 or less is no tax
+};
+
+struct BookingMoney {
+    core::Money subTotal;      // rounded to the currency's decimals
+    core::Money tax;           // first tax, rounded
+    core::Money tax2;          // second tax, rounded; 0 while the second tax is off
+    core::Money tip;
+    core::Money payments;
+    core::Money totalPayable;  // tip + sub-total + tax + second tax, as rounded
+    core::Money balanceDue;    // total payable - payments
+};
+
+// quantity × amount
+core::Money lineTotal(const LineMoney& line);
+// quantity × (amount × percentage / 100 rounded to four decimals, a half to even); 0 when the
+// line carries no tax.
+core::Money lineTax(const LineMoney& line);
+
+// `secondTax` is the second percentage while the second tax is switched on, none while it is off.
+// `decimals` is the regional currency's number of decimals.
+BookingMoney bookingMoney(const std::vector<LineMoney>& lines, core::Money tip, core::Money payments,
+                          std::optional<core::Percentage> secondTax, int decimals);
+
+}  // namespace charges
