@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include <initializer_list>
@@ -44,7 +45,6 @@ QHBoxLayout* buttons(std::initializer_list<QWidget*> buttons);
 QLabel* instructions(const QString& text, const QString& name = {});
 
 // A push button that Enter does not press unless it is the dialog's default.
-class QPushButton;
 QPushButton* button(const QString& text, const QString& name);
 
 // A label whose text is shown as it stands (no markup, no access key).
