@@ -1,6 +1,7 @@
 #pragma once
 // The texts that the about box and the splash screen share.
 
+#include <QLabel>
 #include <QString>
 
 namespace shell {
@@ -11,7 +12,6 @@ QString productAddress();
 QString copyrightLine();
 QString copyrightNotice();
 
-class QLabel;
 // The maker's name and the program's name in their fonts.
 struct BrandLabels {
     QLabel* company;
