@@ -4,6 +4,7 @@
 //     pellor_bench --memory LEDGER   loads the main window on LEDGER and prints its peak memory
 
 #include "ledger.h"
+#include "run.h"
 #include "core/context.h"
 #include "errors/report.h"
 #include "shell/main_window.h"
@@ -22,35 +23,21 @@
 
 namespace {
 
-const QDate kLastDay(2026, 12, 29);
-
-// A run of the program on one ledger, as main() makes it.
-struct Run {
-    explicit Run(const QString& ledger) : settingsDir(), store(settingsDir.path()) {
-        paths.programFolder = QStringLiteral(PELLOR_SOURCE_DIR) + QStringLiteral("/data");
-        paths.dataFolder = QFileInfo(ledger).absolutePath();
-        paths.configFolder = settingsDir.path();
-        settings.setText(QStringLiteral("DBPath"), paths.dataFolder + QLatin1Char('/'));
-    }
-    QTemporaryDir settingsDir;
-    platform::Paths paths;
-    platform::SettingsStore store;
-    core::Settings settings{store, QStringLiteral("pellor")};
-    core::Regional regional{QLocale(QLocale::English, QLocale::UnitedStates)};
-    core::ModuleState state;
-    platform::FixedClock clock{QDateTime(kLastDay, QTime(9, 0))};
-    platform::RecordingOpenRequest open;
-    widgets::MessageBoxPrompter prompts;
-    core::Context ctx{settings, state, clock, regional, open, paths, prompts};
-    widgets::ExecModal modal;
-    widgets::Ui ui{ctx, modal};
-};
-
 QString gFolder;
 
+}  // namespace
+
+namespace bench {
 QString ledgerFile(int years) {
     return QDir(gFolder).filePath(QStringLiteral("%1y/db.sqlite").arg(years));
 }
+}  // namespace bench
+
+namespace {
+
+using bench::ledgerFile;
+using bench::Run;
+using bench::kLastDay;
 
 void MainWindowLoad(benchmark::State& state) {
     const QString ledger = ledgerFile(static_cast<int>(state.range(0)));

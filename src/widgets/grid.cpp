@@ -24,6 +24,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: return cell.text;
         case Qt::TextAlignmentRole: return static_cast<int>(cell.alignment);
+        case kRowDataRole: return QVariant::fromValue(rows_[static_cast<size_t>(index.row())].data);
         default: return {};
     }
 }
@@ -88,6 +89,8 @@ Grid::Grid(const QString& name, QWidget* parent) : QTableView(parent), model_(th
 
 void Grid::setCols(int count) { model_.setColumns(count); }
 
+void Grid::setSourceModel(QAbstractItemModel* model) { setModel(model); }
+
 int Grid::twipsToPixels(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
 int Grid::pixelsToTwips(int pixels) const { return qRound(pixels * 1440.0 / logicalDpiX()); }
 
@@ -119,7 +122,7 @@ void Grid::resizeEvent(QResizeEvent* event) {
 
 qint64 Grid::selectedRowData(qint64 none) const {
     const int r = selectedRow();
-    return r < 0 ? none : model_.row(r).data;
+    return r < 0 ? none : model()->index(r, 0).data(kRowDataRole).toLongLong();
 }
 
 int Grid::selectedRow() const {
@@ -129,7 +132,7 @@ int Grid::selectedRow() const {
 
 void Grid::selectRow(int row) {
     if (row < 0 || row >= rows()) return;
-    setCurrentIndex(model_.index(row, 0));
+    setCurrentIndex(model()->index(row, 0));
     QTableView::selectRow(row);
 }
 

@@ -10,6 +10,9 @@
 
 namespace widgets {
 
+// The role under which a grid's model gives a row's hidden number.
+inline constexpr int kRowDataRole = Qt::UserRole + 7;
+
 struct Cell {
     QString text;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -53,11 +56,16 @@ class Grid : public QTableView {
 public:
     explicit Grid(const QString& name, QWidget* parent = nullptr);
 
+    // Shows another model, which gives each row's hidden number under `kRowDataRole`; the grid's
+    // own model stays unused until `useOwnModel`.
+    void setSourceModel(QAbstractItemModel* model);
+    void useOwnModel() { setSourceModel(&model_); }
+
     GridModel& grid() { return model_; }
     const GridModel& grid() const { return model_; }
-    int cols() const { return model_.columnCount(); }
+    int cols() const { return model()->columnCount(); }
     void setCols(int count);
-    int rows() const { return model_.rowCount(); }
+    int rows() const { return model()->rowCount(); }
 
     int colWidthTwips(int column) const;
     void setColWidthTwips(int column, int twips);
