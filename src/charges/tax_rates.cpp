@@ -1,0 +1,78 @@
+#include "charges/tax_rates.h"
+
+#include "errors/trap.h"
+#include "store/tax_rates.h"
+
+namespace charges {
+
+widgets::ListDescription taxRatesList() {
+    widgets::ListDescription d;
+    d.objectName = QStringLiteral("frmTaxRate");
+    d.caption = QObject::tr("Advanced Tax Rates");
+    d.heading = QObject::tr("Tax Rates:");
+    d.instructions = QObject::tr(
+        "Instructions - configure the available Tax Rates. Each item can have any Tax Rate associated with it.");
+    d.editWithoutSelection = QObject::tr("No Tax Rate has been selected to edit. Please select a Tax Rate and try again.");
+    d.removeWithoutSelection = QObject::tr("Please select a Tax Rate to remove.");
+    d.question = QObject::tr("Are you sure you want to delete this Tax Rate?");
+    d.idVariable = &core::ModuleState::giAddTaxRateID;
+    d.list = [](core::Context& ctx) {
+        std::vector<widgets::ListEntry> entries;
+        for (const auto& rate : store::listedTaxRates(ctx.db()))
+            entries.push_back({rate.id, rate.name + QStringLiteral(" (") + ctx.regional.percentage(rate.percentage) +
+                                            QStringLiteral("%)")});
+        return entries;
+    };
+    d.refusal = [](core::Context& ctx, core::Id id) -> std::optional<QString> {
+        const QString& plural = ctx.state.gsCommodityPlural;
+        const auto use = store::taxRateUse(ctx.db(), id);
+        if (use.items > 0)
+            return QObject::tr("This Tax Rate is in use by one or more items and so cannot be deleted. To delete this "
+                               "Tax Rate first remove the items and then try again.");
+        // The rows for no tax and the two sales taxes belong to the settings; a rate that a tour or a
+        // unit names would leave it without its tax line.
+        if (use.rooms > 0 || use.tours > 0 || id <= 3)
+            return QObject::tr("This Tax Rate is in use by one or more ") + plural +
+                   QObject::tr(" and so cannot be deleted. To delete this Tax Rate first remove the ") + plural +
+                   QObject::tr(" and then try again.");
+        return std::nullopt;
+    };
+    d.remove = [](core::Context& ctx, core::Id id) { store::deleteTaxRate(ctx.db(), id); };
+    d.editor = [](widgets::Ui& ui, QWidget* parent) -> std::unique_ptr<widgets::EditDialog> {
+        return std::make_unique<TaxRateEdit>(ui, parent);
+    };
+    return d;
+}
+
+TaxRateEdit::TaxRateEdit(widgets::Ui& ui, QWidget* parent)
+    : EditDialog(ui, QStringLiteral("frmAddTaxRate"), tr("Tax Rate Details"), &core::ModuleState::giAddTaxRateID,
+                 parent) {
+    txtPercentage = new QLineEdit;
+    txtPercentage->setObjectName(QStringLiteral("txtPercentage"));
+    build(tr("Instructions - enter the Tax Rate name, tax percentage and then click OK."),
+          {{tr("Percentage:"), txtPercentage}});
+}
+
+bool TaxRateEdit::load(core::Id id) {
+    const auto rate = store::taxRate(ui_.ctx.db(), id);
+    if (!rate) return false;
+    txtName->setText(rate->name);
+    txtPercentage->setText(ui_.ctx.regional.percentage(rate->percentage));
+    return true;
+}
+
+void TaxRateEdit::defaults() { txtPercentage->setText(QStringLiteral("0")); }
+
+QString TaxRateEdit::missingName() const { return tr("Please enter a Tax Rate name to continue."); }
+
+void TaxRateEdit::save(core::Id id) {
+    // A percentage that is no number in the regional form is saved as 0.
+    const auto percentage = ui_.ctx.regional.parsePercentage(txtPercentage->text()).value_or(core::Percentage{});
+    if (id == -1) {
+        store::addTaxRate(ui_.ctx.db(), txtName->text(), percentage);
+    } else {
+        store::updateTaxRate(ui_.ctx.db(), id, txtName->text(), percentage);
+    }
+}
+
+}  // namespace charges

@@ -1,0 +1,113 @@
+#pragma once
+// The list-and-edit pair that every small reference table is kept with: a list dialog with Add,
+// Edit, Remove and Close over the table's rows, and an edit dialog that adds or changes one row.
+// Each table is a description given to the same two classes.
+
+#include "core/module_state.h"
+#include "widgets/selection.h"
+#include "widgets/ui.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace widgets {
+
+struct ListEntry {
+    core::Id id = 0;
+    QString text;
+};
+
+class EditDialog;
+
+// What makes one list dialog of the table it keeps.
+struct ListDescription {
+    QString objectName;  // "frmTaxRate"
+    QString caption;     // "Advanced Tax Rates"
+    QString heading;     // "Tax Rates:"
+    QString instructions;
+    QString editWithoutSelection;
+    QString removeWithoutSelection;
+    QString question;
+    // The module-state variable that hands the row to the edit dialog: -1 for a new row.
+    core::Id core::ModuleState::*idVariable = nullptr;
+    // The rows in the order the list shows them.
+    std::function<std::vector<ListEntry>(core::Context&)> list;
+    // The message of the first check that refuses the row's removal, or none.
+    std::function<std::optional<QString>(core::Context&, core::Id)> refusal;
+    std::function<void(core::Context&, core::Id)> remove;
+    // The edit dialog, made anew at each opening.
+    std::function<std::unique_ptr<EditDialog>(Ui&, QWidget* parent)> editor;
+};
+
+class ListDialog : public QDialog {
+    Q_OBJECT
+public:
+    ListDialog(Ui& ui, ListDescription description, QWidget* parent = nullptr);
+    ~ListDialog() override;
+
+    // Refills the list from the database and selects its first entry.
+    void Setup();
+    void cmdAdd_Click();
+    void cmdEdit_Click();
+    void cmdRemove_Click();
+
+    QLabel* lblHeading;
+    QLabel* lblInstructions;
+    ListBox* lstItems;
+    QPushButton* cmdAdd;
+    QPushButton* cmdEdit;
+    QPushButton* cmdRemove;
+    QPushButton* cmdCancel;
+
+private:
+    void openEditor(core::Id id);
+    Ui& ui_;
+    ListDescription d_;
+    QByteArray name_;
+    qint16 trapInstanceID = 0;
+};
+
+// The edit dialog of one row: `txtName` and the fields of its table, OK and Cancel. A table's
+// dialog derives from it and loads and saves its own columns.
+class EditDialog : public QDialog {
+    Q_OBJECT
+public:
+    EditDialog(Ui& ui, const QString& objectName, const QString& caption, core::Id core::ModuleState::*idVariable,
+               QWidget* parent);
+    ~EditDialog() override;
+
+    QLineEdit* txtName;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+
+    // Loads the row that the id variable names, or the defaults for -1.
+    void prepare();
+    void cmdOK_Click();
+
+protected:
+    // Lays out the instructions, `txtName` under its label, the table's fields and the buttons.
+    void build(const QString& instructions, QList<QPair<QString, QWidget*>> fields);
+    // The row's values into the fields; false when the row does not exist.
+    virtual bool load(core::Id id) = 0;
+    virtual void defaults() = 0;
+    // The message when the name is missing.
+    virtual QString missingName() const = 0;
+    // Writes the fields: appends a row for -1, else updates the row.
+    virtual void save(core::Id id) = 0;
+
+    Ui& ui_;
+    core::Id core::ModuleState::*idVariable_;
+
+private:
+    QByteArray name_;
+    qint16 trapInstanceID = 0;
+};
+
+}  // namespace widgets
