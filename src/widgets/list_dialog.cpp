@@ -134,7 +134,7 @@ void EditDialog::prepare() {
     } else if (!load(id)) {
         ui_.ctx.prompts.tell(tr("Record not found."));
     }
-    setFixedSize(sizeHint());
+    setFixedSize(sizeHint().expandedTo(minimumSize()));
     txtName->setFocus();
 }
 
