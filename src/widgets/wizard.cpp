@@ -1,0 +1,105 @@
+#include "widgets/wizard.h"
+
+#include "errors/framework.h"
+#include "errors/guard.h"
+#include "widgets/layout.h"
+
+#include <QIcon>
+
+namespace widgets {
+
+using errors::on;
+
+WizardPage::WizardPage(Ui& ui, WizardFlow flow, const QString& objectName, const QString& caption, QWidget* parent)
+    : QDialog(parent), ui_(ui), flow_(flow), name_(objectName.toUtf8()) {
+    errors::loadNotice(name_.constData(), errors::kKindWindow, trapInstanceID);
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    lblMessage = plainLabel(QString(), QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+    picWizard = new QLabel;
+    picWizard->setObjectName(QStringLiteral("picWizard"));
+    picWizard->setPixmap(QIcon(QStringLiteral(":/icons/wizard.svg")).pixmap(QSize(150, 280)));
+    picWizard->setAlignment(Qt::AlignTop);
+    cmdBack = button(tr("&Back"), QStringLiteral("cmdBack"));
+    cmdNext = new QPushButton(tr("&Next"));
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext->setDefault(true);
+    cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
+    for (auto* b : {cmdBack, cmdNext, cmdCancel}) b->setMinimumWidth(90);
+    on(cmdNext, &QPushButton::clicked, this, &WizardPage::cmdNext_Click);
+    on(cmdBack, &QPushButton::clicked, this, &WizardPage::cmdBack_Click);
+    on(cmdCancel, &QPushButton::clicked, this, &WizardPage::cmdCancel_Click);
+}
+
+WizardPage::~WizardPage() { errors::NotifyObjectUnload(name_.constData(), trapInstanceID); }
+
+void WizardPage::build(const QString& message, QLayout* fields, bool heading) {
+    lblMessage->setText(message);
+    if (heading) {
+        QFont f = lblMessage->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.3);
+        lblMessage->setFont(f);
+    }
+    auto* rule = new QFrame;
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    setLayout(column({
+        row({picWizard, Space{12}, column({lblMessage, Space{8}, fields, Stretch{}})}),
+        rule,
+        row({Stretch{}, cmdBack, cmdNext, Space{12}, cmdCancel}),
+    }));
+    setFixedSize(QSize(620, 400).expandedTo(sizeHint()));
+}
+
+void WizardPage::cmdNext_Click() {
+    const errors::Trap trap{name_.constData()};
+    if (!store()) return;
+    flow_.screen += 1;
+    accept();
+}
+
+void WizardPage::cmdBack_Click() {
+    const errors::Trap trap{name_.constData()};
+    flow_.screen -= backStep();
+    accept();
+}
+
+void WizardPage::cmdCancel_Click() {
+    const errors::Trap trap{name_.constData()};
+    flow_.cancel = true;
+    reject();
+}
+
+bool runWizard(Ui& ui, WizardFlow flow, qint64 end,
+               const std::function<std::unique_ptr<WizardPage>(qint64 screen)>& pageFor) {
+    while (!flow.cancel && flow.screen < end) {
+        // A page closed by its window frame leaves the number as it was: it is shown again, fresh.
+        auto page = pageFor(flow.screen);
+        if (!page) continue;
+        page->load();
+        ui.modal.exec(*page);
+    }
+    return !flow.cancel;
+}
+
+WelcomePage::WelcomePage(Ui& ui, WizardFlow flow, bool& showWelcome, const QString& objectName, const QString& caption,
+                         const QString& heading, const QString& text, QWidget* parent)
+    : WizardPage(ui, flow, objectName, caption, parent), showWelcome_(showWelcome) {
+    chkDisplayNext = new QCheckBox(tr("Display this welcome screen at startup."));
+    chkDisplayNext->setObjectName(QStringLiteral("chkDisplayNext"));
+    chkDisplayNext->setChecked(true);
+    auto* body = plainLabel(text, QStringLiteral("lblText"));
+    body->setWordWrap(true);
+    build(heading, column({body, Stretch{}, chkDisplayNext}), true);
+    cmdBack->setEnabled(false);
+}
+
+bool WelcomePage::store() {
+    if (!chkDisplayNext->isChecked()) showWelcome_ = false;
+    return true;
+}
+
+}  // namespace widgets
