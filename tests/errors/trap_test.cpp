@@ -11,6 +11,8 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +174,35 @@ TEST(Framework, SetUpOnceAndTheGlobalDump) {
     std::signal(SIGFPE, SIG_DFL);
     std::signal(SIGILL, SIG_DFL);
     std::signal(SIGBUS, SIG_DFL);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExceptionFilter, AFaultWritesAReportNamingTheArmedTrap) {
+    test::Fixture f;
+    const QString folder = f.folder() + QStringLiteral("/faults");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        errors::setReportFolder(folder);
+        errors::installFaultHandlers(QStringLiteral("/bin/true"));
+        const errors::Trap trap{"modMain", {}, "FaultyProcedure"};
+        ::kill(::getpid(), SIGILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGILL);
+    QFile report(folder + QStringLiteral("/fault-%1.txt").arg(child));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(report.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Module: modMain")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Procedure: FaultyProcedure")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Illegal Instruction (10013)")));
+    EXPECT_EQ(QFileInfo(report).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
 }
 
 }  // namespace

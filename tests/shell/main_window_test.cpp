@@ -246,3 +246,24 @@ TEST(Startup, ASplashClosedBeforeItsTimerStillLoadsTheMainWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MainWindow, ShortcutsOfHiddenItemsDoNothing) {
+    Shell f;
+    f.main.load();
+    f.main.show();
+    QApplication::setActiveWindow(&f.main);
+    int triggered = 0;
+    QObject::connect(f.main.menus.mnuReservationFind, &QAction::triggered, [&] { ++triggered; });
+    QObject::connect(f.main.menus.mnuFilePrint, &QAction::triggered, [&] { ++triggered; });
+    QTest::keyClick(&f.main, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(&f.main, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(triggered, 0);
+    // A shown item's shortcut works: Ctrl+T lists today.
+    f.main.arrivals->dtCalendar->setSelectedDate(test::kNow.date().addDays(5));
+    QTest::keyClick(&f.main, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(f.main.arrivals->dtCalendar->selectedDate(), test::kNow.date());
+}
+
+}  // namespace
