@@ -9,6 +9,7 @@ namespace core {
 
 Base64::Base64() {
     const errors::Trap trap{"clsBase64", {}, "Class_Initialize"};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     for (int v = 0; v < 64; ++v) {
         unsigned char code;
         if (v < 26) code = static_cast<unsigned char>(65 + v);
@@ -21,8 +22,18 @@ Base64::Base64() {
     }
 }
 
+QString Base64::DumpModuleVariables() const {
+    const auto bytes = [](const auto& table) {
+        std::vector<int> values(table.begin(), table.end());
+        return errors::dumpValue(values);
+    };
+    return errors::FormatVariable(QStringLiteral("m_bytIndex"), bytes(m_bytIndex)) +
+           errors::FormatVariable(QStringLiteral("m_bytReverseIndex"), bytes(m_bytReverseIndex));
+}
+
 QString Base64::Encode(const QString& input) const {
     const errors::Trap trap{"clsBase64", NAMED(input)};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     if (input.isEmpty()) return {};
     return EncodeArr(input.toLatin1());
 }
@@ -68,6 +79,7 @@ QString Base64::EncodeArr(const QByteArray& input) const {
 
 QString Base64::Decode(const QString& input) const {
     const errors::Trap trap{"clsBase64", NAMED(input)};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     if (input.isEmpty()) return {};
     const auto bytes = DecodeArr(input);
     return bytes ? QString::fromLatin1(*bytes) : QString();
@@ -87,6 +99,7 @@ void Base64::DecodeToFile(const QString& input, const QString& fileName) const {
 
 std::optional<QByteArray> Base64::DecodeArr(const QString& input) const {
     const errors::Trap trap{"clsBase64", NAMED(input)};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     std::vector<unsigned char> values;
     values.reserve(static_cast<size_t>(input.size()));
     for (const QChar c : input) {

@@ -27,6 +27,9 @@ public:
     // the alphabet.
     std::optional<QByteArray> DecodeArr(const QString& input) const;
 
+    // The object's variables for the error report.
+    QString DumpModuleVariables() const;
+
 private:
     std::array<unsigned char, 64> m_bytIndex{};
     std::array<unsigned char, 256> m_bytReverseIndex{};

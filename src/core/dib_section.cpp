@@ -32,15 +32,27 @@ double roundEven(double v) { return std::nearbyint(v); }
 }  // namespace
 
 DibSection::DibSection(Prompter& prompts) : prompts_(prompts) {}
+
+QString DibSection::DumpModuleVariables() const {
+    using errors::dumpValue;
+    using errors::FormatVariable;
+    const qint64 section = static_cast<qint64>(hDib());
+    return FormatVariable(QStringLiteral("m_hDIb"), dumpValue(section)) +
+           FormatVariable(QStringLiteral("m_hBmpOld"), dumpValue(qint64{0})) +
+           FormatVariable(QStringLiteral("m_hDC"), dumpValue(static_cast<qint64>(hdc()))) +
+           FormatVariable(QStringLiteral("m_lPtr"), dumpValue(section)) + QStringLiteral("<m_tBI>{BITMAPINFO}</m_tBI>");
+}
 DibSection::~DibSection() { ClearUp(); }
 
 qint32 DibSection::BytesPerScanLine() const {
     const errors::Trap trap{"cDIBSection"};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     return scanLine(width_);
 }
 
 bool DibSection::Create(qint32 width, qint32 height) {
     const errors::Trap trap{"cDIBSection", NAMED(width, height)};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     ClearUp();
     width_ = width;
     height_ = height;
@@ -54,6 +66,7 @@ bool DibSection::Create(qint32 width, qint32 height) {
 
 void DibSection::CreateFromPicture(const QImage& picture) {
     const errors::Trap trap{"cDIBSection"};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     if (!Create(picture.width(), picture.height())) return;
     LoadPictureBlt(picture, 0, 0, -1, -1, kSrcCopy);
 }
@@ -61,6 +74,7 @@ void DibSection::CreateFromPicture(const QImage& picture) {
 void DibSection::LoadPictureBlt(const QImage& source, qint32 srcLeft, qint32 srcTop, qint32 srcWidth,
                                 qint32 srcHeight, std::uint32_t rop) {
     const errors::Trap trap{"cDIBSection", NAMED(srcLeft, srcTop, srcWidth, srcHeight)};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     (void)rop;
     if (srcWidth < 0) srcWidth = width_;
     if (srcHeight < 0) srcHeight = height_;
@@ -85,6 +99,7 @@ void DibSection::LoadPictureBlt(const QImage& source, qint32 srcLeft, qint32 src
 void DibSection::PaintPicture(QImage& target, qint32 destLeft, qint32 destTop, qint32 destWidth, qint32 destHeight,
                               qint32 srcLeft, qint32 srcTop, std::uint32_t rop) const {
     const errors::Trap trap{"cDIBSection", NAMED(destLeft, destTop, destWidth, destHeight, srcLeft, srcTop)};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     (void)rop;
     if (destWidth < 0) destWidth = width_;
     if (destHeight < 0) destHeight = height_;
@@ -110,6 +125,7 @@ QImage DibSection::toImage() const {
 
 bool DibSection::CopyToClipboard(bool asDib) {
     const errors::Trap trap{"cDIBSection", NAMED(asDib)};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     if (asDib) {
         prompts_.tell(QStringLiteral("I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!"));
         return false;
@@ -123,6 +139,7 @@ bool DibSection::CopyToClipboard(bool asDib) {
 
 void DibSection::RandomiseBits(bool gray) {
     const errors::Trap trap{"cDIBSection", NAMED(gray)};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     if (bits_.empty()) return;
     QRandomGenerator random(static_cast<quint32>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
     const qint32 line = BytesPerScanLine();
@@ -153,6 +170,7 @@ void DibSection::ClearUp() {
 
 std::unique_ptr<DibSection> DibSection::Resample(qint32 newHeight, qint32 newWidth) const {
     const errors::Trap trap{"cDIBSection", NAMED(newHeight, newWidth)};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     auto copy = std::make_unique<DibSection>(prompts_);
     if (!copy->Create(newWidth, newHeight)) return nullptr;
     if (newWidth == width_ && newHeight == height_) {
@@ -165,6 +183,7 @@ std::unique_ptr<DibSection> DibSection::Resample(qint32 newHeight, qint32 newWid
 
 void DibSection::ResampleDib(DibSection& to) const {
     const errors::Trap trap{"cDIBSection"};
+    trap.moduleVariables([this] { return DumpModuleVariables(); });
     const qint32 w = width_, h = height_, w2 = to.width_, h2 = to.height_;
     const qint32 fromLine = scanLine(w), toLine = scanLine(w2);
     const auto xScale = static_cast<float>(static_cast<double>(w - 1) / w2);

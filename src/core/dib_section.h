@@ -46,6 +46,8 @@ public:
 
     // The picture the bits hold, top row first.
     QImage toImage() const;
+    // The object's variables for the error report.
+    QString DumpModuleVariables() const;
 
 private:
     void ResampleDib(DibSection& to) const;

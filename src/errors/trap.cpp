@@ -76,7 +76,7 @@ Report Trap::report(qint32 number, const QString& description, int line, bool wi
     r.description = description;
     r.line = statementNumber(line);
     r.localText = withLocals ? locals_.text() : QStringLiteral("{None}");
-    r.moduleText = moduleText(module_);
+    r.moduleText = moduleDump_ ? moduleDump_() : moduleText(module_);
     r.parameterText = parameters_.text();
     return r;
 }

@@ -81,6 +81,9 @@ public:
 
     // Adds locals, declared after the trap, to what the report shows.
     void locals(const Watches& watches) const { locals_.append(watches); }
+    // The module-level variables of the object whose procedure this is, for objects of which
+    // several may exist; otherwise the module's registered dump is used.
+    void moduleVariables(std::function<QString()> dump) const { moduleDump_ = std::move(dump); }
 
     const char* module() const { return module_; }
     const char* procedure() const { return procedure_; }
@@ -98,6 +101,7 @@ private:
     int line_;
     Watches parameters_;
     mutable Watches locals_;
+    mutable std::function<QString()> moduleDump_;
     const Trap* outer_;
     int uncaught_;
 };

@@ -18,7 +18,14 @@ TEST(DibSection, ScanLinesAndSizes) {
     EXPECT_EQ(dib.Height(), 100);
     EXPECT_EQ(dib.hdc(), 0u);
     EXPECT_EQ(dib.hDib(), 0u);
-    EXPECT_THROW(dib.Create(715827882, 1), errors::TrappedError);
+    try {
+        dib.Create(715827882, 1);
+        FAIL() << "no overflow";
+    } catch (const errors::TrappedError& e) {
+        EXPECT_EQ(e.report().number, 6);
+        EXPECT_EQ(e.report().module, QStringLiteral("cDIBSection"));
+        EXPECT_TRUE(e.report().moduleText.endsWith(QStringLiteral("<m_tBI>{BITMAPINFO}</m_tBI>")));
+    }
 }
 
 TEST(DibSection, ResamplesBilinearly) {
