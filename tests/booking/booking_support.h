@@ -51,6 +51,17 @@ struct Booking : Fixture {
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void next() { click(view().cmdNext[0]); }
     booking::BookingView& view() { return *main.bookingView; }
+    // Starts a booking where no departure is listed.
+    void startWithoutDepartures() {
+        prompts.expect(QStringLiteral("No tours are available for the booking dates entered."));
+        main.menus.mnuReservationAdd->trigger();
+    }
+    // Saves the step shown, without its check, and shows step `i`.
+    void jump(int i) {
+        view().PerformBookingStep(state.iBookingStep);
+        state.iBookingStep = i;
+        view().ShowBookingStep(i);
+    }
     // Selects the list entry of a departure as a click does.
     void choose(qint64 departure) {
         auto* list = view().lstTours;
