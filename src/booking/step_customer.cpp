@@ -32,6 +32,9 @@ std::optional<qint64> guestCount(const QString& text) {
     return n;
 }
 
+// The rows of the right column before the customer fields: the phones, fax, guests, pick-up point.
+constexpr int kFixedRightRows = 6;
+
 QString guestBoxText(const QString& text, const core::Regional& regional) {
     const QString t = text.trimmed();
     qsizetype i = 0;
@@ -111,13 +114,11 @@ CustomerStep::CustomerStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
                         {tr("Fax:"), txtFax},
                         {tr("No Guests:"), txtNoAdults},
                         {tr("Pickup Point:"), txtPickupPoint}});
-    customArea_ = new QGridLayout;
-    customArea_->setContentsMargins(0, 0, 0, 0);
-    customArea_->setColumnStretch(1, 1);
-    auto* rightColumn = column({right, customArea_, row({lblNoChildren, txtNoChildren}),
-                                row({lblLabels_17, cboBookingUDF, Stretch{}}), Stretch{}});
-    lblLabels_17->hide();
-    cboBookingUDF->hide();
+    // The customer fields take the rows after the pick-up point, in the same columns.
+    customArea_ = right;
+    right->addRow(lblLabels_17, cboBookingUDF);
+    auto* rightColumn = column({right, row({lblNoChildren, txtNoChildren}), Stretch{}});
+    customArea_->setRowVisible(cboBookingUDF, false);
 
     setLayout(column({instructions(tr("Enter your customer's details.")), row({left, Space{24}, rightColumn})}));
     errors::on(cmdResSearch, &QPushButton::clicked, this, [this] { emit searchRequested(); });
@@ -141,16 +142,14 @@ void CustomerStep::fill() {
     core::Id customer = 0;
     if (guests) {
         if (ctx.settings.boolean(QStringLiteral("EnableCustomField"), false)) {
-            lblLabels_17->show();
-            cboBookingUDF->show();
+            customArea_->setRowVisible(cboBookingUDF, true);
             lblLabels_17->setText(ctx.settings.text(QStringLiteral("CustomFieldTitle"), tr("Custom Field")) +
                                   QLatin1Char(':'));
             cboBookingUDF->clear();
             for (const auto& choice : store::bookingUdfChoices(db)) cboBookingUDF->addEntry(choice.name, choice.id);
             SelectCombo_ItemData(*cboBookingUDF, guests->bookingUdfId.value_or(1));
         } else {
-            lblLabels_17->hide();
-            cboBookingUDF->hide();
+            customArea_->setRowVisible(cboBookingUDF, false);
         }
         txtNoAdults->setText(QString::number(guests->noAdults));
         txtNoChildren->setText(QString::number(guests->noKids));
@@ -183,8 +182,7 @@ void CustomerStep::fill() {
 
 void CustomerStep::buildCustomFields(core::Id customer) {
     auto& db = ui_.ctx.db();
-    for (auto* w : lblCustom) delete w;
-    for (auto* w : customControls) delete w;
+    for (auto* w : customControls) customArea_->removeRow(w);
     lblCustom.clear();
     customControls.clear();
     fields_ = store::customFields(db);
@@ -221,8 +219,7 @@ void CustomerStep::buildCustomFields(core::Id customer) {
             }
         }
         label->setBuddy(control);
-        customArea_->addWidget(label, n, 0);
-        customArea_->addWidget(control, n, 1);
+        customArea_->insertRow(kFixedRightRows + n, label, control);
         lblCustom.push_back(label);
         customControls.push_back(control);
         setTabOrder(previous, control);

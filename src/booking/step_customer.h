@@ -7,7 +7,7 @@
 #include "widgets/ui.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,7 +69,7 @@ private:
     store::CustomerContact contact() const;
     widgets::Ui& ui_;
     std::vector<store::CustomField> fields_;
-    QGridLayout* customArea_;
+    QFormLayout* customArea_;
 };
 
 // The guests a text stands for: digits only, from 0 to the largest 32-bit number; none otherwise.

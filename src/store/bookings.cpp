@@ -44,7 +44,9 @@ namespace {
 #define DEPARTURE_CHOICE_COLUMNS                                                                          \
     "SELECT ti.ID, t.Name, ti.FromDate, ti.ToDate, ti.MaxPeople, "                                         \
     "COALESCE(SUM(CASE WHEN b.ID <> ? THEN b.NoAdults END), 0) "                                           \
-    "FROM TourInstance ti JOIN Tour t ON t.ID = ti.TourID "                                                 \
+    "FROM TourInstance ti "
+#define DEPARTURE_CHOICE_JOINS                                                                            \
+    "JOIN Tour t ON t.ID = ti.TourID "                                                                     \
     "LEFT JOIN BookingTourInstance bti ON bti.TourInstanceID = ti.ID LEFT JOIN Booking b ON b.ID = bti.BookingID "
 
 DepartureChoice choice(const Row& r) {
@@ -56,7 +58,8 @@ std::vector<DepartureChoice> departuresStartingIn(platform::Database& db, const 
                                                   Id booking) {
     std::vector<DepartureChoice> rows;
     if (last < first) return rows;
-    db.each(DEPARTURE_CHOICE_COLUMNS
+    // The start bounds the search; without the hint SQLite walks every departure for the grouping.
+    db.each(DEPARTURE_CHOICE_COLUMNS "INDEXED BY TourInstance_FromDate " DEPARTURE_CHOICE_JOINS
             "WHERE ti.FromDate >= ? AND ti.FromDate < ? GROUP BY ti.ID ORDER BY ti.FromDate DESC, ti.ToDate DESC",
             {booking, platform::dayStart(first), platform::nextDayStart(last)},
             [&rows](const Row& r) { rows.push_back(choice(r)); });
@@ -65,7 +68,7 @@ std::vector<DepartureChoice> departuresStartingIn(platform::Database& db, const 
 
 std::vector<DepartureChoice> linkedDepartures(platform::Database& db, Id booking) {
     std::vector<DepartureChoice> rows;
-    db.each(DEPARTURE_CHOICE_COLUMNS
+    db.each(DEPARTURE_CHOICE_COLUMNS DEPARTURE_CHOICE_JOINS
             "WHERE ti.ID IN (SELECT TourInstanceID FROM BookingTourInstance WHERE BookingID = ?) "
             "GROUP BY ti.ID ORDER BY MIN(bti.ID)",
             {booking, booking}, [&rows](const Row& r) { rows.push_back(choice(r)); });
