@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace booking {
 
 using namespace widgets;
@@ -35,7 +37,7 @@ FindBookingDialog::FindBookingDialog(Ui& ui, QWidget* parent) : QDialog(parent),
     gres = new Grid(QStringLiteral("gres"));
     gres->setCols(4);
     const char* headings[] = {"Name", "Arriving", "Departing", ""};
-    const int widths[] = {2400, 1600, 1600, 400};
+    const int widths[] = {2400, 2100, 2100, 400};
     for (int c = 0; c < 4; ++c) {
         gres->grid().setHeader(c, tr(headings[c]), Qt::AlignHCenter | Qt::AlignTop);
         gres->setColWidthTwips(c, widths[c]);
@@ -89,7 +91,8 @@ void FindBookingDialog::cmdOk_Click() {
     for (QWidget* w : {static_cast<QWidget*>(gres), static_cast<QWidget*>(lblTotal),
                        static_cast<QWidget*>(lblTotalCustomers), static_cast<QWidget*>(cmdEditCustomer)})
         w->show();
-    if (height() < 360) resize(width(), 360);
+    // Wide enough for the four columns, tall enough for a page of results.
+    resize(std::max(width(), 780), std::max(height(), 380));
     gres->selectRow(0);
     QApplication::restoreOverrideCursor();
 }

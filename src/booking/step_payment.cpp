@@ -87,9 +87,12 @@ PaymentStep::PaymentStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     line(caption(tr("Payments:"), txtAmountPayed), txtAmountPayed);
     line(caption(tr("Balance Due:"), txtBalanceDue), txtBalanceDue);
     totals->addWidget(cmdPaidInFull, r, 2);
+    totals->setColumnMinimumWidth(1, 60);
     Picture4->setLayout(totals);
+    Picture4->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
 
     cboPaymentMethod = new ComboBox(QStringLiteral("cboPaymentMethod"));
+    cboPaymentMethod->setMinimumWidth(200);
     txtCreditCardType = textBox("txtCreditCardType");
     txtCreditCardNo = textBox("txtCreditCardNo");
     txtCreditCardExpiry = textBox("txtCreditCardExpiry");
@@ -113,7 +116,8 @@ PaymentStep::PaymentStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     methodForm->setContentsMargins(0, 0, 0, 0);
     setLayout(column({instructions(tr("Payment details."), QStringLiteral("Label1_11")),
                       row({gNewInvoice, picNewInvoiceBut1}),
-                      row({column({methodForm, picCreditCardInfo, picBookingCommission, Stretch{}}), Space{24}, Picture4})},
+                      row({column({methodForm, picCreditCardInfo, picBookingCommission, Stretch{}}), Stretch{}, Space{24},
+                           column({Picture4, Stretch{}})})},
                      -1));
     gNewInvoice->setMinimumHeight(140);
     setTabOrder(cmdDeleteOrderItem, cboPaymentMethod);
@@ -146,7 +150,7 @@ void PaymentStep::setInvoiceHeadings() {
     static constexpr Heading headings[] = {{"Qty", Qt::AlignHCenter | Qt::AlignTop, 400},
                                            {"Name", Qt::AlignLeft | Qt::AlignVCenter, 2400},
                                            {"Sale Price", Qt::AlignRight | Qt::AlignVCenter, 1040},
-                                           {"Tax Rate", Qt::AlignLeft | Qt::AlignVCenter, 1040},
+                                           {"Tax Rate", Qt::AlignLeft | Qt::AlignVCenter, 1700},
                                            {"Item Total", Qt::AlignRight | Qt::AlignVCenter, 1200}};
     gNewInvoice->setCols(5);
     for (int c = 0; c < 5; ++c) {
