@@ -1,20 +1,20 @@
 #include "booking/booking_view.h"
 
+#include "booking/cancel.h"
+#include "booking/customer_search_dialog.h"
+#include "booking/find_booking_dialog.h"
+#include "errors/guard.h"
 #include "errors/trap.h"
+#include "store/bookings.h"
 #include "widgets/layout.h"
 #include "widgets/view_frame.h"
+
+#include <QEvent>
 
 namespace booking {
 
 using namespace widgets;
-
-namespace {
-QWidget* panel(const QString& name) {
-    auto* w = new QWidget;
-    w->setObjectName(name);
-    return w;
-}
-}  // namespace
+using errors::on;
 
 BookingView::BookingView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     setObjectName(QStringLiteral("picBooking"));
@@ -22,84 +22,60 @@ BookingView::BookingView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
 
     const char* steps[] = {"Step 1 - Select Tours", "Step 2 - Customer Details", "Step 3 - Payment",
                            "Step 4 - Confirmation"};
-    auto* progress = new QWidget;
-    progress->setObjectName(QStringLiteral("picProgress"));
-    auto* progressRow = tight(row({}));
-    for (int i = 0; i < 4; ++i) {
-        lblStep[static_cast<size_t>(i)] = plainLabel(tr(steps[i]), QStringLiteral("lblStep_%1").arg(i));
-        progressRow->addWidget(lblStep[static_cast<size_t>(i)]);
-        progressRow->addSpacing(16);
+    auto* progress = bordered(QStringLiteral("Picture1"));
+    auto* progressHeading = plainLabel(tr("Booking Progress"), QStringLiteral("Label1_7"));
+    QFont bold = progressHeading->font();
+    bold.setBold(true);
+    progressHeading->setFont(bold);
+    auto* progressColumn = column({progressHeading});
+    for (size_t i = 0; i < 4; ++i) {
+        lblStep[i] = plainLabel(tr(steps[i]), QStringLiteral("lblStep_%1").arg(i));
+        lblStep[i]->setCursor(Qt::PointingHandCursor);
+        lblStep[i]->installEventFilter(this);
+        progressColumn->addWidget(lblStep[i]);
     }
     cmdBack[1] = button(tr("Back"), QStringLiteral("cmdBack_1"));
     cmdNext[1] = button(tr("Next"), QStringLiteral("cmdNext_1"));
-    progressRow->addStretch(1);
-    progressRow->addWidget(cmdBack[1]);
-    progressRow->addWidget(cmdNext[1]);
-    progress->setLayout(progressRow);
+    progressColumn->addLayout(row({cmdBack[1], cmdNext[1]}));
+    progress->setLayout(progressColumn);
+    progress->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
-    // Step 0
-    picSelectRooms = panel(QStringLiteral("picSelectRooms"));
-    Label1_3 = instructions(tr("Select the tours for this booking."), QStringLiteral("Label1_3"));
-    Label1_5 = plainLabel(tr("Available Tours:"), QStringLiteral("Label1_5"));
-    dtTourFrom = new DatePicker(QStringLiteral("dtTourFrom"), ui.ctx.regional);
-    dtTourTo = new DatePicker(QStringLiteral("dtTourTo"), ui.ctx.regional);
-    lstTours = new ListBox(QStringLiteral("lstTours"));
-    lstTours->setSelectionMode(QAbstractItemView::MultiSelection);
-    Label1_5->setBuddy(lstTours);
-    auto* fromLabel = new QLabel(tr("Display available tours from:"));
-    fromLabel->setBuddy(dtTourFrom);
-    auto* toLabel = new QLabel(tr("to:"));
-    toLabel->setBuddy(dtTourTo);
-    picSelectRooms->setLayout(column({Label1_3, row({fromLabel, dtTourFrom, toLabel, dtTourTo, Stretch{}}),
-                                      Label1_5, lstTours}));
-
-    // Step 1
-    picCustomer = panel(QStringLiteral("picCustomer"));
-    lblPostCode_0 = plainLabel(tr("Post Code"), QStringLiteral("lblPostCode_0"));
-    picCustomer->setLayout(column({instructions(tr("Enter your customer's details.")), lblPostCode_0, Stretch{}}));
-
-    // Step 2
-    picPayment = panel(QStringLiteral("picPayment"));
-    gNewInvoice = new Grid(QStringLiteral("gNewInvoice"));
-    auto* cmdAddOrderItem = button(tr("Add Item"), QStringLiteral("cmdAddOrderItem"));
-    auto* cmdEditOrderItem = button(tr("Edit Item"), QStringLiteral("cmdEditOrderItem"));
-    auto* cmdDeleteOrderItem = button(tr("Delete Item"), QStringLiteral("cmdDeleteOrderItem"));
-    picNewInvoiceBut1 = panel(QStringLiteral("picNewInvoiceBut1"));
-    picNewInvoiceBut1->setLayout(tight(column({cmdAddOrderItem, cmdEditOrderItem, cmdDeleteOrderItem, Stretch{}})));
-    lblSubTotal = plainLabel(QStringLiteral("0.00"), QStringLiteral("lblSubTotal"));
-    lblSalesTax = plainLabel(QStringLiteral("0.00"), QStringLiteral("lblSalesTax"));
-    lblSalesTax2 = plainLabel(QStringLiteral("0.00"), QStringLiteral("lblSalesTax2"));
-    lblSalesTaxName[0] = plainLabel(tr("Tax of:"), QStringLiteral("lblSalesTaxName_0"));
-    lblSalesTaxName2[0] = plainLabel(tr("2nd Sales Tax:"), QStringLiteral("lblSalesTaxName2_0"));
-    Label3 = plainLabel(tr("at"), QStringLiteral("Label3"));
-    lblSalesTaxPercentage2 = plainLabel(QString(), QStringLiteral("lblSalesTaxPercentage2"));
-    Picture4 = bordered(QStringLiteral("Picture4"));
-    Picture4->setLayout(column({row({plainLabel(tr("Sub Total:")), Stretch{}, lblSubTotal}),
-                                row({lblSalesTaxName[0], Stretch{}, lblSalesTax}),
-                                row({lblSalesTaxName2[0], Label3, lblSalesTaxPercentage2, Stretch{}, lblSalesTax2})}));
-    cboPaymentMethod = new ComboBox(QStringLiteral("cboPaymentMethod"));
-    picBookingCommission = panel(QStringLiteral("picBookingCommission"));
-    for (auto* b : {cmdAddOrderItem, cmdEditOrderItem, cmdDeleteOrderItem}) b->setEnabled(false);
-    picPayment->setLayout(column({row({gNewInvoice, picNewInvoiceBut1}), row({Stretch{}, Picture4}),
-                                  row({plainLabel(tr("Payment Method:")), cboPaymentMethod, Stretch{}}),
-                                  picBookingCommission}));
-
-    // Step 3
-    picConfirm = panel(QStringLiteral("picConfirm"));
-    lblSalesTaxName[1] = plainLabel(tr("Sales Tax:"), QStringLiteral("lblSalesTaxName_1"));
-    lblSalesTaxName2[1] = plainLabel(tr("2nd Sales Tax:"), QStringLiteral("lblSalesTaxName2_1"));
-    lblConfirm_10 = plainLabel(QString(), QStringLiteral("lblConfirm_10"));
-    cmdConfirmation = button(tr("Print &Confirmation"), QStringLiteral("cmdConfirmation"));
-    cmdConfirmation->setEnabled(false);
-    picConfirm->setLayout(column({instructions(tr("Booking confirmation details.")),
-                                  row({lblSalesTaxName[1], Stretch{}}), row({lblSalesTaxName2[1], lblConfirm_10, Stretch{}}),
-                                  Stretch{}, row({Stretch{}, cmdConfirmation})}));
+    toursStep = new ToursStep(ui);
+    customerStep = new CustomerStep(ui);
+    paymentStep = new PaymentStep(ui);
+    confirmStep = new ConfirmStep(ui);
+    picSelectRooms = toursStep;
+    Label1_3 = toursStep->Label1_3;
+    Label1_5 = toursStep->Label1_5;
+    dtTourFrom = toursStep->dtTourFrom;
+    dtTourTo = toursStep->dtTourTo;
+    lstTours = toursStep->lstTours;
+    picCustomer = customerStep;
+    lblPostCode_0 = customerStep->lblPostCode_0;
+    picPayment = paymentStep;
+    gNewInvoice = paymentStep->gNewInvoice;
+    picNewInvoiceBut1 = paymentStep->picNewInvoiceBut1;
+    Picture4 = paymentStep->Picture4;
+    lblSubTotal = paymentStep->lblSubTotal;
+    lblSalesTax = paymentStep->lblSalesTax;
+    lblSalesTax2 = paymentStep->lblSalesTax2;
+    lblSalesTaxName = {paymentStep->lblSalesTaxName_0, confirmStep->lblSalesTaxName_1};
+    lblSalesTaxName2 = {paymentStep->lblSalesTaxName2_0, confirmStep->lblSalesTaxName2_1};
+    Label3 = paymentStep->Label3;
+    lblSalesTaxPercentage2 = paymentStep->lblSalesTaxPercentage2;
+    cboPaymentMethod = paymentStep->cboPaymentMethod;
+    picBookingCommission = paymentStep->picBookingCommission;
+    picConfirm = confirmStep;
+    lblConfirm_10 = confirmStep->lblConfirm[10];
+    cmdConfirmation = confirmStep->cmdConfirmation;
 
     picSteps = new QStackedWidget;
     picSteps->setObjectName(QStringLiteral("picSteps"));
-    for (auto* step : {picSelectRooms, picCustomer, picPayment, picConfirm}) picSteps->addWidget(step);
+    for (QWidget* step : {picSelectRooms, picCustomer, picPayment, picConfirm}) picSteps->addWidget(step);
 
-    picBookingDates = panel(QStringLiteral("picBookingDates"));
+    // The two pickers carry a departure's dates inside step 2; the panel is never shown.
+    picBookingDates = new QWidget;
+    picBookingDates->setObjectName(QStringLiteral("picBookingDates"));
     dtFromDate = new DatePicker(QStringLiteral("dtFromDate"), ui.ctx.regional);
     dtToDate = new DatePicker(QStringLiteral("dtToDate"), ui.ctx.regional);
     picBookingDates->setLayout(tight(row({dtFromDate, dtToDate})));
@@ -108,42 +84,41 @@ BookingView::BookingView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     txtBookingNotes = new QPlainTextEdit;
     txtBookingNotes->setObjectName(QStringLiteral("txtBookingNotes"));
     txtBookingNotes->setToolTip(tr("Notes for this booking."));
-    txtBookingNotes->setMaximumHeight(90);
+    txtBookingNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtBookingNotes->installEventFilter(this);
 
     cmdBack[0] = button(tr("&Back"), QStringLiteral("cmdBack_0"));
     cmdNext[0] = button(tr("&Next"), QStringLiteral("cmdNext_0"));
     cmdCancel = button(tr("&Cancel Booking"), QStringLiteral("cmdCancel"));
-    picWizButts = panel(QStringLiteral("picWizButts"));
+    picWizButts = new QWidget;
+    picWizButts->setObjectName(QStringLiteral("picWizButts"));
     picWizButts->setLayout(tight(row({cmdCancel, Space{24}, cmdBack[0], cmdNext[0]})));
     Frame1 = new QFrame;
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::HLine);
-    for (auto* b : {cmdBack[0], cmdBack[1], cmdNext[0], cmdNext[1], cmdCancel}) b->setEnabled(false);
+    for (auto* b : {cmdBack[0], cmdBack[1], cmdNext[0], cmdNext[1]}) b->setEnabled(false);
 
     auto* notesLabel = new QLabel(tr("Notes:"));
     notesLabel->setBuddy(txtBookingNotes);
-    setLayout(column({Label1_14, progress, picSteps, picBookingDates, notesLabel, txtBookingNotes, Frame1,
-                      row({Stretch{}, picWizButts})}));
+    auto* side = new QWidget;
+    side->setObjectName(QStringLiteral("picBookingSide"));
+    side->setLayout(tight(column({progress, notesLabel, txtBookingNotes})));
+    side->setFixedWidth(230);
+    auto* area = bordered(QStringLiteral("Shape1_3"));
+    area->setLayout(column({row({side, picSteps}, 16), picBookingDates, Frame1, row({Stretch{}, picWizButts})}));
+    setLayout(column({Label1_14, area}));
+
+    for (auto* next : cmdNext) on(next, &QPushButton::clicked, this, &BookingView::cmdNext_Click);
+    for (auto* back : cmdBack) on(back, &QPushButton::clicked, this, &BookingView::cmdBack_Click);
+    on(cmdCancel, &QPushButton::clicked, this, &BookingView::cmdCancel_Click);
+    on(toursStep, &ToursStep::rangeChanged, this, [this] { ShowBookingStep(ui_.ctx.state.iBookingStep); });
+    on(customerStep, &CustomerStep::searchRequested, this, &BookingView::cmdResSearch_Click);
+    on(confirmStep, &ConfirmStep::emailClicked, this, &BookingView::lblEmail_Click);
 }
 
 void BookingView::setInvoiceHeadings() {
     const errors::Trap trap{"frmMain", {}, "Form_Load"};
-    struct Heading {
-        const char* text;
-        Qt::Alignment alignment;
-        int twips;
-    };
-    static constexpr Heading headings[] = {{"Qty", Qt::AlignHCenter | Qt::AlignTop, 400},
-                                           {"Name", Qt::AlignLeft | Qt::AlignVCenter, 2400},
-                                           {"Sale Price", Qt::AlignRight | Qt::AlignVCenter, 1040},
-                                           {"Tax Rate", Qt::AlignLeft | Qt::AlignVCenter, 1040},
-                                           {"Item Total", Qt::AlignRight | Qt::AlignVCenter, 1200}};
-    gNewInvoice->setCols(5);
-    for (int c = 0; c < 5; ++c) {
-        gNewInvoice->grid().setHeader(c, tr(headings[c].text), headings[c].alignment);
-        gNewInvoice->setColWidthTwips(c, headings[c].twips);
-    }
-    gNewInvoice->setFitColumn(1);
+    paymentStep->setInvoiceHeadings();
 }
 
 void BookingView::HighlightBookingStep(int i) {
@@ -165,6 +140,203 @@ void BookingView::showSalesTax2(bool visible) {
     lblSalesTaxPercentage2->setVisible(visible);
     lblConfirm_10->setVisible(visible);
     lblSalesTax2->setVisible(visible);
+}
+
+void BookingView::mnuReservationAdd_Click() {
+    const errors::Trap trap{"frmMain"};
+    auto& ctx = ui_.ctx;
+    auto& state = ctx.state;
+    auto& db = ctx.db();
+    if (ui_.views) ui_.views->bringToFront(View::Booking);
+    QDate from;
+    QDate to;
+    if (state.iBookingID != 0) {
+        // The range covers every departure of the booking: its earliest start to its latest end.
+        if (const auto range = store::departureRange(db, state.iBookingID)) {
+            from = range->from.date();
+            to = range->to.date();
+            if (const auto notes = store::bookingNotes(db, state.iBookingID)) txtBookingNotes->setPlainText(*notes);
+        } else {
+            from = ctx.clock.today();
+            to = from.addDays(31);
+        }
+    } else {
+        state.iBookingStep = 0;
+        platform::Transaction change{db};
+        const core::Id booking = store::newBooking(db);
+        const bool link = state.iAddTourInstanceID != 0 && state.iAddTourInstanceID != -1;
+        if (link) store::linkDeparture(db, booking, state.iAddTourInstanceID);
+        change.commit();
+        state.iBookingID = booking;
+        // A departure links one new booking; the next one is not linked to it again.
+        if (link) state.iAddTourInstanceID = 0;
+        from = arrivalsDay ? arrivalsDay() : ctx.clock.today();
+        to = from.addDays(31);
+    }
+    toursStep->setRange(from, to);
+    ShowBookingStep(state.iBookingStep);
+}
+
+void BookingView::DoEditBooking(core::Id iEditBookingID) {
+    const errors::Trap trap{"frmMain", NAMED(iEditBookingID)};
+    ui_.ctx.state.iBookingID = iEditBookingID;
+    ui_.ctx.state.iBookingStep = 0;
+    mnuReservationAdd_Click();
+}
+
+void BookingView::mnuReservationFind_Click() {
+    const errors::Trap trap{"frmMain"};
+    auto& state = ui_.ctx.state;
+    state.gbFindThenGotoBooking = false;
+    state.giFindThenGotoBooking_BookingID = -1;
+    FindBookingDialog dialog(ui_, window());
+    ui_.modal.exec(dialog);
+    if (!state.gbFindThenGotoBooking) return;
+    // The found booking opens at its first step.
+    DoEditBooking(state.giFindThenGotoBooking_BookingID);
+}
+
+void BookingView::finishShowing(int i) {
+    picBookingDates->hide();
+    picSteps->setCurrentIndex(i);
+    for (auto* back : cmdBack) back->setEnabled(i > 0);
+    cmdNext[0]->setText(i == 3 ? tr("&Confirm") : tr("&Next"));
+    cmdNext[1]->setText(i == 3 ? tr("Confirm") : tr("Next"));
+    for (auto* next : cmdNext) next->setEnabled(true);
+    switch (i) {
+        case 0: lstTours->setFocus(); break;
+        case 1: customerStep->txtFirstname->setFocus(); break;
+        case 3: cmdConfirmation->setFocus(); break;
+        default: break;
+    }
+}
+
+void BookingView::ShowBookingStep(qint64 i) {
+    const errors::Trap trap{"frmMain", NAMED(i)};
+    auto& ctx = ui_.ctx;
+    switch (i) {
+        case 0:
+            toursStep->fill();
+            txtBookingNotes->setPlainText(store::bookingNotes(ctx.db(), ctx.state.iBookingID).value_or(QString()));
+            break;
+        case 1: customerStep->fill(); break;
+        case 2: paymentStep->fill(); break;
+        case 3: {
+            QString notes = txtBookingNotes->toPlainText();
+            confirmStep->fill(notes);
+            txtBookingNotes->setPlainText(notes);
+            break;
+        }
+        default: return;
+    }
+    finishShowing(static_cast<int>(i));
+    HighlightBookingStep(static_cast<int>(i));
+}
+
+void BookingView::PerformBookingStep(qint64 i) {
+    const errors::Trap trap{"frmMain", NAMED(i)};
+    switch (i) {
+        case 0: toursStep->perform(); break;
+        case 1: customerStep->perform(); break;
+        case 2: paymentStep->perform(); break;
+        case 3:
+            ui_.ctx.state.iAddTourInstanceID = 0;
+            for (auto* b : {cmdBack[0], cmdNext[0], cmdBack[1], cmdNext[1]}) b->setEnabled(false);
+            if (ui_.views) ui_.views->ShowArrivals();
+            break;
+        default: break;
+    }
+}
+
+bool BookingView::CheckPerformBookingStep_Preconditions() {
+    const errors::Trap trap{"frmMain"};
+    switch (ui_.ctx.state.iBookingStep) {
+        case 0: return toursStep->check();
+        case 1: return customerStep->check();
+        case 2: return paymentStep->check();
+        default: return true;
+    }
+}
+
+void BookingView::cmdNext_Click() {
+    const errors::Trap trap{"frmMain"};
+    auto& state = ui_.ctx.state;
+    if (!CheckPerformBookingStep_Preconditions()) return;
+    PerformBookingStep(state.iBookingStep);
+    if (state.iBookingStep < 3) {
+        ++state.iBookingStep;
+        ShowBookingStep(state.iBookingStep);
+    } else {
+        state.iBookingStep = 0;
+        state.iBookingID = 0;
+    }
+}
+
+void BookingView::cmdBack_Click() {
+    const errors::Trap trap{"frmMain"};
+    auto& state = ui_.ctx.state;
+    if (state.iBookingStep <= 0) return;
+    if (state.iBookingStep != 3) PerformBookingStep(state.iBookingStep);
+    --state.iBookingStep;
+    ShowBookingStep(state.iBookingStep);
+}
+
+void BookingView::cmdCancel_Click() {
+    const errors::Trap trap{"frmMain"};
+    auto& ctx = ui_.ctx;
+    if (!ctx.prompts.yes(tr("Are you sure you want to cancel (delete) this reservation?"))) return;
+    if (ctx.state.iBookingID != 0) DoCancel(ctx, ctx.state.iBookingID);
+    ctx.state.iBookingStep = 0;
+    if (ui_.views) ui_.views->ShowArrivals();
+}
+
+void BookingView::lblStep_Click(int index) {
+    const errors::Trap trap{"frmMain", NAMED(index)};
+    auto& state = ui_.ctx.state;
+    txtBookingNotes_LostFocus();
+    if (!CheckPerformBookingStep_Preconditions()) return;
+    if (state.iBookingStep != 3) PerformBookingStep(state.iBookingStep);
+    state.iBookingStep = index;
+    ShowBookingStep(state.iBookingStep);
+}
+
+void BookingView::txtBookingNotes_LostFocus() {
+    const errors::Trap trap{"frmMain"};
+    auto& ctx = ui_.ctx;
+    if (ctx.state.iBookingID != 0) store::setBookingNotes(ctx.db(), ctx.state.iBookingID, txtBookingNotes->toPlainText());
+}
+
+void BookingView::cmdResSearch_Click() {
+    const errors::Trap trap{"frmMain"};
+    auto& ctx = ui_.ctx;
+    CustomerSearchDialog dialog(ui_, window());
+    dialog.txtFirstname->setText(customerStep->txtFirstname->text());
+    dialog.txtLastname->setText(customerStep->txtLastname->text());
+    dialog.RefreshCustomerScreen(1, 0);
+    ui_.modal.exec(dialog);
+    if (ctx.state.giResCustomerSearchID == -1) return;
+    store::setBookingCustomer(ctx.db(), ctx.state.iBookingID, ctx.state.giResCustomerSearchID);
+    ShowBookingStep(1);
+    customerStep->txtNoAdults->setFocus();
+}
+
+void BookingView::lblEmail_Click() {
+    const errors::Trap trap{"frmMain"};
+    ConfirmStep::openMail(ui_, customerStep->txtEmail->text());
+}
+
+bool BookingView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (size_t i = 0; i < lblStep.size(); ++i) {
+            if (watched == lblStep[i]) {
+                errors::guarded([this, i] { lblStep_Click(static_cast<int>(i)); });
+                return true;
+            }
+        }
+    }
+    if (watched == txtBookingNotes && event->type() == QEvent::FocusOut)
+        errors::guarded([this] { txtBookingNotes_LostFocus(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace booking

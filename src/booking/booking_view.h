@@ -1,7 +1,12 @@
 #pragma once
 // The booking view: the four steps of a booking under a row of step labels, with the notes box
-// and the Back, Next and Cancel buttons.
+// and the Back, Next and Cancel buttons, and the commands that start, reopen, find and cancel a
+// booking. Each step is a class of its own; this class is the step machine around them.
 
+#include "booking/step_confirm.h"
+#include "booking/step_customer.h"
+#include "booking/step_payment.h"
+#include "booking/step_tours.h"
 #include "widgets/date_picker.h"
 #include "widgets/grid.h"
 #include "widgets/selection.h"
@@ -15,6 +20,7 @@
 #include <QStackedWidget>
 
 #include <array>
+#include <functional>
 
 namespace booking {
 
@@ -30,6 +36,26 @@ public:
     // Shows or hides every control of the second sales tax.
     void showSalesTax2(bool visible);
 
+    // Starts a new booking (no booking current) or brings the current one back at its step.
+    void mnuReservationAdd_Click();
+    // Makes a stored booking the current one and opens it at step 0.
+    void DoEditBooking(core::Id iEditBookingID);
+    // Looks bookings up by date and opens the chosen one at step 0.
+    void mnuReservationFind_Click();
+    void ShowBookingStep(qint64 i);
+    void PerformBookingStep(qint64 i);
+    bool CheckPerformBookingStep_Preconditions();
+    void cmdNext_Click();
+    void cmdBack_Click();
+    void cmdCancel_Click();
+    void lblStep_Click(int index);
+    void txtBookingNotes_LostFocus();
+    void cmdResSearch_Click();
+    void lblEmail_Click();
+
+    // The day chosen in the arrivals view: the first day of a new booking's range.
+    std::function<QDate()> arrivalsDay;
+
     QLabel* Label1_14;
     std::array<QLabel*, 4> lblStep{};
     std::array<QPushButton*, 2> cmdBack{};
@@ -42,6 +68,11 @@ public:
     widgets::DatePicker* dtFromDate;
     widgets::DatePicker* dtToDate;
     QStackedWidget* picSteps;
+
+    ToursStep* toursStep;
+    CustomerStep* customerStep;
+    PaymentStep* paymentStep;
+    ConfirmStep* confirmStep;
 
     // Step 0
     QWidget* picSelectRooms;
@@ -75,7 +106,12 @@ public:
     QLabel* lblConfirm_10;
     QPushButton* cmdConfirmation;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The panel of step `i` in front, and the buttons of that step.
+    void finishShowing(int i);
     widgets::Ui& ui_;
 };
 

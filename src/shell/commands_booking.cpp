@@ -1,14 +1,25 @@
 // The commands of the booking screens.
 
+#include "booking/cancel.h"
+#include "errors/guard.h"
 #include "shell/main_window.h"
 
 namespace shell {
 
 void MainWindow::connectBookingCommands() {
-    // Their screens come with the booking workflow.
-    for (QAction* later : {menus.mnuReservationAdd, toolbar.addReservation, toolbar.findReservation})
-        later->setEnabled(false);
+    using errors::on;
+    bookingView->arrivalsDay = [this] { return arrivals->dtCalendar->selectedDate(); };
+    on(menus.mnuReservationAdd, &QAction::triggered, this, &MainWindow::mnuReservationAdd_Click);
+    on(toolbar.addReservation, &QAction::triggered, this, &MainWindow::mnuReservationAdd_Click);
+    on(menus.mnuReservationFind, &QAction::triggered, this, &MainWindow::mnuReservationFind_Click);
+    on(toolbar.findReservation, &QAction::triggered, this, &MainWindow::mnuReservationFind_Click);
+    // The arrivals view's own button comes with a later part.
     arrivals->cmdAddReservation->setEnabled(false);
 }
+
+void MainWindow::mnuReservationAdd_Click() { bookingView->mnuReservationAdd_Click(); }
+void MainWindow::mnuReservationFind_Click() { bookingView->mnuReservationFind_Click(); }
+void MainWindow::DoEditBooking(core::Id booking) { bookingView->DoEditBooking(booking); }
+void MainWindow::DoCancel(core::Id booking) { booking::DoCancel(ui_.ctx, booking); }
 
 }  // namespace shell

@@ -93,6 +93,8 @@ void MainWindow::connectCommands() {
     connectTourCommands();
     connectCustomerCommands();
     connectLaterCommands();
+    // The Find button opens its menu while either of its entries works.
+    toolbar.find->setEnabled(toolbar.findCustomer->isEnabled() || toolbar.findReservation->isEnabled());
 }
 
 void MainWindow::openDatabase() {

@@ -72,6 +72,12 @@ public:
     void connectLaterCommands();
 
     // Booking screens
+    void mnuReservationAdd_Click();
+    void mnuReservationFind_Click();
+    // Reopens a stored booking at its first step.
+    void DoEditBooking(core::Id booking);
+    // Removes a booking with its lines and links; the caller asks first and refreshes after.
+    void DoCancel(core::Id booking);
 
     // Tour and calendar screens
 

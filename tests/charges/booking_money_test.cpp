@@ -41,6 +41,12 @@ TEST(BookingMoney, OneRuleForEveryScreen) {
         {"a credit line", {line(1, "100", "10"), line(1, "-20", "10")}, "0", "0", std::nullopt, 2, "80", "8", "0", "88", "88"},
         {"no lines", {}, "0", "0", "5", 2, "0", "0", "0", "0", "0"},
         {"overpaid", {line(1, "10", "0")}, "0", "12", std::nullopt, 2, "10", "0", "0", "10", "-2"},
+        // The totals from the database follow the same rule: its worked example gives 1.08 too.
+        {"the stored totals' worked example", {line(3, "0.3333", "7.5")}, "0", "0", std::nullopt, 2, "1.00", "0.08", "0",
+         "1.08", "1.08"},
+        {"no lines, a stored tip and payments", {}, "5", "2", std::nullopt, 2, "0", "0", "0", "5", "3"},
+        {"second tax on with a tip", {line(1, "100", "10")}, "2.5", "0", "5", 2, "100", "10", "5", "117.5", "117.5"},
+        {"three decimals", {line(3, "0.3333", "7.5")}, "0", "0", std::nullopt, 3, "1.000", "0.075", "0", "1.075", "1.075"},
     };
     for (const auto& c : cases) {
         const auto r = bookingMoney(c.lines, m(c.tip), m(c.payments),

@@ -1,0 +1,40 @@
+#pragma once
+// "Customer Search": finds customers by first or last name for the booking's customer. The
+// chosen customer's id is left in giResCustomerSearchID, -1 when none was chosen.
+
+#include "widgets/customer_grid.h"
+#include "widgets/grid.h"
+#include "widgets/ui.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace booking {
+
+class CustomerSearchDialog : public QDialog {
+    Q_OBJECT
+public:
+    CustomerSearchDialog(widgets::Ui& ui, QWidget* parent = nullptr);
+
+    // Runs the search for the two boxes; the row of `selectCustomerId`, else row `selectRow`
+    // (from 1), is selected.
+    void RefreshCustomerScreen(int selectRow, core::Id selectCustomerId);
+    void cmdSelect_Click();
+
+    QLineEdit* txtFirstname;
+    QLineEdit* txtLastname;
+    QPushButton* cmdOK;
+    widgets::Grid* gcust;
+    QPushButton* cmdSelect;
+    QPushButton* cmdCancel;
+    widgets::CustomerGridModel* model;
+
+private:
+    widgets::Ui& ui_;
+};
+
+// The dialog's columns: the address lines joined by ", ", and the work phone alone.
+widgets::CustomerColumns searchColumns();
+
+}  // namespace booking

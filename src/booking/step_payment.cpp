@@ -1,0 +1,428 @@
+#include "booking/step_payment.h"
+
+#include "charges/booking_money.h"
+#include "charges/booking_totals.h"
+#include "charges/card.h"
+#include "charges/invoice.h"
+#include "charges/invoice_line_dialog.h"
+#include "errors/guard.h"
+#include "store/bookings.h"
+#include "widgets/layout.h"
+#include "widgets/view_frame.h"
+
+#include <QDir>
+#include <QEvent>
+
+namespace booking {
+
+using namespace widgets;
+using core::Money;
+using errors::on;
+
+namespace {
+QLineEdit* moneyBox(const char* name, const QString& tip = {}) {
+    auto* b = new QLineEdit;
+    b->setObjectName(QLatin1String(name));
+    b->setAlignment(Qt::AlignRight);
+    b->setToolTip(tip);
+    b->setMaximumWidth(140);
+    return b;
+}
+QLineEdit* textBox(const char* name) {
+    auto* b = new QLineEdit;
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+QLabel* amount(const char* name) {
+    auto* l = plainLabel(QStringLiteral("0.00"), QLatin1String(name));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+const QString kCreditCard = QStringLiteral("Credit Card");
+}  // namespace
+
+PaymentStep::PaymentStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
+    setObjectName(QStringLiteral("picPayment"));
+    gNewInvoice = new Grid(QStringLiteral("gNewInvoice"));
+    cmdAddOrderItem = button(tr("Add Item"), QStringLiteral("cmdAddOrderItem"));
+    cmdEditOrderItem = button(tr("Edit Item"), QStringLiteral("cmdEditOrderItem"));
+    cmdDeleteOrderItem = button(tr("Delete Item"), QStringLiteral("cmdDeleteOrderItem"));
+    picNewInvoiceBut1 = new QWidget;
+    picNewInvoiceBut1->setObjectName(QStringLiteral("picNewInvoiceBut1"));
+    picNewInvoiceBut1->setLayout(tight(column({cmdAddOrderItem, cmdEditOrderItem, cmdDeleteOrderItem, Stretch{}})));
+
+    lblSubTotal = amount("lblSubTotal");
+    lblSalesTax = amount("lblSalesTax");
+    lblSalesTax2 = amount("lblSalesTax2");
+    lblSalesTaxName_0 = plainLabel(tr("Tax of:"), QStringLiteral("lblSalesTaxName_0"));
+    lblSalesTaxName2_0 = plainLabel(tr("2nd Sales Tax:"), QStringLiteral("lblSalesTaxName2_0"));
+    Label3 = plainLabel(tr("at"), QStringLiteral("Label3"));
+    lblSalesTaxPercentage2 = plainLabel(QStringLiteral("%"), QStringLiteral("lblSalesTaxPercentage2"));
+    txtTip = moneyBox("txtTip");
+    txtTotalPayable = moneyBox("txtTotalPayable", tr("Total amount the customer should pay."));
+    txtAmountPayed = moneyBox("txtAmountPayed", tr("Total amount payed by the customer."));
+    txtBalanceDue = moneyBox("txtBalanceDue");
+    cmdPaidInFull = button(tr("&Paid in Full"), QStringLiteral("cmdPaidInFull"));
+    const auto caption = [](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text);
+        l->setBuddy(buddy);
+        return l;
+    };
+    Picture4 = bordered(QStringLiteral("Picture4"));
+    auto* totals = new QGridLayout;
+    int r = 0;
+    const auto line = [&](QWidget* label, QWidget* value) {
+        totals->addWidget(label, r, 0);
+        totals->addWidget(value, r, 2);
+        ++r;
+    };
+    line(plainLabel(tr("Sub Total:")), lblSubTotal);
+    line(lblSalesTaxName_0, lblSalesTax);
+    totals->addWidget(lblSalesTaxName2_0, r, 0);
+    totals->addLayout(tight(row({Label3, lblSalesTaxPercentage2})), r, 1);
+    totals->addWidget(lblSalesTax2, r, 2);
+    ++r;
+    line(caption(tr("Gratuity:"), txtTip), txtTip);
+    line(caption(tr("Total:"), txtTotalPayable), txtTotalPayable);
+    line(caption(tr("Payments:"), txtAmountPayed), txtAmountPayed);
+    line(caption(tr("Balance Due:"), txtBalanceDue), txtBalanceDue);
+    totals->addWidget(cmdPaidInFull, r, 2);
+    totals->setColumnMinimumWidth(1, 60);
+    Picture4->setLayout(totals);
+    Picture4->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+
+    cboPaymentMethod = new ComboBox(QStringLiteral("cboPaymentMethod"));
+    cboPaymentMethod->setMinimumWidth(200);
+    txtCreditCardType = textBox("txtCreditCardType");
+    txtCreditCardNo = textBox("txtCreditCardNo");
+    txtCreditCardExpiry = textBox("txtCreditCardExpiry");
+    picCreditCardInfo = new QWidget;
+    picCreditCardInfo->setObjectName(QStringLiteral("picCreditCardInfo"));
+    auto* cardForm = form({{tr("Credit Card Type:"), txtCreditCardType},
+                           {tr("Credit Card No:"), txtCreditCardNo},
+                           {tr("Credit Card Expiry:"), txtCreditCardExpiry}});
+    cardForm->setContentsMargins(0, 0, 0, 0);
+    picCreditCardInfo->setLayout(cardForm);
+    picCreditCardInfo->hide();
+
+    cboAccount = new ComboBox(QStringLiteral("cboAccount"));
+    txtCommission = moneyBox("txtCommission");
+    picBookingCommission = new QWidget;
+    picBookingCommission->setObjectName(QStringLiteral("picBookingCommission"));
+    picBookingCommission->setLayout(
+        column({plainLabel(tr("Commission Details")), form({{tr("Account:"), cboAccount}, {tr("Commission:"), txtCommission}})}));
+
+    auto* methodForm = form({{tr("Payment Method:"), cboPaymentMethod}});
+    methodForm->setContentsMargins(0, 0, 0, 0);
+    setLayout(column({instructions(tr("Payment details."), QStringLiteral("Label1_11")),
+                      row({gNewInvoice, picNewInvoiceBut1}),
+                      row({column({methodForm, picCreditCardInfo, picBookingCommission, Stretch{}}), Stretch{}, Space{24},
+                           column({Picture4, Stretch{}})})},
+                     -1));
+    gNewInvoice->setMinimumHeight(140);
+    setTabOrder(cmdDeleteOrderItem, cboPaymentMethod);
+    setTabOrder(cboPaymentMethod, txtCreditCardType);
+    setTabOrder(txtCreditCardType, txtCreditCardNo);
+    setTabOrder(txtCreditCardNo, txtCreditCardExpiry);
+    setTabOrder(txtCreditCardExpiry, txtTip);
+    setTabOrder(txtTip, txtTotalPayable);
+    setTabOrder(txtTotalPayable, txtAmountPayed);
+    setTabOrder(txtAmountPayed, txtBalanceDue);
+    setTabOrder(txtBalanceDue, cmdPaidInFull);
+
+    for (auto* b : {txtTip, txtTotalPayable, txtAmountPayed, txtBalanceDue, txtCommission}) b->installEventFilter(this);
+    on(cmdAddOrderItem, &QPushButton::clicked, this, &PaymentStep::cmdAddOrderItem_Click);
+    on(cmdEditOrderItem, &QPushButton::clicked, this, &PaymentStep::cmdEditOrderItem_Click);
+    on(cmdDeleteOrderItem, &QPushButton::clicked, this, &PaymentStep::cmdDeleteOrderItem_Click);
+    on(cmdPaidInFull, &QPushButton::clicked, this, &PaymentStep::cmdPaidInFull_Click);
+    on(cboPaymentMethod, &ComboBox::clicked, this, &PaymentStep::cboPaymentMethod_Click);
+    on(gNewInvoice, &QAbstractItemView::doubleClicked, this, [this] {
+        if (gNewInvoice->selectedRowData(0) != 0) cmdEditOrderItem_Click();
+    });
+}
+
+void PaymentStep::setInvoiceHeadings() {
+    struct Heading {
+        const char* text;
+        Qt::Alignment alignment;
+        int twips;
+    };
+    static constexpr Heading headings[] = {{"Qty", Qt::AlignHCenter | Qt::AlignTop, 400},
+                                           {"Name", Qt::AlignLeft | Qt::AlignVCenter, 2400},
+                                           {"Sale Price", Qt::AlignRight | Qt::AlignVCenter, 1040},
+                                           {"Tax Rate", Qt::AlignLeft | Qt::AlignVCenter, 1700},
+                                           {"Item Total", Qt::AlignRight | Qt::AlignVCenter, 1200}};
+    gNewInvoice->setCols(5);
+    for (int c = 0; c < 5; ++c) {
+        gNewInvoice->grid().setHeader(c, tr(headings[c].text), headings[c].alignment);
+        gNewInvoice->setColWidthTwips(c, headings[c].twips);
+    }
+    gNewInvoice->setFitColumn(1);
+}
+
+platform::CardSeal& PaymentStep::seal() {
+    if (!seal_) seal_ = std::make_unique<platform::CardSeal>(charges::cardKeyFile(ui_.ctx));
+    return *seal_;
+}
+
+Money PaymentStep::boxMoney(const QLineEdit* box) const {
+    return ui_.ctx.regional.parseMoney(box->text()).value_or(Money{});
+}
+
+bool PaymentStep::addTourLines(core::Id booking, qint64 guests) {
+    auto& ctx = ui_.ctx;
+    auto& db = ctx.db();
+    auto& state = ctx.state;
+    const QString missing = tr("The invoice could not be built: the \"Booking\" item or the tax rate of a booked tour "
+                               "is missing. Check the chargeable items and the tax rates.");
+    if (store::departuresWithoutTaxRate(db, booking) > 0) {
+        ctx.prompts.tell(missing, core::Icon::Critical);
+        return false;
+    }
+    for (const auto& departure : store::tourLineSources(db, booking)) {
+        if (departure.commissionId != 0) {
+            if (state.lBookingCommissionID == 1) state.lBookingCommissionID = departure.commissionId;
+            state.dBookingCommissionPercentage = departure.commissionPercentage;
+        }
+        state.iNoOfNights = charges::nightsOf(departure);
+        if (!charges::AddBookingItemToInvoice(db, booking, departure, guests, ctx.regional)) {
+            ctx.prompts.tell(missing, core::Icon::Critical);
+            return false;
+        }
+    }
+    return true;
+}
+
+void PaymentStep::fill() {
+    auto& ctx = ui_.ctx;
+    auto& state = ctx.state;
+    const core::Id booking = state.iBookingID;
+    const errors::Trap trap{"frmMain", NAMED(booking)};
+    auto& db = ctx.db();
+    auto& regional = ctx.regional;
+
+    cboAccount->clear();
+    cboAccount->addEntry(tr("No Commission"), 1);
+    for (const auto& account : store::commissionAccounts(db)) cboAccount->addEntry(account.name, account.id);
+    state.lBookingCommissionID = 1;
+    state.dBookingCommissionPercentage = 0;
+    Money storedCommission;
+
+    const auto row = store::bookingPayment(db, booking);
+    if (row) {
+        storedCommission = row->commissionAmount;
+        if (row->commissionId != 0) state.lBookingCommissionID = row->commissionId;
+        if (store::invoiceLineCount(db, booking) == 0) {
+            platform::Transaction change{db};
+            bool built = addTourLines(booking, row->noAdults);
+            for (const auto& item : built ? store::defaultItems(db) : std::vector<store::ItemRow>{}) {
+                if (!store::AddNewInvoiceLineToDB(db, booking, item.id, 1, item.name, item.saleAmount, item.taxName,
+                                                  item.taxPercentage))
+                    built = false;
+            }
+            if (built) change.commit();
+        } else if (ctx.prompts.yes(tr("Update existing booking dates?"))) {
+            platform::Transaction change{db};
+            store::deleteTourLines(db, booking);
+            if (addTourLines(booking, row->noAdults)) change.commit();
+        }
+
+        // The stored method is selected afresh, never left over from the booking shown before.
+        cboPaymentMethod->select(-1);
+        SelectCombo(*cboPaymentMethod, row->paymentMethod);
+        if (cboPaymentMethod->currentIndex() < 0 && cboPaymentMethod->count() >= 3) cboPaymentMethod->select(2);
+        txtTip->setText(regional.money(row->tip));
+        txtAmountPayed->setText(regional.money(row->amountPayed));
+        storedCard_ = row->creditCardNo;
+        cardMask_ = charges::maskedCardNumber(!storedCard_.isEmpty(), seal().open(storedCard_));
+        txtCreditCardNo->setText(cardMask_);
+        txtCreditCardExpiry->setText(row->creditCardExpiry);
+        txtCreditCardType->setText(row->creditCardType);
+    }
+    RefreshNewInvoiceItemsList(1, 0);
+    txtTotalPayable_LostFocus();
+    if (!storedCommission.isZero()) txtCommission->setText(regional.money(storedCommission));
+    SelectCombo_ItemData(*cboAccount, state.lBookingCommissionID);
+    if (cboAccount->currentIndex() < 0 && cboAccount->count() > 0) SelectCombo_ItemData(*cboAccount, 1);
+}
+
+void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
+    auto& ctx = ui_.ctx;
+    const core::Id booking = ctx.state.iBookingID;
+    const errors::Trap trap{"frmMain", NAMED(selectRow, selectId, booking)};
+    auto& regional = ctx.regional;
+    const auto lines = store::invoiceLines(ctx.db(), booking);
+    std::vector<GridRow> rows;
+    rows.reserve(lines.size());
+    QString sTaxRateName;
+    bool bAllSameTaxRate = !lines.empty();
+    const auto middle = Qt::AlignVCenter;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const auto& l = lines[n];
+        rows.push_back({{{QString::number(l.quantity), Qt::AlignHCenter | middle},
+                         {l.name, Qt::AlignLeft | middle},
+                         {regional.money(l.amount), Qt::AlignRight | middle},
+                         {l.taxRateName + QStringLiteral(" (") + l.taxRatePercentage.decimalText() + QStringLiteral("%)"),
+                          Qt::AlignLeft | middle},
+                         {regional.money(charges::lineTotal({l.quantity, l.amount, l.taxRatePercentage})),
+                          Qt::AlignRight | middle}},
+                        l.id});
+        if (l.id == selectId) selectRow = static_cast<int>(n) + 1;
+        if (sTaxRateName.isEmpty()) sTaxRateName = l.taxRateName;
+        else if (l.taxRateName != sTaxRateName) bAllSameTaxRate = false;
+    }
+    gNewInvoice->grid().setRows(std::move(rows));
+    lblSalesTaxName_0->setText(bAllSameTaxRate ? sTaxRateName : tr("Tax of:"));
+
+    if (txtTip->text().trimmed().isEmpty()) txtTip->setText(regional.money({}));
+    const auto secondRate = ctx.salesTax2Enabled ? store::taxRate(ctx.db(), 3) : std::nullopt;
+    if (secondRate) lblSalesTaxPercentage2->setText(secondRate->percentage.decimalText() + QLatin1Char('%'));
+    const auto money = charges::bookingMoney(charges::lineMoney(lines), boxMoney(txtTip), boxMoney(txtAmountPayed),
+                                             secondRate ? std::optional(secondRate->percentage) : std::nullopt,
+                                             regional.currencyDecimals());
+    lblSubTotal->setText(regional.money(money.subTotal));
+    lblSalesTax->setText(regional.money(money.tax));
+    lblSalesTax2->setText(regional.money(money.tax2));
+    txtTotalPayable->setText(regional.money(money.totalPayable));
+    txtAmountPayed_LostFocus();
+
+    const int count = gNewInvoice->rows();
+    if (selectRow > count) selectRow = count;
+    if (selectRow >= 1) gNewInvoice->selectRow(selectRow - 1);
+    else gNewInvoice->setCurrentIndex({});
+}
+
+void PaymentStep::txtAmountPayed_LostFocus() {
+    auto& regional = ui_.ctx.regional;
+    if (txtAmountPayed->text().trimmed().isEmpty()) txtAmountPayed->setText(regional.money({}));
+    const auto payments = regional.parseMoney(txtAmountPayed->text());
+    if (!payments) return;  // a text that is no amount stays as typed
+    txtAmountPayed->setText(regional.money(*payments));
+    if (const auto total = regional.parseMoney(txtTotalPayable->text()))
+        txtBalanceDue->setText(regional.money(*total - *payments));
+}
+
+void PaymentStep::txtTip_LostFocus() {
+    auto& regional = ui_.ctx.regional;
+    txtTip->setText(regional.money(regional.parseMoney(txtTip->text()).value_or(Money{})));
+    RefreshNewInvoiceItemsList(1, 0);
+}
+
+void PaymentStep::txtTotalPayable_LostFocus() {
+    auto& ctx = ui_.ctx;
+    auto& regional = ctx.regional;
+    if (txtTotalPayable->text().trimmed().isEmpty()) txtTotalPayable->setText(regional.money({}));
+    const auto total = regional.parseMoney(txtTotalPayable->text());
+    if (!total) return;
+    txtTotalPayable->setText(regional.money(*total));
+    if (const auto payments = regional.parseMoney(txtAmountPayed->text()))
+        txtBalanceDue->setText(regional.money(*total - *payments));
+    if (ctx.state.lBookingCommissionID == 1) {
+        SelectCombo_ItemData(*cboAccount, 1);
+        txtCommission->setText(regional.money({}));
+    } else {
+        txtCommission->setText(
+            regional.money(total->percent(core::Percentage::fromDouble(ctx.state.dBookingCommissionPercentage))));
+    }
+}
+
+void PaymentStep::txtCommission_LostFocus() {
+    auto& regional = ui_.ctx.regional;
+    if (txtCommission->text().trimmed().isEmpty()) txtCommission->setText(regional.money({}));
+    if (const auto c = regional.parseMoney(txtCommission->text())) txtCommission->setText(regional.money(*c));
+}
+
+void PaymentStep::txtBalanceDue_LostFocus() {
+    if (txtBalanceDue->text().trimmed().isEmpty()) txtBalanceDue->setText(ui_.ctx.regional.money({}));
+}
+
+void PaymentStep::cmdPaidInFull_Click() {
+    const errors::Trap trap{"frmMain"};
+    auto& regional = ui_.ctx.regional;
+    const auto total = regional.parseMoney(txtTotalPayable->text());
+    if (!total) return;
+    txtAmountPayed->setText(regional.money(*total));
+    txtBalanceDue->setText(regional.money(*total - *regional.parseMoney(txtAmountPayed->text())));
+}
+
+void PaymentStep::cboPaymentMethod_Click() {
+    picCreditCardInfo->setVisible(cboPaymentMethod->currentIndex() >= 0 && cboPaymentMethod->currentText() == kCreditCard);
+}
+
+void PaymentStep::cmdAddOrderItem_Click() {
+    const errors::Trap trap{"frmMain"};
+    ui_.ctx.state.giInvoiceItemAdd_ItemID = -1;
+    charges::InvoiceLineDialog dialog(ui_, window());
+    if (ui_.modal.exec(dialog) == QDialog::Accepted) RefreshNewInvoiceItemsList(1, ui_.ctx.state.giInvoiceItemAdd_ItemID);
+}
+
+void PaymentStep::cmdEditOrderItem_Click() {
+    const errors::Trap trap{"frmMain"};
+    const core::Id line = gNewInvoice->selectedRowData(0);
+    if (line == 0) return;
+    ui_.ctx.state.giInvoiceItemAdd_ItemID = line;
+    charges::InvoiceLineDialog dialog(ui_, window());
+    if (ui_.modal.exec(dialog) == QDialog::Accepted) RefreshNewInvoiceItemsList(1, line);
+}
+
+void PaymentStep::cmdDeleteOrderItem_Click() {
+    const errors::Trap trap{"frmMain"};
+    const core::Id line = gNewInvoice->selectedRowData(0);
+    if (line == 0) return;
+    if (!ui_.ctx.prompts.yes(tr("Delete selected item?"))) return;
+    const int row = gNewInvoice->selectedRow() + 1;
+    store::deleteInvoiceLine(ui_.ctx.db(), line);
+    RefreshNewInvoiceItemsList(row, 0);
+}
+
+bool PaymentStep::check() {
+    const errors::Trap trap{"frmMain"};
+    auto& ctx = ui_.ctx;
+    if (!ctx.settings.boolean(QStringLiteral("CreditCardValidation"), false)) return true;
+    // The masked text of a stored number was not typed: it is not checked again.
+    if (!storedCard_.isEmpty() && txtCreditCardNo->text() == cardMask_) return true;
+    const QString sCardNo = charges::cardDigitsTyped(txtCreditCardNo->text());
+    if (sCardNo.isEmpty() || charges::IsValidCreditCardNumber(sCardNo, ctx.regional)) return true;
+    ctx.prompts.tell(tr("Credit Card number is not valid. Please enter a valid Credit Card to continue."),
+                     core::Icon::Critical);
+    txtCreditCardNo->setFocus();
+    return false;
+}
+
+void PaymentStep::perform() {
+    auto& ctx = ui_.ctx;
+    const core::Id booking = ctx.state.iBookingID;
+    const errors::Trap trap{"frmMain", NAMED(booking)};
+    store::BookingPayment p;
+    p.paymentMethod = cboPaymentMethod->currentIndex() >= 0 ? cboPaymentMethod->currentText() : QString();
+    p.tip = boxMoney(txtTip);
+    p.amountPayed = boxMoney(txtAmountPayed);
+    p.commissionAmount = boxMoney(txtCommission);
+    p.commissionId = cboAccount->selectedData(1);
+    if (p.paymentMethod == kCreditCard) {
+        const bool unchanged = !storedCard_.isEmpty() && txtCreditCardNo->text() == cardMask_;
+        p.creditCardNo = unchanged ? storedCard_ : seal().seal(txtCreditCardNo->text().trimmed());
+        p.creditCardExpiry = txtCreditCardExpiry->text();
+        p.creditCardType = txtCreditCardType->text();
+    }
+    store::setBookingPayment(ctx.db(), booking, p);
+    storedCard_ = p.creditCardNo;
+    cardMask_ = charges::maskedCardNumber(!storedCard_.isEmpty(), seal().open(storedCard_));
+    txtCreditCardNo->setText(cardMask_);
+}
+
+bool PaymentStep::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        errors::guarded([this, watched] {
+            const errors::Trap trap{"frmMain"};
+            if (watched == txtTip) txtTip_LostFocus();
+            else if (watched == txtTotalPayable) txtTotalPayable_LostFocus();
+            else if (watched == txtAmountPayed) txtAmountPayed_LostFocus();
+            else if (watched == txtBalanceDue) txtBalanceDue_LostFocus();
+            else if (watched == txtCommission) txtCommission_LostFocus();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace booking

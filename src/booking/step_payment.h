@@ -1,0 +1,92 @@
+#pragma once
+// Step 2 of the booking view: the invoice built from the booked departures and the default items,
+// its totals by the one money rule, and the payment method, tip, payments and card details.
+
+#include "platform/card_seal.h"
+#include "store/invoice_lines.h"
+#include "widgets/grid.h"
+#include "widgets/selection.h"
+#include "widgets/ui.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace booking {
+
+class PaymentStep : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaymentStep(widgets::Ui& ui, QWidget* parent = nullptr);
+
+    // Builds the invoice the first time (or asks to rebuild the tour lines), then loads the
+    // payment columns and shows the totals.
+    void fill();
+    // With card validation on, refuses a typed card number that fails the check digit test.
+    bool check();
+    // Writes the payment columns: the card number sealed, and the card fields only for "Credit Card".
+    void perform();
+
+    // Refills the invoice grid and the totals; the row of `selectId` is selected, else row `selectRow`.
+    void RefreshNewInvoiceItemsList(int selectRow, core::Id selectId);
+    void setInvoiceHeadings();
+
+    void cmdAddOrderItem_Click();
+    void cmdEditOrderItem_Click();
+    void cmdDeleteOrderItem_Click();
+    void cmdPaidInFull_Click();
+    void cboPaymentMethod_Click();
+    void txtAmountPayed_LostFocus();
+    void txtTip_LostFocus();
+    void txtTotalPayable_LostFocus();
+    void txtCommission_LostFocus();
+    void txtBalanceDue_LostFocus();
+
+    widgets::Grid* gNewInvoice;
+    QWidget* picNewInvoiceBut1;
+    QPushButton* cmdAddOrderItem;
+    QPushButton* cmdEditOrderItem;
+    QPushButton* cmdDeleteOrderItem;
+    QFrame* Picture4;
+    QLabel* lblSubTotal;
+    QLabel* lblSalesTax;
+    QLabel* lblSalesTax2;
+    QLabel* lblSalesTaxName_0;
+    QLabel* lblSalesTaxName2_0;
+    QLabel* Label3;
+    QLabel* lblSalesTaxPercentage2;
+    QLineEdit* txtTip;
+    QLineEdit* txtTotalPayable;
+    QLineEdit* txtAmountPayed;
+    QLineEdit* txtBalanceDue;
+    QPushButton* cmdPaidInFull;
+    widgets::ComboBox* cboPaymentMethod;
+    QWidget* picCreditCardInfo;
+    QLineEdit* txtCreditCardType;
+    QLineEdit* txtCreditCardNo;
+    QLineEdit* txtCreditCardExpiry;
+    QWidget* picBookingCommission;
+    widgets::ComboBox* cboAccount;
+    QLineEdit* txtCommission;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Adds the tour lines of the booking's departures; false (after a message) when one could not
+    // be added. The caller holds the transaction.
+    bool addTourLines(core::Id booking, qint64 guests);
+    core::Money boxMoney(const QLineEdit* box) const;  // 0 for a text that is no amount
+    platform::CardSeal& seal();
+    widgets::Ui& ui_;
+    std::unique_ptr<platform::CardSeal> seal_;
+    QString storedCard_;  // the sealed number as stored
+    QString cardMask_;    // what the card box shows for it
+};
+
+}  // namespace booking

@@ -1,0 +1,50 @@
+#pragma once
+// Step 0 of the booking view: the departures of a date range that still have seats, of which the
+// operator selects those the booking is for.
+
+#include "store/bookings.h"
+#include "widgets/date_picker.h"
+#include "widgets/selection.h"
+#include "widgets/ui.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <vector>
+
+namespace booking {
+
+class ToursStep : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToursStep(widgets::Ui& ui, QWidget* parent = nullptr);
+
+    // Lists the departures that start in the range and have seats, then selects the booking's
+    // own, adding those the range or the seats left out.
+    void fill();
+    // Refuses a full departure or an empty selection, with the step's message.
+    bool check();
+    // Replaces the booking's departure links with the selection, in list order: one transaction.
+    void perform();
+    // Sets the range without announcing it.
+    void setRange(const QDate& from, const QDate& to);
+    // The text of a list entry.
+    static QString entryText(const store::DepartureChoice& d, const core::Regional& regional);
+
+    QLabel* Label1_3;
+    QLabel* Label1_5;
+    widgets::DatePicker* dtTourFrom;
+    widgets::DatePicker* dtTourTo;
+    widgets::ListBox* lstTours;
+
+signals:
+    // The user changed a date: the step is shown again.
+    void rangeChanged();
+
+private:
+    void add(const store::DepartureChoice& d);
+    widgets::Ui& ui_;
+    std::vector<store::DepartureChoice> listed_;  // one a list entry, in list order
+};
+
+}  // namespace booking

@@ -1,0 +1,45 @@
+#pragma once
+// "Reservation Summary": one booking at a glance. It writes nothing: it answers in
+// giSummaryReturnCode (1 edit, 2 cancel confirmed, -1 closed) for the booking in
+// giSummaryReservationID, and its opener acts on the answer.
+
+#include "widgets/ui.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <map>
+
+namespace booking {
+
+class SummaryDialog : public QDialog {
+    Q_OBJECT
+public:
+    SummaryDialog(widgets::Ui& ui, QWidget* parent = nullptr);
+
+    QLabel* lblConfirmContact;
+    QLabel* lblEmail;
+    QLabel* lblConfirmAdultsChildren;
+    std::map<int, QLabel*> lblConfirm;  // members 2 to 11
+    QLabel* lblSalesTaxName_1;
+    QLabel* lblSalesTaxName2_1;
+    QPlainTextEdit* txtBookingNotes;
+    QPushButton* cmdEdit;
+    QPushButton* cmdCancel;
+    QPushButton* cmdClose;
+    QString sEmail;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    widgets::Ui& ui_;
+};
+
+// Sets the id and the preset answer, shows the summary and gives its answer.
+qint64 showSummary(widgets::Ui& ui, core::Id booking, QWidget* parent);
+
+}  // namespace booking

@@ -1,0 +1,32 @@
+#include "charges/booking_totals.h"
+
+#include "errors/trap.h"
+#include "store/bookings.h"
+
+namespace charges {
+
+std::vector<LineMoney> lineMoney(const std::vector<store::InvoiceLineRow>& lines) {
+    std::vector<LineMoney> money;
+    money.reserve(lines.size());
+    for (const auto& l : lines) money.push_back({l.quantity, l.amount, l.taxRatePercentage});
+    return money;
+}
+
+std::optional<core::Percentage> secondTax(core::Context& ctx) {
+    if (!ctx.salesTax2Enabled) return std::nullopt;
+    const auto rate = store::taxRate(ctx.db(), 3);
+    if (!rate) return std::nullopt;
+    return rate->percentage;
+}
+
+BookingMoney CalcTotal(core::Context& ctx, core::Id booking) {
+    const errors::Trap trap{"modMain", NAMED(booking)};
+    auto& db = ctx.db();
+    const auto row = store::bookingPayment(db, booking);
+    const core::Money tip = row ? row->tip : core::Money{};
+    const core::Money payments = row ? row->amountPayed : core::Money{};
+    return bookingMoney(lineMoney(store::invoiceLines(db, booking)), tip, payments, secondTax(ctx),
+                        ctx.regional.currencyDecimals());
+}
+
+}  // namespace charges

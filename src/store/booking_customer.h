@@ -1,0 +1,69 @@
+#pragma once
+// The booking's customer: the contact columns, the customer fields defined in the database with
+// their values, the booking's own custom-field choices, and the search by name.
+
+#include "core/module_state.h"
+#include "platform/database.h"
+#include "store/customers.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace store {
+
+using core::Id;
+
+// The fourteen contact columns.
+struct CustomerContact {
+    QString firstName;
+    QString lastName;
+    QString businessName;
+    QString address1;
+    QString address2;
+    QString city;
+    QString state;
+    QString postCode;
+    QString country;
+    QString phone;  // the work phone
+    QString homePhone;
+    QString mobile;
+    QString fax;
+    QString email;
+};
+std::optional<CustomerContact> customerContact(platform::Database& db, Id customer);
+Id insertCustomer(platform::Database& db, const CustomerContact& c);
+void updateCustomer(platform::Database& db, Id customer, const CustomerContact& c);
+
+// A customer field and, for a drop-down list, its choices in order.
+struct CustomField {
+    enum class Kind { CheckBox, ComboBox, TextBox };
+    Id id = 0;
+    QString name;
+    Kind kind = Kind::TextBox;
+    QStringList options;
+};
+// Every customer field in display order (ties by id, so every pass sees one order). Two queries.
+std::vector<CustomField> customFields(platform::Database& db);
+// The stored values of one customer, by field id.
+std::map<Id, QString> customFieldValues(platform::Database& db, Id customer);
+// Writes one value a field: the row is added or updated.
+void saveCustomFieldValue(platform::Database& db, Id customer, Id field, const QString& value);
+
+struct BookingUdfChoice {
+    Id id = 0;
+    QString name;
+};
+std::vector<BookingUdfChoice> bookingUdfChoices(platform::Database& db);
+
+// Customers whose first name holds `first` or whose last name holds `last`, as typed (a blank box
+// is no condition; both blank list everyone). The texts are bound, with "%" and "_" matched as
+// themselves. One query.
+std::vector<CustomerListRow> searchCustomers(platform::Database& db, const QString& first, const QString& last);
+// The pattern that finds `text` anywhere, with the LIKE wildcards escaped by "\".
+QString containsPattern(const QString& text);
+
+}  // namespace store

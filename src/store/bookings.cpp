@@ -1,0 +1,178 @@
+#include "store/bookings.h"
+
+namespace store {
+
+using core::Money;
+using platform::Row;
+
+Id newBooking(platform::Database& db) {
+    db.run("INSERT INTO Booking (PaymentMethod, BookedBy, CreditCardNo, CreditCardExpiry, CreditCardType) "
+           "VALUES ('', '', '', '', '')");
+    return db.lastInsertId();
+}
+
+void linkDeparture(platform::Database& db, Id booking, Id departure) {
+    db.run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (?, ?)", {booking, departure});
+}
+
+bool bookingExists(platform::Database& db, Id booking) {
+    return db.value("SELECT 1 FROM Booking WHERE ID = ?", {booking}).has_value();
+}
+
+std::optional<DateRange> departureRange(platform::Database& db, Id booking) {
+    std::optional<DateRange> range;
+    db.each("SELECT MIN(ti.FromDate), MAX(ti.ToDate) FROM BookingTourInstance bti "
+            "JOIN TourInstance ti ON ti.ID = bti.TourInstanceID WHERE bti.BookingID = ?",
+            {booking}, [&range](const Row& r) {
+                if (!r.isNull(0)) range = DateRange{r.dateTime(0), r.dateTime(1)};
+            });
+    return range;
+}
+
+std::optional<QString> bookingNotes(platform::Database& db, Id booking) {
+    const auto v = db.value("SELECT COALESCE(Notes, '') FROM Booking WHERE ID = ?", {booking});
+    if (!v) return std::nullopt;
+    return v->toText();
+}
+
+void setBookingNotes(platform::Database& db, Id booking, const QString& notes) {
+    db.run("UPDATE Booking SET Notes = ? WHERE ID = ?", {notes, booking});
+}
+
+namespace {
+// The seats of the other bookings are summed in the same pass as the departures.
+#define DEPARTURE_CHOICE_COLUMNS                                                                          \
+    "SELECT ti.ID, t.Name, ti.FromDate, ti.ToDate, ti.MaxPeople, "                                         \
+    "COALESCE(SUM(CASE WHEN b.ID <> ? THEN b.NoAdults END), 0) "                                           \
+    "FROM TourInstance ti "
+#define DEPARTURE_CHOICE_JOINS                                                                            \
+    "JOIN Tour t ON t.ID = ti.TourID "                                                                     \
+    "LEFT JOIN BookingTourInstance bti ON bti.TourInstanceID = ti.ID LEFT JOIN Booking b ON b.ID = bti.BookingID "
+
+DepartureChoice choice(const Row& r) {
+    return {r.integer(0), r.text(1), r.dateTime(2), r.dateTime(3), r.integer(4), r.integer(5)};
+}
+}  // namespace
+
+std::vector<DepartureChoice> departuresStartingIn(platform::Database& db, const QDate& first, const QDate& last,
+                                                  Id booking) {
+    std::vector<DepartureChoice> rows;
+    if (last < first) return rows;
+    // The start bounds the search; without the hint SQLite walks every departure for the grouping.
+    db.each(DEPARTURE_CHOICE_COLUMNS "INDEXED BY TourInstance_FromDate " DEPARTURE_CHOICE_JOINS
+            "WHERE ti.FromDate >= ? AND ti.FromDate < ? GROUP BY ti.ID ORDER BY ti.FromDate DESC, ti.ToDate DESC",
+            {booking, platform::dayStart(first), platform::nextDayStart(last)},
+            [&rows](const Row& r) { rows.push_back(choice(r)); });
+    return rows;
+}
+
+std::vector<DepartureChoice> linkedDepartures(platform::Database& db, Id booking) {
+    std::vector<DepartureChoice> rows;
+    db.each(DEPARTURE_CHOICE_COLUMNS DEPARTURE_CHOICE_JOINS
+            "WHERE ti.ID IN (SELECT TourInstanceID FROM BookingTourInstance WHERE BookingID = ?) "
+            "GROUP BY ti.ID ORDER BY MIN(bti.ID)",
+            {booking, booking}, [&rows](const Row& r) { rows.push_back(choice(r)); });
+    return rows;
+}
+
+std::vector<Id> linkedDepartureIds(platform::Database& db, Id booking) {
+    std::vector<Id> ids;
+    db.each("SELECT TourInstanceID FROM BookingTourInstance WHERE BookingID = ? ORDER BY ID", {booking},
+            [&ids](const Row& r) { ids.push_back(r.integer(0)); });
+    return ids;
+}
+
+void replaceDepartures(platform::Database& db, Id booking, const std::vector<Id>& departures) {
+    db.run("DELETE FROM BookingTourInstance WHERE BookingID = ?", {booking});
+    for (const Id departure : departures) linkDeparture(db, booking, departure);
+}
+
+std::optional<BookingGuests> bookingGuests(platform::Database& db, Id booking) {
+    std::optional<BookingGuests> g;
+    db.each("SELECT COALESCE(PickupPoint, ''), NoAdults, NoKids, CustomerID, BookingUDFID FROM Booking WHERE ID = ?",
+            {booking}, [&g](const Row& r) {
+                g = BookingGuests{r.text(0), r.integer(1), r.integer(2), r.integer(3),
+                                  r.isNull(4) || r.integer(4) == 0 ? std::nullopt : std::optional<Id>(r.integer(4))};
+            });
+    return g;
+}
+
+void setBookingGuests(platform::Database& db, Id booking, const QString& pickupPoint, qint64 adults, qint64 kids) {
+    db.run("UPDATE Booking SET PickupPoint = ?, NoAdults = ?, NoKids = ? WHERE ID = ?",
+           {pickupPoint, adults, kids, booking});
+}
+
+void setBookingCustomer(platform::Database& db, Id booking, Id customer) {
+    db.run("UPDATE Booking SET CustomerID = ? WHERE ID = ?", {customer, booking});
+}
+
+void setBookingUdf(platform::Database& db, Id booking, Id choice) {
+    db.run("UPDATE Booking SET BookingUDFID = ? WHERE ID = ?", {choice, booking});
+}
+
+std::optional<BookingPayment> bookingPayment(platform::Database& db, Id booking) {
+    std::optional<BookingPayment> p;
+    db.each("SELECT CommissionID, CommissionAmount, COALESCE(PaymentMethod, ''), Tip, AmountPayed, "
+            "COALESCE(CreditCardNo, ''), COALESCE(CreditCardExpiry, ''), COALESCE(CreditCardType, ''), NoAdults "
+            "FROM Booking WHERE ID = ?",
+            {booking}, [&p](const Row& r) {
+                p = BookingPayment{r.integer(0), Money::fromUnits(r.integer(1)), r.text(2),
+                                   Money::fromUnits(r.integer(3)), Money::fromUnits(r.integer(4)), r.text(5),
+                                   r.text(6), r.text(7), r.integer(8)};
+            });
+    return p;
+}
+
+void setBookingPayment(platform::Database& db, Id booking, const BookingPayment& p) {
+    db.run("UPDATE Booking SET PaymentMethod = ?, Tip = ?, AmountPayed = ?, CommissionAmount = ?, CommissionID = ?, "
+           "CreditCardNo = ?, CreditCardExpiry = ?, CreditCardType = ? WHERE ID = ?",
+           {p.paymentMethod, p.tip, p.amountPayed, p.commissionAmount, p.commissionId, p.creditCardNo,
+            p.creditCardExpiry, p.creditCardType, booking});
+}
+
+std::optional<BookingSummaryRow> bookingSummary(platform::Database& db, Id booking) {
+    std::optional<BookingSummaryRow> s;
+    db.each("SELECT COALESCE(Notes, ''), CustomerID, NoAdults, COALESCE(PaymentMethod, ''), Tip, AmountPayed, "
+            "COALESCE(CreditCardNo, ''), COALESCE(CreditCardExpiry, ''), COALESCE(CreditCardType, '') "
+            "FROM Booking WHERE ID = ?",
+            {booking}, [&s](const Row& r) {
+                s = BookingSummaryRow{r.text(0), r.integer(1), r.integer(2), r.text(3), Money::fromUnits(r.integer(4)),
+                                      Money::fromUnits(r.integer(5)), r.text(6), r.text(7), r.text(8)};
+            });
+    return s;
+}
+
+QStringList bookedTourNames(platform::Database& db, Id booking) {
+    QStringList names;
+    db.each("SELECT t.Name FROM BookingTourInstance bti JOIN TourInstance ti ON ti.ID = bti.TourInstanceID "
+            "JOIN Tour t ON t.ID = ti.TourID WHERE bti.BookingID = ? ORDER BY bti.ID",
+            {booking}, [&names](const Row& r) { names.push_back(r.text(0)); });
+    return names;
+}
+
+void deleteBooking(platform::Database& db, Id booking) {
+    db.run("DELETE FROM InvoiceLine WHERE BookingID = ?", {booking});
+    db.run("DELETE FROM BookingTourInstance WHERE BookingID = ?", {booking});
+    db.run("DELETE FROM Booking WHERE ID = ?", {booking});
+}
+
+std::vector<FoundBooking> findBookings(platform::Database& db, std::optional<QDate> arriving,
+                                       std::optional<QDate> departing) {
+    std::vector<FoundBooking> rows;
+    // An unticked criterion takes a bound that every stored date passes.
+    const QString from = arriving ? platform::dayStart(*arriving) : QString();
+    const QString to = departing ? platform::nextDayStart(*departing) : QStringLiteral("9999-12-31 23:59:59~");
+    db.each("SELECT b.ID, COALESCE(c.FirstName, ''), COALESCE(c.LastName, ''), MIN(ti.FromDate), MAX(ti.ToDate) "
+            "FROM Booking b JOIN Customer c ON c.ID = b.CustomerID "
+            "JOIN BookingTourInstance bti ON bti.BookingID = b.ID JOIN TourInstance ti ON ti.ID = bti.TourInstanceID "
+            // Only bookings with a departure inside the bounds can have all of them inside.
+            "WHERE b.ID IN (SELECT x.BookingID FROM TourInstance y JOIN BookingTourInstance x ON x.TourInstanceID = y.ID "
+            "WHERE y.FromDate >= ? AND y.ToDate < ?) "
+            "GROUP BY b.ID HAVING MIN(ti.FromDate) >= ? AND MAX(ti.ToDate) < ? ORDER BY MIN(ti.FromDate), b.ID",
+            {from, to, from, to}, [&rows](const Row& r) {
+                rows.push_back({r.integer(0), r.text(1), r.text(2), r.dateTime(3), r.dateTime(4)});
+            });
+    return rows;
+}
+
+}  // namespace store

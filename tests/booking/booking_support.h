@@ -1,0 +1,80 @@
+#pragma once
+// A main window on a test database with tours, departures and items to book.
+
+#include "shell/main_window.h"
+#include "support/fixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+namespace test {
+
+struct Booking : Fixture {
+    Booking() {
+        main.load();
+        main.show();
+        QApplication::setActiveWindow(&main);
+        auto& db = ctx.db();
+        db.run("INSERT INTO Tour (Name, TaxRateID, CommissionID) VALUES ('Harbour Cruise', 2, 1)");
+        tour = db.lastInsertId();
+    }
+    // A departure of the tour: 40.00 a person unless said otherwise.
+    qint64 departure(const QDateTime& from, const QDateTime& to, int maxPeople = 10,
+                     const char* basis = "Per Person per Tour", qint64 unitPrice = 400000) {
+        ctx.db().run("INSERT INTO TourInstance (TourID, FromDate, ToDate, MinPeople, MaxPeople, ChargeForEach, UnitPrice) "
+                     "VALUES (?, ?, ?, 1, ?, ?, ?)",
+                     {tour, from, to, maxPeople, basis, unitPrice});
+        return ctx.db().lastInsertId();
+    }
+    // Another booking of `adults` guests on a departure.
+    qint64 otherBooking(qint64 departure, int adults) {
+        ctx.db().run("INSERT INTO Booking (NoAdults) VALUES (?)", {adults});
+        const qint64 id = ctx.db().lastInsertId();
+        ctx.db().run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (?, ?)", {id, departure});
+        return id;
+    }
+    qint64 count(const char* sql) { return ctx.db().value(platform::Sql(sql))->toInteger(); }
+    // Types as a keyboard does, one character a key press (QTest's own typing takes ASCII only).
+    void type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &release);
+        }
+        if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
+    }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void next() { click(view().cmdNext[0]); }
+    booking::BookingView& view() { return *main.bookingView; }
+    // Starts a booking where no departure is listed.
+    void startWithoutDepartures() {
+        prompts.expect(QStringLiteral("No tours are available for the booking dates entered."));
+        main.menus.mnuReservationAdd->trigger();
+    }
+    // Saves the step shown, without its check, and shows step `i`.
+    void jump(int i) {
+        view().PerformBookingStep(state.iBookingStep);
+        state.iBookingStep = i;
+        view().ShowBookingStep(i);
+    }
+    // Selects the list entry of a departure as a click does.
+    void choose(qint64 departure) {
+        auto* list = view().lstTours;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->entryData(i) == departure) {
+                list->scrollToItem(list->item(i));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+            }
+    }
+    shell::MainWindow main{ui};
+    qint64 tour = 0;
+};
+
+inline QDateTime on(int year, int month, int day, int hour = 9) { return {QDate(year, month, day), QTime(hour, 0)}; }
+
+}  // namespace test

@@ -1,0 +1,470 @@
+#include "booking/customer_search_dialog.h"
+#include "booking/find_booking_dialog.h"
+#include "booking/summary_dialog.h"
+#include "booking_support.h"
+#include "charges/invoice_line_dialog.h"
+
+#include <QCheckBox>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::Answer;
+using test::on;
+
+const QString kHostile = QStringLiteral("O'Zoë \"翔太\" }\\par <b><fax>, 5%");
+
+TEST(BookingView, TheWholeRoadOfANewBooking) {
+    test::Booking f;
+    auto& db = f.ctx.db();
+    f.settings.setText(QStringLiteral("CreditCardValidation"), QStringLiteral("True"));
+    const qint64 first = f.departure(on(2027, 1, 5), on(2027, 1, 5, 17));
+    const qint64 second = f.departure(on(2027, 1, 10), on(2027, 1, 12, 17), 8, "Per Tour", 1500000);
+    db.run("INSERT INTO Item (Name, SaleAmount, TaxRateID, IsDefault) VALUES ('Lunch', 125000, 1, 1)");
+
+    f.main.menus.mnuReservationAdd->trigger();
+    EXPECT_EQ(f.main.currentView(), f.main.bookingView);
+    const qint64 booking = f.state.iBookingID;
+    ASSERT_NE(booking, 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking WHERE PaymentMethod = '' AND BookedBy = '' AND CreditCardNo = '' "
+                      "AND CreditCardExpiry = '' AND CreditCardType = ''"),
+              1);
+    auto& v = f.view();
+    EXPECT_EQ(v.dtTourFrom->date(), QDate(2026, 12, 29));
+    EXPECT_EQ(v.dtTourTo->date(), QDate(2027, 1, 29));
+    EXPECT_TRUE(v.lblStep[0]->font().bold());
+    ASSERT_EQ(v.lstTours->count(), 2);
+    EXPECT_EQ(v.lstTours->item(0)->text(), QStringLiteral("Harbour Cruise - 1/10/2027 to 1/12/2027 - 8 spaces left"));
+    EXPECT_FALSE(v.cmdBack[0]->isEnabled());
+
+    // Nothing chosen: refused.
+    f.prompts.expect(QStringLiteral("No tour has been selected to book."));
+    f.next();
+    EXPECT_EQ(f.state.iBookingStep, 0);
+    f.choose(first);
+    f.choose(second);
+    f.next();
+    EXPECT_EQ(f.state.iBookingStep, 1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 2);
+
+    // Step 1: a new customer with the hostile text and a custom field.
+    auto& c = *v.customerStep;
+    EXPECT_EQ(c.txtNoAdults->text(), QStringLiteral("2"));
+    ASSERT_EQ(c.customControls.size(), 2u);
+    EXPECT_EQ(c.lblCustom[0]->text(), QStringLiteral("Dietary Requirements:"));
+    f.type(c.txtFirstname, QStringLiteral("Ann"));
+    f.type(c.txtLastname, kHostile);
+    f.type(c.txtEmail, QStringLiteral("ann@example.org"));
+    f.type(c.txtNoAdults, QStringLiteral("3"));
+    f.type(c.txtPickupPoint, QStringLiteral("Pier 1's gate"));
+    f.type(static_cast<QLineEdit*>(c.customControls[0]), QStringLiteral("Vegan"));
+    f.click(c.customControls[1]);
+    f.next();
+    ASSERT_EQ(f.state.iBookingStep, 2);
+    EXPECT_EQ(db.value("SELECT LastName FROM Customer")->toText(), kHostile);
+    EXPECT_EQ(db.value("SELECT PickupPoint FROM Booking WHERE ID = ?", {booking})->toText(), QStringLiteral("Pier 1's gate"));
+    EXPECT_EQ(db.value("SELECT NoAdults FROM Booking WHERE ID = ?", {booking})->toInteger(), 3);
+    EXPECT_EQ(db.value("SELECT Data FROM CustomerUDFData WHERE CustomerUDFID = 1")->toText(), QStringLiteral("Vegan"));
+    EXPECT_EQ(db.value("SELECT Data FROM CustomerUDFData WHERE CustomerUDFID = 2")->toText(), QStringLiteral("1"));
+
+    // Step 2: two tour lines and the default item.
+    auto& p = *v.paymentStep;
+    ASSERT_EQ(p.gNewInvoice->rows(), 3);
+    // In the order of the links, which is the list's: the later departure first.
+    EXPECT_EQ(p.gNewInvoice->grid().text(1, 1), QStringLiteral("Harbour Cruise booking from 1/5/2027 to 1/5/2027"));
+    EXPECT_EQ(p.gNewInvoice->grid().text(1, 0), QStringLiteral("3"));
+    EXPECT_EQ(p.gNewInvoice->grid().text(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(p.gNewInvoice->grid().text(2, 1), QStringLiteral("Lunch"));
+    // 3 × 40 + 150 + 12.50 = 282.50; tax 10 % of 270 = 27
+    EXPECT_EQ(p.lblSubTotal->text(), QStringLiteral("$282.50"));
+    EXPECT_EQ(p.lblSalesTax->text(), QStringLiteral("$27.00"));
+    EXPECT_EQ(p.txtTotalPayable->text(), QStringLiteral("$309.50"));
+    EXPECT_EQ(p.lblSalesTaxName_0->text(), QStringLiteral("Tax of:"));
+
+    // Edit the lunch line: its quantity becomes 2.
+    p.gNewInvoice->selectRow(2);
+    f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+        auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+        EXPECT_EQ(dialog.txtNewItem->text(), QStringLiteral("Lunch"));
+        f.type(dialog.txtQuantity, QStringLiteral("2"));
+        f.click(dialog.cmdOk);
+        return dialog.result();
+    });
+    f.click(p.cmdEditOrderItem);
+    EXPECT_EQ(p.txtTotalPayable->text(), QStringLiteral("$322.00"));
+
+    // A card payment: an invalid number is refused, a valid one passes.
+    SelectCombo(*p.cboPaymentMethod, QStringLiteral("Credit Card"));
+    EXPECT_TRUE(p.picCreditCardInfo->isVisibleTo(&p));
+    f.type(p.txtCreditCardType, QStringLiteral("Visa"));
+    f.type(p.txtCreditCardNo, QStringLiteral("4111 1111 1111 1112"));
+    f.type(p.txtCreditCardExpiry, QStringLiteral("12/2029"));
+    f.type(p.txtAmountPayed, QStringLiteral("100"));
+    f.prompts.expect(QStringLiteral("Credit Card number is not valid."));
+    f.next();
+    EXPECT_EQ(f.state.iBookingStep, 2);
+    EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$222.00"));
+    f.type(p.txtCreditCardNo, QStringLiteral("4111-1111-1111-1111"));
+    f.next();
+    ASSERT_EQ(f.state.iBookingStep, 3);
+    const QString stored = db.value("SELECT CreditCardNo FROM Booking WHERE ID = ?", {booking})->toText();
+    EXPECT_FALSE(stored.contains(QStringLiteral("1111")));
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_EQ(db.value("SELECT AmountPayed FROM Booking WHERE ID = ?", {booking})->toInteger(), 1000000);
+    QFile file(f.databaseFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("4111"));
+    EXPECT_EQ(QFile(f.paths.configFolder + QStringLiteral("/card.key")).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              0);
+
+    // Step 3: the same money, the card by its last four digits.
+    auto& k = *v.confirmStep;
+    EXPECT_EQ(k.lblConfirm[4]->text(), QStringLiteral("$322.00"));
+    EXPECT_EQ(k.lblConfirm[5]->text(), QStringLiteral("$100.00"));
+    EXPECT_EQ(k.lblConfirm[0]->text(), QStringLiteral("$222.00"));
+    EXPECT_EQ(k.lblConfirm[8]->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
+    EXPECT_EQ(k.lblConfirmDates->text(), QStringLiteral("\r\nTours: Harbour Cruise, Harbour Cruise"));
+    EXPECT_TRUE(k.lblConfirmContact->text().startsWith(QStringLiteral("Ann ") + kHostile + QStringLiteral("\r\n")));
+    EXPECT_EQ(k.lblConfirmAdultsChildren->text(), QStringLiteral("3 People"));
+    f.click(k.lblEmail);
+    ASSERT_EQ(f.open.opened.size(), 1u);
+    EXPECT_EQ(f.open.opened[0].toString(), QStringLiteral("mailto:ann@example.org"));
+    EXPECT_EQ(v.cmdNext[0]->text(), QStringLiteral("&Confirm"));
+    EXPECT_FALSE(k.cmdConfirmation->isEnabled());
+
+    // Back to step 2 keeps the stored card: the masked text is not checked again.
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+    f.click(v.cmdBack[0]);
+    ASSERT_EQ(f.state.iBookingStep, 2);
+    EXPECT_EQ(p.txtCreditCardNo->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
+    f.next();
+    EXPECT_EQ(db.value("SELECT CreditCardNo FROM Booking WHERE ID = ?", {booking})->toText(), stored);
+
+    // Confirm ends in the arrivals view.
+    f.next();
+    EXPECT_EQ(f.main.currentView(), f.main.arrivals);
+    EXPECT_EQ(f.state.iBookingID, 0);
+    EXPECT_EQ(f.state.iBookingStep, 0);
+    EXPECT_FALSE(v.cmdNext[0]->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+using core::Answer;
+using test::on;
+
+TEST(BookingView, TheSameMoneyOnThePaymentStepAndTheConfirmation) {
+    test::Booking f;
+    auto& db = f.ctx.db();
+    f.startWithoutDepartures();
+    const qint64 booking = f.state.iBookingID;
+    // The worked example: 3 × 0.3333 at 7.5 %.
+    db.run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRateName, TaxRatePercentage) "
+           "VALUES (?, 2, 3, 'Map', 3333, 'GST', 7.5)",
+           {booking});
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+    f.jump(2);
+    auto& p = *f.view().paymentStep;
+    EXPECT_EQ(p.lblSubTotal->text(), QStringLiteral("$1.00"));
+    EXPECT_EQ(p.lblSalesTax->text(), QStringLiteral("$0.08"));
+    EXPECT_EQ(p.txtTotalPayable->text(), QStringLiteral("$1.08"));
+    EXPECT_EQ(p.lblSalesTaxName_0->text(), QStringLiteral("GST"));
+    f.jump(3);
+    EXPECT_EQ(f.view().confirmStep->lblConfirm[3]->text(), QStringLiteral("$0.08"));
+    EXPECT_EQ(f.view().confirmStep->lblConfirm[4]->text(), QStringLiteral("$1.08"));
+    f.state.giSummaryReservationID = booking;
+    booking::SummaryDialog summary(f.ui);
+    EXPECT_EQ(summary.lblConfirm[4]->text(), QStringLiteral("$1.08"));
+    EXPECT_EQ(summary.lblConfirmContact->text(), QStringLiteral("No customer information entered."));
+    EXPECT_TRUE(summary.lblConfirm[10]->isHidden());
+}
+
+TEST(BookingView, ABookingThatFillsItsDepartureOpensAndSavesAgain) {
+    test::Booking f;
+    const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 6), 4);
+    f.otherBooking(d, 1);
+    f.main.menus.mnuReservationAdd->trigger();
+    f.choose(d);
+    f.next();
+    auto& c = *f.view().customerStep;
+    // 1 other guest: 4 do not fit, 3 do.
+    f.type(c.txtNoAdults, QStringLiteral("4"));
+    f.prompts.expect(QStringLiteral("don't have enough spaces left"));
+    f.next();
+    EXPECT_EQ(f.state.iBookingStep, 1);
+    // A number with a separator is refused, not read as 35 or 3.
+    f.type(c.txtNoAdults, QStringLiteral("3,5"));
+    f.prompts.expect(QStringLiteral("don't have enough spaces left"));
+    f.next();
+    EXPECT_EQ(f.state.iBookingStep, 1);
+    f.type(c.txtNoAdults, QStringLiteral("3"));
+    f.next();
+    ASSERT_EQ(f.state.iBookingStep, 2);
+    // The departure is now full, this booking's own seats included; it reopens and saves again.
+    const qint64 booking = f.state.iBookingID;
+    f.main.DoEditBooking(booking);
+    ASSERT_EQ(f.view().lstTours->count(), 1);
+    EXPECT_TRUE(f.view().lstTours->item(0)->text().endsWith(QStringLiteral(" - 3 spaces left")));
+    EXPECT_TRUE(f.view().lstTours->item(0)->isSelected());
+    f.next();
+    EXPECT_EQ(f.state.iBookingStep, 1);
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::Yes);
+    f.next();
+    EXPECT_EQ(f.state.iBookingStep, 2);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 1);
+}
+
+TEST(BookingView, ReopeningTakesTheEarliestStartAndTheLatestEnd) {
+    test::Booking f;
+    const qint64 june = f.departure(on(2027, 6, 1), on(2027, 6, 3));
+    const qint64 later = f.departure(on(2027, 6, 10), on(2027, 6, 12));
+    f.startWithoutDepartures();
+    const qint64 booking = f.state.iBookingID;
+    f.ctx.db().run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (?, ?), (?, ?)",
+                   {booking, june, booking, later});
+    f.state.iBookingID = 0;
+    f.main.DoEditBooking(booking);
+    EXPECT_EQ(f.view().dtTourFrom->date(), QDate(2027, 6, 1));
+    EXPECT_EQ(f.view().dtTourTo->date(), QDate(2027, 6, 12));
+    EXPECT_EQ(f.view().lstTours->count(), 2);
+    EXPECT_EQ(f.view().lstTours->selectedItems().size(), 2);
+}
+
+TEST(BookingView, ADepartureLinksOneNewBookingOnly) {
+    test::Booking f;
+    const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 6));
+    f.state.iAddTourInstanceID = d;
+    f.main.menus.mnuReservationAdd->trigger();
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 1);
+    EXPECT_EQ(f.state.iAddTourInstanceID, 0);
+    f.prompts.expect(QStringLiteral("cancel (delete) this reservation"), Answer::Yes);
+    f.click(f.view().cmdCancel);
+    f.main.menus.mnuReservationAdd->trigger();
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 0);
+}
+
+TEST(BookingView, CancellingRemovesTheLinesAndLinksInOneGo) {
+    test::Booking f;
+    const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 6));
+    f.main.menus.mnuReservationAdd->trigger();
+    f.choose(d);
+    f.next();
+    f.next();
+    EXPECT_GT(f.count("SELECT COUNT(*) FROM InvoiceLine"), 0);
+    f.prompts.expect(QStringLiteral("cancel (delete) this reservation"), Answer::No);
+    f.click(f.view().cmdCancel);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking"), 1);
+    f.prompts.expect(QStringLiteral("cancel (delete) this reservation"), Answer::Yes);
+    f.click(f.view().cmdCancel);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking"), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM Customer"), 1);
+    EXPECT_EQ(f.state.iBookingID, 0);
+    EXPECT_EQ(f.main.currentView(), f.main.arrivals);
+}
+
+TEST(BookingView, TheStoredPaymentMethodIsSelectedAfresh) {
+    test::Booking f;
+    f.startWithoutDepartures();
+    const qint64 first = f.state.iBookingID;
+    f.ctx.db().run("UPDATE Booking SET PaymentMethod = 'Credit Card' WHERE ID = ?", {first});
+    f.jump(2);
+    EXPECT_EQ(f.view().cboPaymentMethod->currentText(), QStringLiteral("Credit Card"));
+    f.state.iBookingID = 0;
+    f.startWithoutDepartures();
+    f.ctx.db().run("UPDATE Booking SET PaymentMethod = 'Voucher' WHERE ID = ?", {f.state.iBookingID});
+    f.jump(2);
+    // Not the method of the booking shown before: the third entry.
+    EXPECT_EQ(f.view().cboPaymentMethod->currentText(), QStringLiteral("Cheque"));
+    EXPECT_FALSE(f.view().paymentStep->picCreditCardInfo->isVisibleTo(f.view().paymentStep));
+    // Another method stores no card fields.
+    f.type(f.view().paymentStep->txtCreditCardNo, QStringLiteral("4111111111111111"));
+    f.jump(3);
+    EXPECT_EQ(f.ctx.db().value("SELECT CreditCardNo FROM Booking WHERE ID = ?", {f.state.iBookingID})->toText(), QString());
+}
+
+TEST(BookingView, ClearingThePaymentsOrEditingTheTotalUpdatesTheBalance) {
+    test::Booking f;
+    f.startWithoutDepartures();
+    f.ctx.db().run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRatePercentage) "
+                   "VALUES (?, 2, 1, 'Map', 500000, 0)",
+                   {f.state.iBookingID});
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+    f.jump(2);
+    auto& p = *f.view().paymentStep;
+    f.type(p.txtAmountPayed, QStringLiteral("20"));
+    f.type(p.txtTip, QString());
+    EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$30.00"));
+    f.type(p.txtAmountPayed, QString());
+    f.type(p.txtTotalPayable, QString());
+    EXPECT_EQ(p.txtAmountPayed->text(), QStringLiteral("$0.00"));
+    f.type(p.txtTotalPayable, QStringLiteral("45"));
+    f.type(p.txtTip, QStringLiteral("5"));
+    EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$45.00"));
+    f.type(p.txtAmountPayed, QStringLiteral("0"));
+    EXPECT_EQ(p.txtTotalPayable->text(), QStringLiteral("$55.00"));
+    EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$55.00"));
+    f.click(p.cmdPaidInFull);
+    EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$0.00"));
+}
+
+TEST(BookingView, AMissingItemOneIsReported) {
+    test::Booking f;
+    const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 6));
+    f.ctx.db().run("DELETE FROM Item WHERE ID = 1");
+    f.main.menus.mnuReservationAdd->trigger();
+    f.choose(d);
+    f.next();
+    f.prompts.expect(QStringLiteral("The invoice could not be built"));
+    f.next();
+    EXPECT_EQ(f.state.iBookingStep, 2);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 0);
+}
+
+TEST(BookingView, TheInvoiceLineDialogRoundsQuantitiesAndKeepsTheLinesName) {
+    test::Booking f;
+    f.startWithoutDepartures();
+    f.ctx.db().run("INSERT INTO Item (Name, SaleAmount, TaxRateID) VALUES ('Lunch', 125000, 2)");
+    f.jump(2);
+    auto& p = *f.view().paymentStep;
+    // "Edit Item" with no line does nothing.
+    f.click(p.cmdEditOrderItem);
+    f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+        auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+        EXPECT_EQ(dialog.cboItemList->currentText(), QStringLiteral("New Item..."));
+        EXPECT_EQ(dialog.cboTaxRate->currentText(), QStringLiteral("N/A"));
+        f.type(dialog.txtNewItem, QStringLiteral("Guide's tip 100%_"));
+        f.type(dialog.txtQuantity, QStringLiteral("2.5"));
+        f.type(dialog.txtUnitPrice, QStringLiteral("$10.00"));
+        f.click(dialog.cmdOk);
+        return dialog.result();
+    });
+    f.click(p.cmdAddOrderItem);
+    ASSERT_EQ(p.gNewInvoice->rows(), 1);
+    EXPECT_EQ(p.gNewInvoice->grid().text(0, 0), QStringLiteral("2"));
+    EXPECT_EQ(p.gNewInvoice->grid().text(0, 1), QStringLiteral("Guide's tip 100%_"));
+    f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+        auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+        SelectCombo(*dialog.cboItemList, QStringLiteral("Lunch"));
+        f.type(dialog.txtQuantity, QStringLiteral("3.5"));
+        f.click(dialog.cmdOk);
+        return dialog.result();
+    });
+    f.click(p.cmdAddOrderItem);
+    ASSERT_EQ(p.gNewInvoice->rows(), 2);
+    EXPECT_EQ(p.gNewInvoice->grid().text(1, 0), QStringLiteral("4"));
+    EXPECT_EQ(p.gNewInvoice->grid().text(1, 3), QStringLiteral("Sales Tax (10%)"));
+    f.ctx.db().run("UPDATE InvoiceLine SET Name = 'Lunch for four' WHERE ItemID <> 2");
+    p.RefreshNewInvoiceItemsList(2, 0);
+    f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+        auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+        EXPECT_EQ(dialog.txtNewItem->text(), QStringLiteral("Lunch for four"));
+        f.type(dialog.txtQuantity, QStringLiteral("2.5"));
+        f.click(dialog.cmdOk);
+        return dialog.result();
+    });
+    f.click(p.cmdEditOrderItem);
+    EXPECT_EQ(p.gNewInvoice->grid().text(1, 0), QStringLiteral("2"));
+    EXPECT_EQ(p.gNewInvoice->grid().text(1, 1), QStringLiteral("Lunch for four"));
+    f.prompts.expect(QStringLiteral("Delete selected item?"), Answer::Yes);
+    f.click(p.cmdDeleteOrderItem);
+    EXPECT_EQ(p.gNewInvoice->rows(), 1);
+}
+
+TEST(BookingView, TheCustomerSearchFindsWhatWasTyped) {
+    test::Booking f;
+    auto& db = f.ctx.db();
+    db.run("INSERT INTO Customer (FirstName, LastName, Address1, Address2, Phone, HomePhone) VALUES "
+           "('Ann', 'O''Neil', '1 Quay', 'Flat 2', '555', '666'), ('Bob', '100% Tours', '', '', '', ''), "
+           "('Cy', '1000 Tours', NULL, NULL, NULL, NULL)");
+    const qint64 oneil = 1;
+    f.startWithoutDepartures();
+    f.jump(1);
+    auto& c = *f.view().customerStep;
+    f.type(c.txtLastname, QStringLiteral("O'N"));
+    f.modal.expect(QStringLiteral("frmResCustSearch"), [&](QDialog& d) {
+        auto& dialog = static_cast<booking::CustomerSearchDialog&>(d);
+        EXPECT_EQ(dialog.gcust->rows(), 1);
+        EXPECT_EQ(dialog.model->data(dialog.model->index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("1 Quay, Flat 2"));
+        EXPECT_EQ(dialog.model->data(dialog.model->index(0, 3), Qt::DisplayRole).toString(), QStringLiteral("555"));
+        f.type(dialog.txtLastname, QStringLiteral("0%"));
+        f.click(dialog.cmdOK);
+        EXPECT_EQ(dialog.gcust->rows(), 1);  // "100% Tours", not "1000 Tours"
+        f.type(dialog.txtLastname, QStringLiteral("O'N"));
+        f.click(dialog.cmdOK);
+        f.click(dialog.cmdSelect);
+        return dialog.result();
+    });
+    f.click(c.cmdResSearch);
+    EXPECT_EQ(db.value("SELECT CustomerID FROM Booking WHERE ID = ?", {f.state.iBookingID})->toInteger(), oneil);
+    EXPECT_EQ(c.txtFirstname->text(), QStringLiteral("Ann"));
+    // No match: the message comes before the dialog.
+    f.type(c.txtFirstname, QStringLiteral("Zed"));
+    f.type(c.txtLastname, QStringLiteral("Zed"));
+    f.prompts.expect(QStringLiteral("No matches found."));
+    f.modal.expect(QStringLiteral("frmResCustSearch"), [&](QDialog& d) {
+        f.click(static_cast<booking::CustomerSearchDialog&>(d).cmdSelect);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    f.click(c.cmdResSearch);
+    EXPECT_EQ(c.txtFirstname->text(), QStringLiteral("Zed"));
+}
+
+TEST(BookingView, FindBookingLooksAtTheDeparturesAndOpensAtStepZero) {
+    test::Booking f;
+    auto& db = f.ctx.db();
+    const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 7, 18));
+    f.main.menus.mnuReservationAdd->trigger();
+    f.choose(d);
+    f.next();
+    f.type(f.view().customerStep->txtFirstname, QStringLiteral("Ann"));
+    f.next();
+    const qint64 booking = f.state.iBookingID;
+    f.state.iBookingID = 0;
+    f.main.ShowArrivals();
+    f.modal.expect(QStringLiteral("frmFindBooking"), [&](QDialog& d) {
+        auto& dialog = static_cast<booking::FindBookingDialog&>(d);
+        f.prompts.expect(QStringLiteral("No criteria to search by"));
+        f.click(dialog.cmdOk);
+        dialog.chkDepart->setChecked(true);
+        dialog.dtDepart->setValue(QDate(2027, 1, 6));
+        f.click(dialog.cmdOk);
+        EXPECT_EQ(dialog.gres->rows(), 0);
+        // A day ends at the next day's start: 18:00 on the 7th is on or before the 7th.
+        dialog.dtDepart->setValue(QDate(2027, 1, 7));
+        dialog.chkArrive->setChecked(true);
+        dialog.dtArrive->setValue(QDate(2027, 1, 5));
+        f.click(dialog.cmdOk);
+        EXPECT_EQ(dialog.gres->rows(), 1);
+        EXPECT_EQ(dialog.lblTotalCustomers->text(), QStringLiteral("1"));
+        f.click(dialog.cmdEditCustomer);
+        return dialog.result();
+    });
+    f.main.toolbar.findReservation->trigger();
+    EXPECT_EQ(f.state.iBookingID, booking);
+    EXPECT_EQ(f.state.iBookingStep, 0);
+    EXPECT_EQ(f.main.currentView(), f.main.bookingView);
+    EXPECT_TRUE(f.view().lblStep[0]->font().bold());
+    (void)db;
+}
+
+TEST(BookingView, ACopiedDatabaseWithoutTheKeyShowsDots) {
+    test::Booking f;
+    f.startWithoutDepartures();
+    f.jump(2);
+    SelectCombo(*f.view().cboPaymentMethod, QStringLiteral("Credit Card"));
+    f.type(f.view().paymentStep->txtCreditCardNo, QStringLiteral("4111111111111111"));
+    f.jump(3);
+    EXPECT_EQ(f.view().confirmStep->lblConfirm[8]->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
+    QFile::remove(f.paths.configFolder + QStringLiteral("/card.key"));
+    f.jump(3);
+    EXPECT_EQ(f.view().confirmStep->lblConfirm[8]->text(), QStringLiteral("\u2022\u2022\u2022\u2022"));
+}
+
+}  // namespace
