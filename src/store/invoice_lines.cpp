@@ -112,21 +112,6 @@ std::vector<ItemRow> catalogueItems(platform::Database& db) {
     return rows;
 }
 
-std::optional<TaxRateRow> taxRate(platform::Database& db, Id id) {
-    std::optional<TaxRateRow> row;
-    db.each("SELECT ID, COALESCE(Name, ''), Percentage FROM TaxRate WHERE ID = ?", {id}, [&row](const Row& r) {
-        row = TaxRateRow{r.integer(0), r.text(1), Percentage::fromDouble(r.real(2))};
-    });
-    return row;
-}
-
-std::vector<TaxRateRow> listedTaxRates(platform::Database& db) {
-    std::vector<TaxRateRow> rows;
-    db.each("SELECT ID, COALESCE(Name, ''), Percentage FROM TaxRate WHERE ID <> 1 ORDER BY Name, ID", {},
-            [&rows](const Row& r) { rows.push_back({r.integer(0), r.text(1), Percentage::fromDouble(r.real(2))}); });
-    return rows;
-}
-
 std::vector<CommissionAccount> commissionAccounts(platform::Database& db) {
     std::vector<CommissionAccount> rows;
     db.each("SELECT ID, COALESCE(Name, '') FROM Commission WHERE ID <> 1 ORDER BY Name, ID", {},

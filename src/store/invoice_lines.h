@@ -5,6 +5,7 @@
 #include "core/module_state.h"
 #include "core/money.h"
 #include "platform/database.h"
+#include "store/tax_rates.h"
 
 #include <QDateTime>
 #include <QString>
@@ -74,15 +75,6 @@ std::vector<ItemRow> defaultItems(platform::Database& db);
 std::optional<ItemRow> item(platform::Database& db, Id id);
 // Every item but the two reserved ones, by name.
 std::vector<ItemRow> catalogueItems(platform::Database& db);
-
-struct TaxRateRow {
-    Id id = 0;
-    QString name;
-    core::Percentage percentage;
-};
-std::optional<TaxRateRow> taxRate(platform::Database& db, Id id);
-// Every tax rate but the no-tax row, by name.
-std::vector<TaxRateRow> listedTaxRates(platform::Database& db);
 
 struct CommissionAccount {
     Id id = 0;
