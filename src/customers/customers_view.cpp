@@ -75,20 +75,22 @@ bool CustomersView::inFront() const {
 int CustomersView::RefreshCustomerScreen(int selectRow, core::Id selectCustomerID) {
     const errors::Trap trap{"frmMain", NAMED(selectRow, selectCustomerID)};
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    auto rows = store::customerList(ui_.ctx.db());
+    auto& db = ui_.ctx.db();
+    auto names = store::customerNames(db);
+    const auto details = [&db](core::Id id) { return store::customerListRow(db, id); };
     if (owingList()) {
         const auto owed = amountsOwed(ui_.ctx);
-        std::vector<store::CustomerListRow> owing;
+        std::vector<store::CustomerName> owing;
         std::vector<core::Money> amounts;
-        for (auto& row : rows) {
-            const auto found = owed.find(row.id);
+        for (auto& name : names) {
+            const auto found = owed.find(name.id);
             if (found == owed.end() || found->second <= core::Money{}) continue;
-            owing.push_back(std::move(row));
+            owing.push_back(std::move(name));
             amounts.push_back(found->second);
         }
-        customers->setCustomers(std::move(owing), std::move(amounts));
+        customers->setNames(std::move(owing), details, std::move(amounts));
     } else {
-        customers->setCustomers(std::move(rows));
+        customers->setNames(std::move(names), details);
     }
     const int found = customers->rowOf(selectCustomerID);
     if (selectCustomerID != 0 && found >= 0) selectRow = found;

@@ -13,6 +13,24 @@ std::vector<CustomerListRow> customerList(platform::Database& db) {
     return rows;
 }
 
+std::vector<CustomerName> customerNames(platform::Database& db) {
+    std::vector<CustomerName> rows;
+    db.each("SELECT ID, FirstName, LastName FROM Customer", {},
+            [&rows](const platform::Row& r) { rows.push_back({r.integer(0), r.text(1), r.text(2)}); });
+    return rows;
+}
+
+std::optional<CustomerListRow> customerListRow(platform::Database& db, core::Id id) {
+    std::optional<CustomerListRow> row;
+    db.each("SELECT ID, FirstName, LastName, Address1, Address2, PostCode, Phone, City, State, Country, HomePhone, "
+            "Mobile FROM Customer WHERE ID = ?",
+            {id}, [&row](const platform::Row& r) {
+                row = CustomerListRow{r.integer(0), r.text(1), r.text(2),  r.text(3),  r.text(4), r.text(5),
+                                      r.text(6),    r.text(7), r.text(8),  r.text(9),  r.text(10), r.text(11)};
+            });
+    return row;
+}
+
 std::optional<Customer> customer(platform::Database& db, core::Id id) {
     std::optional<Customer> c;
     db.each("SELECT ID, FirstName, LastName, BusinessName, Address1, Address2, City, State, PostCode, Country, Phone, "

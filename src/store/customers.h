@@ -32,6 +32,16 @@ struct CustomerListRow {
 // Every customer, in the order of the table; one query.
 std::vector<CustomerListRow> customerList(platform::Database& db);
 
+// Every customer's names, in the order of the table; one query. A grid reads the other columns
+// of the rows it shows with `customerListRow`.
+struct CustomerName {
+    core::Id id = 0;
+    QString firstName;
+    QString lastName;
+};
+std::vector<CustomerName> customerNames(platform::Database& db);
+std::optional<CustomerListRow> customerListRow(platform::Database& db, core::Id id);
+
 // One customer's contact details, as the details dialog shows them.
 struct Customer {
     core::Id id = 0;
