@@ -58,7 +58,9 @@ void CustomersView::InitCustomerHeader() {
         int twips;
     };
     static constexpr Heading headings[] = {
-        {"Name", 2400}, {"Address", 1600}, {"Postcode", 1100}, {"Phone", 1600}, {"Owed", 1600}};
+        {"Name", 2400}, {"Address", 1600}, {"Postcode", 1100}, {"Phone", 3400}, {"Owed", 1600}};
+    // The phone column holds three numbers with their prefixes: it is wide enough for them, and the
+    // address takes the width that is left.
     const int count = owingList() ? 5 : 4;
     QStringList texts;
     for (int c = 0; c < count; ++c) texts << tr(headings[c].text);

@@ -87,6 +87,10 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
                         {tr("Phone:"), txtPhone},
                         {tr("Email:"), txtEmail}});
     lblPostCode = static_cast<QLabel*>(boxes->labelForField(txtPostcode));
+    const auto twips = [this](int t) { return qRound(t * logicalDpiX() / 1440.0); };
+    for (auto* b : {txtBusinessName, txtAddress1, txtAddress2, txtCity, txtState, txtCountry, txtPostcode, txtPhone,
+                    txtEmail})
+        b->setMinimumWidth(twips(4935));
 
     gcust = new Grid(QStringLiteral("gcust"));
     customers = new CustomerGridModel(ui_.ctx.regional, findColumns(), this);
@@ -95,6 +99,7 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
     const int widths[] = {2400, 1600, 1100, 1600};
     for (int c = 0; c < 4; ++c) gcust->setColWidthTwips(c, widths[c]);
     gcust->setFitColumn(1);
+    gcust->setMinimumWidth(twips(8000));
     Label1 = new QLabel(tr("Total customer matches:"));
     Label1->setObjectName(QStringLiteral("Label1"));
     lblTotalCustomers = plainLabel(QString(), QStringLiteral("lblTotalCustomers"));
@@ -115,7 +120,7 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
     errors::on(cmdViewHistory, &QPushButton::clicked, this, &FindCustomer::cmdViewHistory_Click);
     errors::on(cmdDeleteCustomer, &QPushButton::clicked, this, &FindCustomer::cmdDeleteCustomer_Click);
     errors::on(gcust, &QAbstractItemView::doubleClicked, this, &FindCustomer::cmdViewHistory_Click);
-    resize(sizeHint().width() + gcust->twipsToPixels(1200), sizeHint().height());
+    resize(std::max(sizeHint().width(), twips(8925)), sizeHint().height());
     txtFirstname->setFocus();
 }
 
@@ -162,7 +167,7 @@ void FindCustomer::cmdOK_Click() {
         // Once expanded, the dialog stays so while it is open.
         expanded_ = true;
         picResults->show();
-        resize(width(), sizeHint().height() + gcust->twipsToPixels(1200));
+        resize(std::max(width(), sizeHint().width()), sizeHint().height() + gcust->twipsToPixels(2400));
     }
     gcust->selectRow(0);
 }
