@@ -16,7 +16,7 @@ widgets::ListDescription taxRatesList() {
     d.removeWithoutSelection = QObject::tr("Please select a Tax Rate to remove.");
     d.question = QObject::tr("Are you sure you want to delete this Tax Rate?");
     d.idVariable = &core::ModuleState::giAddTaxRateID;
-    d.list = [](core::Context& ctx) {
+    d.list = [](core::Context& ctx, core::Id) {
         std::vector<widgets::ListEntry> entries;
         for (const auto& rate : store::listedTaxRates(ctx.db()))
             entries.push_back({rate.id, rate.name + QStringLiteral(" (") + ctx.regional.percentage(rate.percentage) +
@@ -29,12 +29,14 @@ widgets::ListDescription taxRatesList() {
         if (use.items > 0)
             return QObject::tr("This Tax Rate is in use by one or more items and so cannot be deleted. To delete this "
                                "Tax Rate first remove the items and then try again.");
-        // The rows for no tax and the two sales taxes belong to the settings; a rate that a tour or a
-        // unit names would leave it without its tax line.
-        if (use.rooms > 0 || use.tours > 0 || id <= 3)
+        // A rate that a tour or a unit names would leave its bookings without their tax line.
+        if (use.rooms > 0 || use.tours > 0)
             return QObject::tr("This Tax Rate is in use by one or more ") + plural +
                    QObject::tr(" and so cannot be deleted. To delete this Tax Rate first remove the ") + plural +
                    QObject::tr(" and then try again.");
+        // The rows for no tax and the two sales taxes belong to the settings.
+        if (id <= 3)
+            return QObject::tr("This Tax Rate is one of the sales taxes of the settings and so cannot be deleted.");
         return std::nullopt;
     };
     d.remove = [](core::Context& ctx, core::Id id) { store::deleteTaxRate(ctx.db(), id); };

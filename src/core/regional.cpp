@@ -55,6 +55,10 @@ QString Regional::shortDateTime(const QDateTime& at) const {
 
 QString Regional::time(const QTime& t) const { return locale_.toString(t, QLocale::ShortFormat); }
 
+QString Regional::dateTimeText(const QDateTime& at, const QString& pattern) const {
+    return at.isValid() ? locale_.toString(at, pattern) : QString();
+}
+
 std::optional<QDate> Regional::parseDate(const QString& text) const {
     const QDate d = locale_.toDate(text.trimmed(), dateFormat_);
     if (d.isValid()) return d;

@@ -26,6 +26,9 @@ public:
     QString shortDate(const QDateTime& at) const { return shortDate(at.date()); }
     QString shortDateTime(const QDateTime& at) const;
     QString time(const QTime& t) const;
+    // A date and time in a fixed pattern of QLocale's letters ("d-MMM-yyyy h:mm AP"), with the
+    // regional month names; empty for no date.
+    QString dateTimeText(const QDateTime& at, const QString& pattern) const;
     // A date typed in the regional order; none for text that is no date.
     std::optional<QDate> parseDate(const QString& text) const;
     QString dayName(int isoWeekday) const;  // 1 Monday .. 7 Sunday, in full

@@ -1,8 +1,17 @@
 #include "customers/customers_view.h"
 
+#include "customers/booking_history.h"
+#include "customers/customer_dialog.h"
+#include "customers/delete_customer.h"
+#include "customers/owing.h"
+#include "errors/guard.h"
 #include "errors/trap.h"
+#include "store/customers.h"
 #include "widgets/layout.h"
 #include "widgets/view_frame.h"
+
+#include <QGuiApplication>
+#include <QStackedWidget>
 
 namespace customers {
 
@@ -15,21 +24,31 @@ CustomersView::CustomersView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui)
     cboCustView->addEntry(tr("All Customers"));
     cboCustView->addEntry(tr("Customers owing money"));
     cboCustView->setCurrentIndex(-1);
+    cboCustView->setMinimumWidth(200);
     auto* viewLabel = new QLabel(tr("View:"));
     viewLabel->setBuddy(cboCustView);
     gcust = new Grid(QStringLiteral("gcust"));
+    customers = new CustomerGridModel(ui_.ctx.regional, customersViewColumns(), this);
+    gcust->setSourceModel(customers);
     cmdCreateCustomer = button(tr("Add Customer"), QStringLiteral("cmdCreateCustomer"));
     cmdEditCustomer = button(tr("View/Edit Customer"), QStringLiteral("cmdEditCustomer"));
     cmdViewHistory = button(tr("View History"), QStringLiteral("cmdViewHistory"));
     cmdDeleteCustomer = button(tr("Delete Customer"), QStringLiteral("cmdDeleteCustomer"));
     cmdViewHistory->hide();
-    for (auto* b : {cmdCreateCustomer, cmdEditCustomer, cmdDeleteCustomer}) b->setEnabled(false);
+    for (auto* b : {cmdCreateCustomer, cmdEditCustomer, cmdViewHistory, cmdDeleteCustomer}) b->setMinimumWidth(140);
     picCustBot = new QWidget;
     picCustBot->setObjectName(QStringLiteral("picCustBot"));
     picCustBot->setLayout(tight(row({Stretch{}, cmdCreateCustomer, cmdEditCustomer, cmdViewHistory, cmdDeleteCustomer})));
     auto* shape = bordered(QStringLiteral("Shape1_3"));
     shape->setLayout(column({row({viewLabel, cboCustView, Stretch{}}), gcust, picCustBot}));
     setLayout(column({Label1_17, shape}));
+
+    errors::on(cboCustView, &ComboBox::clicked, this, &CustomersView::cboCustView_Click);
+    errors::on(gcust, &QAbstractItemView::doubleClicked, this, &CustomersView::cmdEditCustomer_Click);
+    errors::on(cmdCreateCustomer, &QPushButton::clicked, this, &CustomersView::cmdCreateCustomer_Click);
+    errors::on(cmdEditCustomer, &QPushButton::clicked, this, &CustomersView::cmdEditCustomer_Click);
+    errors::on(cmdViewHistory, &QPushButton::clicked, this, &CustomersView::cmdViewHistory_Click);
+    errors::on(cmdDeleteCustomer, &QPushButton::clicked, this, &CustomersView::cmdDeleteCustomer_Click);
 }
 
 void CustomersView::InitCustomerHeader() {
@@ -39,14 +58,120 @@ void CustomersView::InitCustomerHeader() {
         int twips;
     };
     static constexpr Heading headings[] = {
-        {"Name", 2400}, {"Address", 1600}, {"Postcode", 1100}, {"Phone", 1600}, {"Owed", 1600}};
+        {"Name", 2400}, {"Address", 1600}, {"Postcode", 1100}, {"Phone", 3400}, {"Owed", 1600}};
+    // The phone column holds three numbers with their prefixes: it is wide enough for them, and the
+    // address takes the width that is left.
     const int count = owingList() ? 5 : 4;
-    gcust->setCols(count);
-    for (int c = 0; c < count; ++c) {
-        gcust->grid().setHeader(c, tr(headings[c].text), Qt::AlignHCenter | Qt::AlignTop);
-        gcust->setColWidthTwips(c, headings[c].twips);
-    }
+    QStringList texts;
+    for (int c = 0; c < count; ++c) texts << tr(headings[c].text);
+    customers->setHeadings(texts);
+    for (int c = 0; c < count; ++c) gcust->setColWidthTwips(c, headings[c].twips);
     gcust->setFitColumn(1);
+}
+
+bool CustomersView::inFront() const {
+    const auto* stack = qobject_cast<const QStackedWidget*>(parentWidget());
+    return stack && stack->currentWidget() == this;
+}
+
+int CustomersView::RefreshCustomerScreen(int selectRow, core::Id selectCustomerID) {
+    const errors::Trap trap{"frmMain", NAMED(selectRow, selectCustomerID)};
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    auto& db = ui_.ctx.db();
+    auto names = store::customerNames(db);
+    const auto details = [&db](core::Id id) { return store::customerListRow(db, id); };
+    if (owingList()) {
+        const auto owed = amountsOwed(ui_.ctx);
+        std::vector<store::CustomerName> owing;
+        std::vector<core::Money> amounts;
+        for (auto& name : names) {
+            const auto found = owed.find(name.id);
+            if (found == owed.end() || found->second <= core::Money{}) continue;
+            owing.push_back(std::move(name));
+            amounts.push_back(found->second);
+        }
+        customers->setNames(std::move(owing), details, std::move(amounts));
+    } else {
+        customers->setNames(std::move(names), details);
+    }
+    const int found = customers->rowOf(selectCustomerID);
+    if (selectCustomerID != 0 && found >= 0) selectRow = found;
+    if (selectRow >= customers->rowCount()) selectRow = customers->rowCount() - 1;
+    gcust->selectRow(selectRow);
+    QGuiApplication::restoreOverrideCursor();
+    return gcust->selectedRow();
+}
+
+void CustomersView::refreshInPlace() {
+    if (inFront()) RefreshCustomerScreen(std::max(gcust->selectedRow(), 0), 0);
+}
+
+void CustomersView::cboCustView_Click() {
+    const errors::Trap trap{"frmMain"};
+    InitCustomerHeader();
+    // The main window chooses the list while it loads; the view is filled once it is shown.
+    if (inFront()) RefreshCustomerScreen(0, 0);
+}
+
+void CustomersView::cmdCreateCustomer_Click() {
+    const errors::Trap trap{"frmMain"};
+    ui_.ctx.state.giCustomerID = -1;
+    CustomerDialog dialog(ui_, this);
+    ui_.modal.exec(dialog);
+    if (inFront()) RefreshCustomerScreen(0, 0);
+}
+
+void CustomersView::cmdEditCustomer_Click() {
+    const errors::Trap trap{"frmMain"};
+    const core::Id id = gcust->selectedRowData(0);
+    if (id != 0 && id != -1) {
+        ui_.ctx.state.giCustomerID = id;
+        CustomerDialog dialog(ui_, this);
+        ui_.modal.exec(dialog);
+    }
+    refreshInPlace();
+}
+
+void CustomersView::cmdViewHistory_Click() {
+    const errors::Trap trap{"frmMain"};
+    auto& state = ui_.ctx.state;
+    state.giSummaryReturnCode = -1;
+    const core::Id id = gcust->selectedRowData(0);
+    if (id != 0 && id != -1) {
+        state.giCustomerHistoryID = id;
+        BookingHistory history(ui_, bookingCommands, this);
+        ui_.modal.exec(history);
+        if (state.giSummaryReturnCode == 1) {
+            if (state.giSummaryCancelBookingID == -1) {
+                ui_.ctx.prompts.tell(tr("No reservation has been selected. Select a reservation from the Reservation "
+                                        "List and try again."),
+                                     core::Icon::Information);
+            } else if (bookingCommands.editBooking) {
+                bookingCommands.editBooking(state.giSummaryCancelBookingID);
+            }
+        } else if (state.giSummaryReturnCode == 2 && bookingCommands.cancelBooking) {
+            bookingCommands.cancelBooking(state.giSummaryCancelBookingID);
+            if (ui_.views) ui_.views->ShowArrivals();
+        }
+    }
+    refreshInPlace();
+}
+
+void CustomersView::cmdDeleteCustomer_Click() {
+    const errors::Trap trap{"frmMain"};
+    const core::Id id = gcust->selectedRowData(0);
+    if (id == 0 || id == -1) return;
+    trap.locals(NAMED(id));
+    const QString question =
+        store::customerBookingCount(ui_.ctx.db(), id) > 0
+            ? tr("Deleting this customer will also remove all reservations. This would affect historic reports and "
+                 "booking counts. Are you sure you want to delete this customer?")
+            : tr("Are you sure you want to delete this customer?");
+    if (ui_.ctx.prompts.ask(question, core::Buttons::YesNoCancel, core::Icon::Question,
+                            tr("Confirm customer deletion.")) != core::Answer::Yes)
+        return;
+    deleteCustomer(ui_.ctx, id);
+    refreshInPlace();
 }
 
 }  // namespace customers

@@ -1,25 +1,68 @@
 // The commands of the customer screens and of the lists of charges.
 
-#include "errors/guard.h"
+#include "charges/commission_accounts.h"
+#include "charges/commission_payments.h"
+#include "charges/items.h"
+#include "charges/payment_methods.h"
 #include "charges/tax_rates.h"
+#include "customers/find_customer.h"
+#include "errors/guard.h"
 #include "shell/main_window.h"
 #include "widgets/list_dialog.h"
 
 namespace shell {
 
+using errors::on;
+
 void MainWindow::connectCustomerCommands() {
-    errors::on(customersView->cboCustView, &widgets::ComboBox::clicked, this,
-               [this] { customersView->InitCustomerHeader(); });
-    errors::on(menus.mnuConfigTax, &QAction::triggered, this, [this] {
-        const errors::Trap trap{"frmMain", {}, "mnuConfigTax_Click"};
-        widgets::ListDialog dialog(ui(), charges::taxRatesList(), this);
-        ui().modal.exec(dialog);
-    });
-    // Their screens come with the customers and the lists of charges.
-    for (QAction* later : {menus.mnuCustomersView, menus.mnuCustomerFind, menus.mnuConfigChargeableItems,
-                           menus.mnuConfigPaymentMethods, menus.mnuViewAccounts,
-                           menus.mnuCommissionPayments, toolbar.viewCustomers, toolbar.find, toolbar.findCustomer})
-        later->setEnabled(false);
+    on(menus.mnuCustomersView, &QAction::triggered, this, &MainWindow::mnuCustomersView_Click);
+    on(toolbar.viewCustomers, &QAction::triggered, this, &MainWindow::mnuCustomersView_Click);
+    on(menus.mnuCustomerFind, &QAction::triggered, this, &MainWindow::mnuCustomerFind_Click);
+    on(toolbar.find, &QAction::triggered, this, &MainWindow::mnuCustomerFind_Click);
+    on(toolbar.findCustomer, &QAction::triggered, this, &MainWindow::mnuCustomerFind_Click);
+    on(menus.mnuConfigTax, &QAction::triggered, this,
+       [this] { showList(charges::taxRatesList(), "mnuConfigTax_Click"); });
+    on(menus.mnuConfigChargeableItems, &QAction::triggered, this,
+       [this] { showList(charges::itemsList(), "mnuConfigChargeableItems_Click"); });
+    on(menus.mnuConfigPaymentMethods, &QAction::triggered, this,
+       [this] { showList(charges::paymentMethodsList(), "mnuConfigPaymentMethods_Click"); });
+    on(menus.mnuViewAccounts, &QAction::triggered, this,
+       [this] { showList(charges::accountsList(), "mnuViewAccounts_Click"); });
+    on(menus.mnuCommissionPayments, &QAction::triggered, this,
+       [this] { showList(charges::commissionPaymentsList(), "mnuCommissionPayments_Click"); });
+
+    // The booking history opens a reservation summary and edits or cancels the booking chosen
+    // there; these come from the booking screens:
+    //   customersView->bookingCommands.showSummary    the reservation summary
+    //   customersView->bookingCommands.editBooking    DoEditBooking
+    //   customersView->bookingCommands.cancelBooking  DoCancel
+    // Until they are set, the history lists the bookings and offers no summary.
+}
+
+void MainWindow::showList(widgets::ListDescription description, const char* procedure) {
+    const errors::Trap trap{"frmMain", {}, procedure};
+    widgets::ListDialog dialog(ui(), std::move(description), this);
+    ui().modal.exec(dialog);
+}
+
+void MainWindow::mnuCustomersView_Click() {
+    const errors::Trap trap{"frmMain"};
+    bringToFront(widgets::View::Customers);
+    customersView->gcust->setFocus();
+    customersView->RefreshCustomerScreen(0, 0);
+}
+
+void MainWindow::mnuCustomerFind_Click() {
+    const errors::Trap trap{"frmMain"};
+    auto& state = ui().ctx.state;
+    state.giSummaryReturnCode = -1;
+    customers::FindCustomer dialog(ui(), customersView->bookingCommands, this);
+    ui().modal.exec(dialog);
+    // The dialog may have changed the customer file under the list in front.
+    if (customersView->inFront())
+        customersView->RefreshCustomerScreen(std::max(customersView->gcust->selectedRow(), 0), 0);
+    if (state.giSummaryReturnCode == 1 && customersView->bookingCommands.editBooking)
+        customersView->bookingCommands.editBooking(state.giSummaryReservationID);
 }
 
 }  // namespace shell

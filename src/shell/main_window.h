@@ -9,6 +9,7 @@
 #include "reports/reports_view.h"
 #include "shell/menus.h"
 #include "shell/toolbar.h"
+#include "widgets/list_dialog.h"
 #include "widgets/ui.h"
 
 #include <QMainWindow>
@@ -82,7 +83,10 @@ public:
     // Tour and calendar screens
 
     // Customer and charges screens
-
+    void mnuCustomersView_Click();
+    void mnuCustomerFind_Click();
+    // Shows a list-and-edit dialog of the charges.
+    void showList(widgets::ListDescription description, const char* procedure);
 
     Menus menus;
     Toolbar toolbar;

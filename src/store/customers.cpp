@@ -13,4 +13,173 @@ std::vector<CustomerListRow> customerList(platform::Database& db) {
     return rows;
 }
 
+std::vector<CustomerName> customerNames(platform::Database& db) {
+    std::vector<CustomerName> rows;
+    db.each("SELECT ID, FirstName, LastName FROM Customer", {},
+            [&rows](const platform::Row& r) { rows.push_back({r.integer(0), r.text(1), r.text(2)}); });
+    return rows;
+}
+
+std::optional<CustomerListRow> customerListRow(platform::Database& db, core::Id id) {
+    std::optional<CustomerListRow> row;
+    db.each("SELECT ID, FirstName, LastName, Address1, Address2, PostCode, Phone, City, State, Country, HomePhone, "
+            "Mobile FROM Customer WHERE ID = ?",
+            {id}, [&row](const platform::Row& r) {
+                row = CustomerListRow{r.integer(0), r.text(1), r.text(2),  r.text(3),  r.text(4), r.text(5),
+                                      r.text(6),    r.text(7), r.text(8),  r.text(9),  r.text(10), r.text(11)};
+            });
+    return row;
+}
+
+std::optional<Customer> customer(platform::Database& db, core::Id id) {
+    std::optional<Customer> c;
+    db.each("SELECT ID, FirstName, LastName, BusinessName, Address1, Address2, City, State, PostCode, Country, Phone, "
+            "HomePhone, Mobile, Fax, Email FROM Customer WHERE ID = ?",
+            {id}, [&c](const platform::Row& r) {
+                c = Customer{r.integer(0), r.text(1),  r.text(2),  r.text(3),  r.text(4),
+                             r.text(5),    r.text(6),  r.text(7),  r.text(8),  r.text(9),
+                             r.text(10),   r.text(11), r.text(12), r.text(13), r.text(14)};
+            });
+    return c;
+}
+
+core::Id addCustomer(platform::Database& db, const Customer& c) {
+    db.run("INSERT INTO Customer (FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, "
+           "HomePhone, Mobile, Fax, Email, BusinessName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+           {c.firstName, c.lastName, c.address1, c.address2, c.city, c.state, c.postCode, c.country, c.phone,
+            c.homePhone, c.mobile, c.fax, c.email, c.businessName});
+    return db.lastInsertId();
+}
+
+void updateCustomer(platform::Database& db, const Customer& c) {
+    db.run("UPDATE Customer SET FirstName = ?, LastName = ?, Address1 = ?, Address2 = ?, City = ?, State = ?, "
+           "PostCode = ?, Country = ?, Phone = ?, HomePhone = ?, Mobile = ?, Fax = ?, Email = ?, BusinessName = ? "
+           "WHERE ID = ?",
+           {c.firstName, c.lastName, c.address1, c.address2, c.city, c.state, c.postCode, c.country, c.phone,
+            c.homePhone, c.mobile, c.fax, c.email, c.businessName, c.id});
+}
+
+QString containsPattern(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    escaped += QLatin1Char('%');
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_')) escaped += QLatin1Char('\\');
+        escaped += ch;
+    }
+    escaped += QLatin1Char('%');
+    return escaped;
+}
+
+std::vector<CustomerListRow> findCustomers(platform::Database& db, const Customer& s) {
+    // An empty box binds NULL, which matches nothing; every other box is a pattern of its own.
+    const auto pattern = [](const QString& text) -> platform::SqlValue {
+        return text.isEmpty() ? platform::SqlValue() : platform::SqlValue(containsPattern(text));
+    };
+    std::vector<CustomerListRow> rows;
+    db.each("SELECT ID, FirstName, LastName, Address1, Address2, PostCode, Phone, City, State, Country, HomePhone, "
+            "Mobile FROM Customer WHERE FirstName LIKE ?1 ESCAPE '\\' OR LastName LIKE ?2 ESCAPE '\\' "
+            "OR Address1 LIKE ?3 ESCAPE '\\' OR Address2 LIKE ?4 ESCAPE '\\' OR City LIKE ?5 ESCAPE '\\' "
+            "OR State LIKE ?6 ESCAPE '\\' OR Country LIKE ?7 ESCAPE '\\' OR PostCode LIKE ?8 ESCAPE '\\' "
+            "OR Phone LIKE ?9 ESCAPE '\\' OR Email LIKE ?10 ESCAPE '\\'",
+            {pattern(s.firstName), pattern(s.lastName), pattern(s.address1), pattern(s.address2), pattern(s.city),
+             pattern(s.state), pattern(s.country), pattern(s.postCode), pattern(s.phone), pattern(s.email)},
+            [&rows](const platform::Row& r) {
+                rows.push_back({r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6),
+                                r.text(7), r.text(8), r.text(9), r.text(10), r.text(11)});
+            });
+    return rows;
+}
+
+qint64 customerBookingCount(platform::Database& db, core::Id customer) {
+    return db.value("SELECT COUNT(*) FROM Booking WHERE CustomerID = ?", {customer})->toInteger();
+}
+
+qint64 futureBookingCount(platform::Database& db, core::Id customer, const QDate& today) {
+    return db
+        .value("SELECT COUNT(*) FROM (SELECT MIN(ti.FromDate) AS FromDate, MAX(ti.ToDate) AS ToDate "
+               "FROM Booking b JOIN BookingTourInstance bti ON bti.BookingID = b.ID "
+               "JOIN TourInstance ti ON ti.ID = bti.TourInstanceID WHERE b.CustomerID = ? GROUP BY b.ID) "
+               "WHERE FromDate >= ? OR ToDate >= ?",
+               {customer, platform::dayStart(today), platform::dayStart(today)})
+        ->toInteger();
+}
+
+qint64 pastBookingCount(platform::Database& db, core::Id customer, const QDate& today) {
+    return db
+        .value("SELECT COUNT(*) FROM (SELECT MIN(ti.FromDate) AS FromDate, MAX(ti.ToDate) AS ToDate "
+               "FROM Booking b JOIN BookingTourInstance bti ON bti.BookingID = b.ID "
+               "JOIN TourInstance ti ON ti.ID = bti.TourInstanceID WHERE b.CustomerID = ? GROUP BY b.ID) "
+               "WHERE FromDate < ? AND ToDate < ?",
+               {customer, platform::nextDayStart(today), platform::nextDayStart(today)})
+        ->toInteger();
+}
+
+std::vector<core::Id> deleteCustomer(platform::Database& db, core::Id customer) {
+    std::vector<core::Id> bookings;
+    platform::Transaction change{db};
+    db.each("SELECT ID FROM Booking WHERE CustomerID = ?", {customer},
+            [&bookings](const platform::Row& r) { bookings.push_back(r.integer(0)); });
+    db.run("DELETE FROM InvoiceLine WHERE BookingID IN (SELECT ID FROM Booking WHERE CustomerID = ?)", {customer});
+    db.run("DELETE FROM BookingTourInstance WHERE BookingID IN (SELECT ID FROM Booking WHERE CustomerID = ?)",
+           {customer});
+    db.run("DELETE FROM Booking WHERE CustomerID = ?", {customer});
+    db.run("DELETE FROM CustomerUDFData WHERE CustomerID = ?", {customer});
+    db.run("DELETE FROM Customer WHERE ID = ?", {customer});
+    change.commit();
+    return bookings;
+}
+
+std::vector<HistoryRow> customerHistory(platform::Database& db, core::Id customer, bool byUnit) {
+    std::vector<HistoryRow> rows;
+    db.each("SELECT DISTINCT b.ID, r.Name, "
+            "(SELECT MIN(ti.FromDate) FROM BookingTourInstance bti JOIN TourInstance ti ON ti.ID = bti.TourInstanceID "
+            "WHERE bti.BookingID = b.ID) AS FromDate, "
+            "(SELECT MAX(ti.ToDate) FROM BookingTourInstance bti JOIN TourInstance ti ON ti.ID = bti.TourInstanceID "
+            "WHERE bti.BookingID = b.ID) AS ToDate "
+            "FROM Booking b JOIN bookingroom br ON br.BookingID = b.ID JOIN room r ON r.ID = br.roomid "
+            "WHERE b.CustomerID = ?1 ORDER BY CASE WHEN ?2 THEN r.Name END, FromDate, ToDate",
+            {customer, byUnit}, [&rows](const platform::Row& r) {
+                rows.push_back({r.integer(0), r.text(1), r.dateTime(2), r.dateTime(3)});
+            });
+    db.each("SELECT b.ID, "
+            "(SELECT MIN(ti.FromDate) FROM BookingTourInstance bti JOIN TourInstance ti ON ti.ID = bti.TourInstanceID "
+            "WHERE bti.BookingID = b.ID), "
+            "(SELECT MAX(ti.ToDate) FROM BookingTourInstance bti JOIN TourInstance ti ON ti.ID = bti.TourInstanceID "
+            "WHERE bti.BookingID = b.ID) "
+            "FROM Booking b WHERE b.CustomerID = ? AND NOT EXISTS (SELECT 1 FROM bookingroom br WHERE br.BookingID = b.ID) "
+            "ORDER BY b.ID",
+            {customer}, [&rows](const platform::Row& r) {
+                rows.push_back({r.integer(0), std::nullopt, r.dateTime(1), r.dateTime(2)});
+            });
+    return rows;
+}
+
+std::vector<OwingBooking> owingBookings(platform::Database& db) {
+    std::vector<OwingBooking> rows;
+    db.each("SELECT ID, CustomerID, Tip, AmountPayed FROM Booking WHERE CustomerID <> 0 ORDER BY ID", {},
+            [&rows](const platform::Row& r) {
+                rows.push_back({r.integer(0), r.integer(1), core::Money::fromUnits(r.integer(2)),
+                                core::Money::fromUnits(r.integer(3))});
+            });
+    return rows;
+}
+
+std::vector<OwingLine> owingLines(platform::Database& db) {
+    std::vector<OwingLine> rows;
+    // Percentages repeat from line to line: each stored value is read into its exact form once.
+    double lastStored = 0;
+    core::Percentage last;
+    db.each("SELECT BookingID, Quantity, Amount, TaxRatePercentage FROM InvoiceLine", {},
+            [&](const platform::Row& r) {
+                const double stored = r.real(3);
+                if (stored != lastStored) {
+                    lastStored = stored;
+                    last = core::Percentage::fromDouble(stored);
+                }
+                rows.push_back({r.integer(0), r.integer(1), core::Money::fromUnits(r.integer(2)), last});
+            });
+    return rows;
+}
+
 }  // namespace store

@@ -2,6 +2,8 @@
 
 #include "widgets/grid.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <numeric>
 
@@ -27,29 +29,77 @@ CustomerGridModel::CustomerGridModel(const core::Regional& regional, CustomerCol
     : QAbstractTableModel(parent), regional_(regional), columns_(std::move(columns)) {}
 
 void CustomerGridModel::setCustomers(std::vector<store::CustomerListRow> rows, std::vector<core::Money> owed) {
-    // Sort keys once a name, so that 100,000 customers sort in a blink.
-    std::vector<QCollatorSortKey> last, first;
-    last.reserve(rows.size());
-    first.reserve(rows.size());
-    for (const auto& r : rows) {
-        last.push_back(regional_.collator().sortKey(r.lastName));
-        first.push_back(regional_.collator().sortKey(r.firstName));
+    std::vector<Entry> entries;
+    entries.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        entries.push_back({rows[i].id, rows[i].firstName, rows[i].lastName, static_cast<qint32>(i),
+                           i < owed.size() ? owed[i] : core::Money{}});
+    owing_ = !owed.empty();
+    read_ = {};
+    details_ = std::move(rows);
+    sortAndSet(std::move(entries));
+}
+
+void CustomerGridModel::setNames(std::vector<store::CustomerName> names, Details details,
+                                 std::vector<core::Money> owed) {
+    std::vector<Entry> entries;
+    entries.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        entries.push_back({names[i].id, std::move(names[i].firstName), std::move(names[i].lastName), -1,
+                           i < owed.size() ? owed[i] : core::Money{}});
+    owing_ = !owed.empty();
+    read_ = std::move(details);
+    details_.clear();
+    sortAndSet(std::move(entries));
+}
+
+void CustomerGridModel::sortAndSet(std::vector<Entry> entries) {
+    // Names repeat: each different name is given its place in the collation once, and the rows
+    // are then sorted by those places.
+    QHash<QString, int> rank;
+    std::vector<QString> distinct;
+    const auto note = [&](const QString& name) {
+        if (!rank.contains(name)) {
+            rank.insert(name, 0);
+            distinct.push_back(name);
+        }
+    };
+    for (const auto& e : entries) {
+        note(e.lastName);
+        note(e.firstName);
     }
-    std::vector<size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const int byLast = last[a].compare(last[b]);
-        return byLast != 0 ? byLast < 0 : first[a].compare(first[b]) < 0;
-    });
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(distinct.size());
+    for (const auto& name : distinct) keys.push_back(regional_.collator().sortKey(name));
+    std::vector<size_t> byName(distinct.size());
+    std::iota(byName.begin(), byName.end(), size_t{0});
+    std::sort(byName.begin(), byName.end(), [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
+    for (size_t place = 0; place < byName.size(); ++place) rank[distinct[byName[place]]] = static_cast<int>(place);
+
+    std::vector<std::pair<int, int>> order;
+    order.reserve(entries.size());
+    for (const auto& e : entries) order.emplace_back(rank.value(e.lastName), rank.value(e.firstName));
+    std::vector<size_t> sorted(entries.size());
+    std::iota(sorted.begin(), sorted.end(), size_t{0});
+    std::stable_sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) { return order[a] < order[b]; });
+
     beginResetModel();
     rows_.clear();
-    rows_.reserve(rows.size());
-    owed_.clear();
-    for (size_t i : order) {
-        rows_.push_back(std::move(rows[i]));
-        if (!owed.empty()) owed_.push_back(owed[i]);
-    }
+    rows_.reserve(entries.size());
+    for (size_t i : sorted) rows_.push_back(std::move(entries[i]));
     endResetModel();
+}
+
+const store::CustomerListRow* CustomerGridModel::detailsOf(size_t row) const {
+    const auto& e = rows_[row];
+    if (e.details < 0) {
+        if (!read_) return nullptr;
+        auto read = read_(e.id);
+        if (!read) read = store::CustomerListRow{e.id, e.firstName, e.lastName, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        e.details = static_cast<qint32>(details_.size());
+        details_.push_back(std::move(*read));
+    }
+    return &details_[static_cast<size_t>(e.details)];
 }
 
 void CustomerGridModel::setHeadings(QStringList headings) {
@@ -68,21 +118,26 @@ int CustomerGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant CustomerGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const auto& c = rows_[static_cast<size_t>(index.row())];
-    if (role == kRowDataRole) return QVariant::fromValue(c.id);
+    const auto row = static_cast<size_t>(index.row());
+    const auto& e = rows_[row];
+    if (role == kRowDataRole) return QVariant::fromValue(e.id);
     if (role == Qt::TextAlignmentRole) {
         if (index.column() == 4) return static_cast<int>(Qt::AlignRight | Qt::AlignTop);
         return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
-        case 0: return c.firstName + QLatin1Char(' ') + c.lastName;
-        case 1: return columns_.address(c);
-        case 2: return c.postCode;
-        case 3: return columns_.phone(c);
-        case 4:
-            return static_cast<size_t>(index.row()) < owed_.size() ? regional_.money(owed_[static_cast<size_t>(index.row())])
-                                                                   : QString();
+        case 0: return e.firstName + QLatin1Char(' ') + e.lastName;
+        case 1:
+        case 2:
+        case 3: {
+            const auto* c = detailsOf(row);
+            if (!c) return {};
+            if (index.column() == 1) return columns_.address(*c);
+            if (index.column() == 2) return c->postCode;
+            return columns_.phone(*c);
+        }
+        case 4: return owing_ ? regional_.money(e.owed) : QString();
         default: return {};
     }
 }

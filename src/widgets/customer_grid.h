@@ -31,6 +31,9 @@ public:
 
     // The rows, with the amount each owes when the grid shows the "Owed" column. Sorted here.
     void setCustomers(std::vector<store::CustomerListRow> rows, std::vector<core::Money> owed = {});
+    // The names alone; the other columns of a row are read with `details` when the row is shown.
+    using Details = std::function<std::optional<store::CustomerListRow>(core::Id)>;
+    void setNames(std::vector<store::CustomerName> names, Details details, std::vector<core::Money> owed = {});
     // The headings of the columns, left to right.
     void setHeadings(QStringList headings);
 
@@ -43,11 +46,24 @@ public:
     int rowOf(core::Id customer) const;  // -1 when the customer is not listed
 
 private:
+    struct Entry {
+        core::Id id = 0;
+        QString firstName;
+        QString lastName;
+        mutable qint32 details = -1;  // the row's place in `details_`, -1 while it is not read
+        core::Money owed;
+    };
+    // Sorts `entries` by last and then first name with the regional collation.
+    void sortAndSet(std::vector<Entry> entries);
+    const store::CustomerListRow* detailsOf(size_t row) const;
+
     const core::Regional& regional_;
     CustomerColumns columns_;
     QStringList headings_;
-    std::vector<store::CustomerListRow> rows_;
-    std::vector<core::Money> owed_;
+    std::vector<Entry> rows_;
+    bool owing_ = false;
+    Details read_;
+    mutable std::vector<store::CustomerListRow> details_;
 };
 
 }  // namespace widgets

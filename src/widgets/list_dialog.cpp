@@ -23,67 +23,127 @@ ListDialog::ListDialog(Ui& ui, ListDescription description, QWidget* parent)
     fixedDialog(*this);
 
     lblInstructions = instructions(d_.instructions, QStringLiteral("lblInstructions"));
-    lstItems = new ListBox(QStringLiteral("lstItems"));
+    QWidget* list;
+    if (d_.columns.empty()) {
+        lstItems = new ListBox(QStringLiteral("lstItems"));
+        list = lstItems;
+        on(lstItems, &QListWidget::itemDoubleClicked, this, &ListDialog::cmdEdit_Click);
+    } else {
+        gItems = new Grid(d_.gridName);
+        gItems->setCols(static_cast<int>(d_.columns.size()));
+        for (size_t c = 0; c < d_.columns.size(); ++c)
+            gItems->grid().setHeader(static_cast<int>(c), d_.columns[c].heading, Qt::AlignHCenter | Qt::AlignTop);
+        list = gItems;
+        on(gItems, &QAbstractItemView::doubleClicked, this, &ListDialog::cmdEdit_Click);
+    }
     lblHeading = new QLabel(literal(d_.heading));
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
-    lblHeading->setBuddy(lstItems);
+    lblHeading->setBuddy(list);
     cmdAdd = button(tr("&Add"), QStringLiteral("cmdAdd"));
     cmdEdit = button(tr("&Edit"), QStringLiteral("cmdEdit"));
     cmdRemove = button(tr("&Remove"), QStringLiteral("cmdRemove"));
     cmdCancel = button(tr("&Close"), QStringLiteral("cmdCancel"));
     for (auto* b : {cmdAdd, cmdEdit, cmdRemove, cmdCancel}) b->setMinimumWidth(96);
 
-    setLayout(column({lblInstructions, lblHeading,
-                      row({lstItems, column({cmdAdd, cmdEdit, cmdRemove, Stretch{}, cmdCancel})})}));
-    setFixedSize(460, 340);
+    auto* body = column({lblHeading, row({list, column({cmdAdd, cmdEdit, cmdRemove, Stretch{}, cmdCancel})})});
+    if (d_.filter) {
+        cboFilter = new ComboBox(d_.filter->objectName);
+        auto* label = new QLabel(d_.filter->label);
+        label->setBuddy(cboFilter);
+        cboFilter->setMinimumWidth(220);
+        body->insertLayout(0, row({label, cboFilter, Stretch{}}));
+    }
+    setLayout(column({lblInstructions, body}));
+    if (gItems) {
+        setFixedSize(620, 400);
+    } else {
+        setFixedSize(460, 340);
+    }
 
     on(cmdAdd, &QPushButton::clicked, this, &ListDialog::cmdAdd_Click);
     on(cmdEdit, &QPushButton::clicked, this, &ListDialog::cmdEdit_Click);
     on(cmdRemove, &QPushButton::clicked, this, &ListDialog::cmdRemove_Click);
     on(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
-    on(lstItems, &QListWidget::itemDoubleClicked, this, &ListDialog::cmdEdit_Click);
-    Setup();
+    if (gItems) {
+        // Widths are set once the grid has its size, so that the fitting column takes what is left.
+        for (size_t c = 0; c < d_.columns.size(); ++c) gItems->setColWidthTwips(static_cast<int>(c), d_.columns[c].twips);
+        gItems->setFitColumn(d_.fitColumn);
+    }
+    if (cboFilter) {
+        on(cboFilter, &ComboBox::clicked, this, [this] { Setup(); });
+        for (const auto& entry : d_.filter->entries(ui_.ctx)) cboFilter->addEntry(entry.text, entry.id);
+        cboFilter->select(0);
+    } else {
+        Setup();
+    }
 }
 
 ListDialog::~ListDialog() { errors::NotifyObjectUnload(name_.constData(), trapInstanceID); }
 
-void ListDialog::Setup() {
-    const errors::Trap trap{name_.constData()};
-    lstItems->clear();
-    for (const auto& entry : d_.list(ui_.ctx)) lstItems->addEntry(entry.text, entry.id);
-    if (lstItems->count() > 0) lstItems->setCurrentRow(0);
+void ListDialog::Setup(core::Id select) {
+    const errors::Trap trap{name_.constData(), NAMED(select)};
+    const core::Id filter = cboFilter ? cboFilter->selectedData(-1) : -1;
+    auto entries = d_.list(ui_.ctx, filter);
+    if (lstItems) {
+        lstItems->clear();
+        for (const auto& entry : entries) lstItems->addEntry(entry.text, entry.id);
+        if (lstItems->count() > 0) lstItems->setCurrentRow(0);
+        return;
+    }
+    int selected = 0;
+    std::vector<GridRow> rows;
+    rows.reserve(entries.size());
+    for (auto& entry : entries) {
+        if (select != 0 && entry.id == select) selected = static_cast<int>(rows.size());
+        rows.push_back({std::move(entry.cells), entry.id});
+    }
+    gItems->grid().setRows(std::move(rows));
+    gItems->selectRow(selected);
 }
 
-void ListDialog::openEditor(core::Id id) {
+core::Id ListDialog::selectedId() const {
+    if (lstItems) return lstItems->currentRow() < 0 ? 0 : lstItems->entryData(lstItems->currentRow());
+    return gItems->selectedRowData(0);
+}
+
+int ListDialog::entryCount() const { return lstItems ? lstItems->count() : gItems->rows(); }
+
+void ListDialog::openEditor(core::Id id, core::Id select) {
     ui_.ctx.state.*d_.idVariable = id;
     const auto editor = d_.editor(ui_, this);
     editor->prepare();
     ui_.modal.exec(*editor);
-    Setup();
+    Setup(select);
 }
 
 void ListDialog::cmdAdd_Click() {
     const errors::Trap trap{name_.constData()};
-    openEditor(-1);
+    if (const auto refusal = d_.addRefusal ? d_.addRefusal(ui_.ctx) : std::nullopt) {
+        ui_.ctx.prompts.tell(*refusal, core::Icon::Critical);
+        return;
+    }
+    if (cboFilter && d_.filter->chosenVariable) ui_.ctx.state.*d_.filter->chosenVariable = cboFilter->selectedData(-1);
+    openEditor(-1, 0);
 }
 
 void ListDialog::cmdEdit_Click() {
     const errors::Trap trap{name_.constData()};
-    if (lstItems->currentRow() < 0) {
+    const core::Id id = selectedId();
+    if (id == 0) {
         ui_.ctx.prompts.tell(d_.editWithoutSelection, core::Icon::Critical);
         return;
     }
-    openEditor(lstItems->entryData(lstItems->currentRow()));
+    openEditor(id, d_.keepEditedSelected ? id : 0);
 }
 
 void ListDialog::cmdRemove_Click() {
     const errors::Trap trap{name_.constData()};
-    if (lstItems->currentRow() < 0) {
+    const core::Id id = selectedId();
+    trap.locals(NAMED(id));
+    if (id == 0) {
         ui_.ctx.prompts.tell(d_.removeWithoutSelection, core::Icon::Critical);
         return;
     }
-    const core::Id id = lstItems->entryData(lstItems->currentRow());
-    trap.locals(NAMED(id));
     if (const auto refusal = d_.refusal ? d_.refusal(ui_.ctx, id) : std::nullopt) {
         ui_.ctx.prompts.tell(*refusal, core::Icon::Critical);
         return;
@@ -94,14 +154,16 @@ void ListDialog::cmdRemove_Click() {
 }
 
 EditDialog::EditDialog(Ui& ui, const QString& objectName, const QString& caption,
-                       core::Id core::ModuleState::*idVariable, QWidget* parent)
+                       core::Id core::ModuleState::*idVariable, QWidget* parent, bool withName)
     : QDialog(parent), ui_(ui), idVariable_(idVariable), name_(objectName.toUtf8()) {
     errors::loadNotice(name_.constData(), errors::kKindWindow, trapInstanceID);
     setObjectName(objectName);
     setWindowTitle(caption);
     fixedDialog(*this);
-    txtName = new QLineEdit;
-    txtName->setObjectName(QStringLiteral("txtName"));
+    if (withName) {
+        txtName = new QLineEdit;
+        txtName->setObjectName(QStringLiteral("txtName"));
+    }
     cmdOK = new QPushButton(tr("OK"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
@@ -119,8 +181,9 @@ void EditDialog::build(const QString& text, QList<QPair<QString, QWidget*>> fiel
         l->setBuddy(box);
         layout->addRow(l, box);
     };
-    add(tr("Name:"), txtName);
+    if (txtName) add(tr("Name:"), txtName);
     for (const auto& [label, box] : fields) add(label, box);
+    first_ = txtName ? static_cast<QWidget*>(txtName) : fields.isEmpty() ? nullptr : fields.front().second;
     for (auto* b : {cmdOK, cmdCancel}) b->setMinimumWidth(96);
     setLayout(column({instructions(text, QStringLiteral("lblInstructions")), layout, Stretch{}, buttons({cmdOK, cmdCancel})}));
     setMinimumWidth(420);
@@ -135,16 +198,17 @@ void EditDialog::prepare() {
         ui_.ctx.prompts.tell(tr("Record not found."));
     }
     setFixedSize(sizeHint().expandedTo(minimumSize()));
-    txtName->setFocus();
+    if (first_) first_->setFocus();
 }
 
 void EditDialog::cmdOK_Click() {
     const errors::Trap trap{name_.constData()};
-    if (txtName->text().isEmpty()) {
+    if (txtName && txtName->text().isEmpty()) {
         ui_.ctx.prompts.tell(missingName(), core::Icon::Critical);
         txtName->setFocus();
         return;
     }
+    if (!complete()) return;
     save(ui_.ctx.state.*idVariable_);
     accept();
 }

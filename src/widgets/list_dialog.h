@@ -4,6 +4,7 @@
 // Each table is a description given to the same two classes.
 
 #include "core/module_state.h"
+#include "widgets/grid.h"
 #include "widgets/selection.h"
 #include "widgets/ui.h"
 
@@ -22,6 +23,7 @@ namespace widgets {
 struct ListEntry {
     core::Id id = 0;
     QString text;
+    std::vector<Cell> cells = {};  // the cells of a list shown as a grid
 };
 
 class EditDialog;
@@ -37,8 +39,31 @@ struct ListDescription {
     QString question;
     // The module-state variable that hands the row to the edit dialog: -1 for a new row.
     core::Id core::ModuleState::*idVariable = nullptr;
-    // The rows in the order the list shows them.
-    std::function<std::vector<ListEntry>(core::Context&)> list;
+    // The rows in the order the list shows them, of the entry chosen in the filter (-1 without one).
+    std::function<std::vector<ListEntry>(core::Context&, core::Id filter)> list;
+    // A list of several columns is shown in a grid of that name instead of the list box.
+    struct Column {
+        QString heading;
+        int twips = 1600;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    };
+    QString gridName;
+    std::vector<Column> columns;
+    // The column that takes the grid's spare width.
+    int fitColumn = 0;
+    // A box above the list that narrows it to one of its entries, each carrying the filter's id.
+    struct Filter {
+        QString objectName;
+        QString label;
+        std::function<std::vector<ListEntry>(core::Context&)> entries;
+        // Where Add hands the chosen entry's id to the edit dialog.
+        core::Id core::ModuleState::*chosenVariable = nullptr;
+    };
+    std::optional<Filter> filter;
+    // The message that refuses Add, or none.
+    std::function<std::optional<QString>(core::Context&)> addRefusal;
+    // After an edit the edited row stays selected; otherwise the first row is.
+    bool keepEditedSelected = false;
     // The message of the first check that refuses the row's removal, or none.
     std::function<std::optional<QString>(core::Context&, core::Id)> refusal;
     std::function<void(core::Context&, core::Id)> remove;
@@ -52,22 +77,27 @@ public:
     ListDialog(Ui& ui, ListDescription description, QWidget* parent = nullptr);
     ~ListDialog() override;
 
-    // Refills the list from the database and selects its first entry.
-    void Setup();
+    // Refills the list from the database and selects its first entry, or the row of `select`.
+    void Setup(core::Id select = 0);
+    // The id of the selected row; 0 when none is selected.
+    core::Id selectedId() const;
+    int entryCount() const;
     void cmdAdd_Click();
     void cmdEdit_Click();
     void cmdRemove_Click();
 
     QLabel* lblHeading;
     QLabel* lblInstructions;
-    ListBox* lstItems;
+    ListBox* lstItems = nullptr;      // a list of one column
+    Grid* gItems = nullptr;           // a list of several columns
+    ComboBox* cboFilter = nullptr;    // with a filter only
     QPushButton* cmdAdd;
     QPushButton* cmdEdit;
     QPushButton* cmdRemove;
     QPushButton* cmdCancel;
 
 private:
-    void openEditor(core::Id id);
+    void openEditor(core::Id id, core::Id select);
     Ui& ui_;
     ListDescription d_;
     QByteArray name_;
@@ -79,11 +109,12 @@ private:
 class EditDialog : public QDialog {
     Q_OBJECT
 public:
+    // A table without a name column passes `withName` false: the dialog then has no `txtName`.
     EditDialog(Ui& ui, const QString& objectName, const QString& caption, core::Id core::ModuleState::*idVariable,
-               QWidget* parent);
+               QWidget* parent, bool withName = true);
     ~EditDialog() override;
 
-    QLineEdit* txtName;
+    QLineEdit* txtName = nullptr;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
 
@@ -98,7 +129,9 @@ protected:
     virtual bool load(core::Id id) = 0;
     virtual void defaults() = 0;
     // The message when the name is missing.
-    virtual QString missingName() const = 0;
+    virtual QString missingName() const { return {}; }
+    // A further check before saving: false keeps the dialog open.
+    virtual bool complete() { return true; }
     // Writes the fields: appends a row for -1, else updates the row.
     virtual void save(core::Id id) = 0;
 
@@ -107,6 +140,7 @@ protected:
 
 private:
     QByteArray name_;
+    QWidget* first_ = nullptr;
     qint16 trapInstanceID = 0;
 };
 

@@ -106,10 +106,19 @@ TEST(TaxRates, RemovalsAndTheirRefusals) {
     f.prompts.expect(QStringLiteral("This Tax Rate is in use by one or more Tours and so cannot be deleted. To delete "
                                     "this Tax Rate first remove the Tours and then try again."));
     f.list.cmdRemove->click();
-    f.select(QStringLiteral("Sales Tax (10%)"));
-    f.prompts.expect(QStringLiteral("cannot be deleted"));
+    const core::Id ofUnit = store::addTaxRate(db, QStringLiteral("Unit tax"), {});
+    db.run("INSERT INTO room (Name, TaxRateID) VALUES ('Suite', ?)", {ofUnit});
+    f.list.Setup();
+    f.select(QStringLiteral("Unit tax (0%)"));
+    f.prompts.expect(QStringLiteral("This Tax Rate is in use by one or more Tours and so cannot be deleted."));
     f.list.cmdRemove->click();
-    EXPECT_TRUE(store::taxRate(db, used) && store::taxRate(db, ofTour) && store::taxRate(db, 2));
+    for (const char* reserved : {"Sales Tax (10%)", "Sales Tax2 (10%)"}) {
+        f.select(QString::fromUtf8(reserved));
+        f.prompts.expect(QStringLiteral("This Tax Rate is one of the sales taxes of the settings and so cannot be deleted."));
+        f.list.cmdRemove->click();
+    }
+    EXPECT_TRUE(store::taxRate(db, used) && store::taxRate(db, ofTour) && store::taxRate(db, ofUnit) &&
+                store::taxRate(db, 2) && store::taxRate(db, 3));
 
     f.select(QStringLiteral("Unused (0%)"));
     f.prompts.expect(QStringLiteral("Are you sure you want to delete this Tax Rate?"), Answer::No);

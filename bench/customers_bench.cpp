@@ -1,0 +1,61 @@
+// The customers view on each ledger: the whole customer file, the customers owing money, and a
+// search of the find-customer dialog.
+
+#include "run.h"
+#include "customers/find_customer.h"
+#include "shell/main_window.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using bench::ledgerFile;
+using bench::Run;
+
+// The memory the process holds now, in megabytes.
+double residentMegabytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const auto fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
+}
+
+void customersList(benchmark::State& state, int list) {
+    Run run(ledgerFile(static_cast<int>(state.range(0))));
+    shell::MainWindow main(run.ui);
+    main.load();
+    main.customersView->cboCustView->setCurrentIndex(list);
+    main.customersView->InitCustomerHeader();
+    const double before = residentMegabytes();
+    for (auto _ : state) {
+        main.mnuCustomersView_Click();
+        benchmark::DoNotOptimize(main.customersView->gcust->rows());
+    }
+    state.counters["rows"] = main.customersView->gcust->rows();
+    state.counters["MB"] = residentMegabytes() - before;
+}
+
+void CustomersAll(benchmark::State& state) { customersList(state, 0); }
+void CustomersOwing(benchmark::State& state) { customersList(state, 1); }
+
+void FindCustomer(benchmark::State& state) {
+    Run run(ledgerFile(static_cast<int>(state.range(0))));
+    run.ctx.setDatabase(platform::Database::open(ledgerFile(static_cast<int>(state.range(0)))));
+    customers::BookingCommands none;
+    customers::FindCustomer find(run.ui, none);
+    find.txtLastname->setText(QStringLiteral("Ngu"));
+    find.txtPhone->setText(QStringLiteral("555-0004"));
+    for (auto _ : state) {
+        find.RefreshCustomerScreen(0, 0);
+        benchmark::DoNotOptimize(find.gcust->rows());
+    }
+    state.counters["rows"] = find.gcust->rows();
+}
+
+BENCHMARK(CustomersAll)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(CustomersOwing)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindCustomer)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

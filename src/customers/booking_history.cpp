@@ -1,0 +1,113 @@
+#include "customers/booking_history.h"
+
+#include "errors/framework.h"
+#include "errors/guard.h"
+#include "store/customers.h"
+#include "widgets/layout.h"
+
+namespace customers {
+
+using namespace widgets;
+
+namespace {
+const QString kDateFormat = QStringLiteral("d-MMM-yyyy h:mm AP");
+}
+
+BookingHistory::BookingHistory(Ui& ui, const BookingCommands& commands, QWidget* parent)
+    : QDialog(parent), ui_(ui), commands_(commands) {
+    errors::loadNotice("frmBookingHistory", errors::kKindWindow, trapInstanceID);
+    const errors::Trap trap{"frmBookingHistory", {}, "Form_Load"};
+    setObjectName(QStringLiteral("frmBookingHistory"));
+    setWindowTitle(tr("Booking History"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    Label1_0 = plainLabel(tr("Booking history for ..."), QStringLiteral("Label1_0"));
+    QFont bold = Label1_0->font();
+    bold.setBold(true);
+    Label1_0->setFont(bold);
+    cboSimpleCalSort = new ComboBox(QStringLiteral("cboSimpleCalSort"));
+    cboSimpleCalSort->addEntry(tr("Time"));
+    cboSimpleCalSort->addEntry(tr("Room"));
+    cboSimpleCalSort->setCurrentIndex(-1);
+    cboSimpleCalSort->setMinimumWidth(110);
+    Label1_18 = new QLabel(tr("Sort by:"));
+    Label1_18->setObjectName(QStringLiteral("Label1_18"));
+    Label1_18->setBuddy(cboSimpleCalSort);
+    gArrivals = new Grid(QStringLiteral("gArrivals"));
+    cmdSimpleCalShowSummary = button(tr("Show Summary"), QStringLiteral("cmdSimpleCalShowSummary"));
+    cmdSimpleCalShowSummary->setToolTip(tr("Display details of the selected booking."));
+    cmdSimpleCalShowSummary->setEnabled(static_cast<bool>(commands_.showSummary));
+    cmdClose = button(tr("&Close"), QStringLiteral("cmdClose"));
+    for (auto* b : {cmdSimpleCalShowSummary, cmdClose}) b->setMinimumWidth(100);
+    setLayout(column({Label1_0, row({Label1_18, cboSimpleCalSort, Stretch{}}), gArrivals,
+                      buttons({cmdSimpleCalShowSummary, cmdClose})}));
+    setFixedSize(gArrivals->twipsToPixels(7200), gArrivals->twipsToPixels(4920));
+
+    errors::on(cboSimpleCalSort, &ComboBox::clicked, this, &BookingHistory::ShowArrivals);
+    errors::on(cmdSimpleCalShowSummary, &QPushButton::clicked, this, &BookingHistory::cmdSimpleCalShowSummary_Click);
+    errors::on(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+
+    if (const auto c = store::customer(ui_.ctx.db(), ui_.ctx.state.giCustomerHistoryID))
+        Label1_0->setText(tr("Booking history for ") + c->firstName + QLatin1Char(' ') + c->lastName +
+                          QLatin1Char('.'));
+    gArrivals->setCols(3);
+    const struct {
+        const char* text;
+        int twips;
+    } headings[] = {{"Tour(s)", 800}, {"Arrival", 2400}, {"Departure", 2400}};
+    for (int c = 0; c < 3; ++c) {
+        gArrivals->grid().setHeader(c, tr(headings[c].text), Qt::AlignHCenter | Qt::AlignTop);
+        gArrivals->setColWidthTwips(c, headings[c].twips);
+    }
+    gArrivals->setFitColumn(0);
+    cboSimpleCalSort->select(0);
+}
+
+BookingHistory::~BookingHistory() { errors::NotifyObjectUnload("frmBookingHistory", trapInstanceID); }
+
+void BookingHistory::ShowArrivals() {
+    const errors::Trap trap{"frmBookingHistory"};
+    const auto history = store::customerHistory(ui_.ctx.db(), ui_.ctx.state.giCustomerHistoryID,
+                                                cboSimpleCalSort->currentIndex() == 1);
+    const auto& regional = ui_.ctx.regional;
+    std::vector<GridRow> rows;
+    // A booking linked to several units shows them in one row while its rows follow one another.
+    for (size_t i = 0; i < history.size();) {
+        const auto& first = history[i];
+        QString units;
+        if (first.unit) {
+            units = *first.unit;
+            while (++i < history.size() && history[i].unit && history[i].booking == first.booking)
+                units += QStringLiteral(", ") + *history[i].unit;
+        } else {
+            units = tr("(None)");
+            ++i;
+        }
+        rows.push_back({{{units, Qt::AlignLeft | Qt::AlignVCenter},
+                         {regional.dateTimeText(first.from, kDateFormat), Qt::AlignCenter},
+                         {regional.dateTimeText(first.to, kDateFormat), Qt::AlignCenter}},
+                        first.booking});
+    }
+    if (rows.empty()) rows.push_back({{{tr("No reservations exist for this date")}, {}, {}}, -1});
+    gArrivals->grid().setRows(std::move(rows));
+    gArrivals->selectRow(0);
+}
+
+void BookingHistory::cmdSimpleCalShowSummary_Click() {
+    const errors::Trap trap{"frmBookingHistory"};
+    auto& state = ui_.ctx.state;
+    const core::Id booking = gArrivals->selectedRowData(-1);
+    if (booking == -1 || booking == 0) {
+        ui_.ctx.prompts.tell(
+            tr("No reservation has been selected. Select a reservation from the Reservation List and try again."),
+            core::Icon::Information);
+        return;
+    }
+    state.giSummaryReservationID = booking;
+    state.giSummaryReturnCode = -1;
+    commands_.showSummary();
+    state.giSummaryCancelBookingID = booking;
+    if (state.giSummaryReturnCode != -1) accept();
+}
+
+}  // namespace customers

@@ -1,0 +1,12 @@
+#pragma once
+// Deleting a customer with the bookings that hang on it.
+
+#include "core/context.h"
+
+namespace customers {
+
+// Deletes the customer with its bookings, their departure links and invoice lines, and its custom
+// field values; when the booking view holds one of those bookings, it holds none afterwards.
+void deleteCustomer(core::Context& ctx, core::Id customer);
+
+}  // namespace customers

@@ -1,0 +1,247 @@
+#include "customers/find_customer.h"
+
+#include "customers/booking_history.h"
+#include "customers/customer_dialog.h"
+#include "customers/delete_customer.h"
+#include "errors/framework.h"
+#include "errors/guard.h"
+#include "widgets/layout.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace customers {
+
+using namespace widgets;
+
+namespace {
+QLineEdit* box(const char* name) {
+    auto* b = new QLineEdit;
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+// This dialog's row: both address lines, and the work phone alone.
+CustomerColumns findColumns() {
+    return {[](const store::CustomerListRow& c) {
+                return c.address2.isEmpty() ? c.address1 : c.address1 + QStringLiteral(", ") + c.address2;
+            },
+            [](const store::CustomerListRow& c) { return c.phone; }};
+}
+}  // namespace
+
+FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* parent)
+    : QDialog(parent), ui_(ui), commands_(commands) {
+    errors::loadNotice("frmFindCustomer", errors::kKindWindow, trapInstanceID);
+    const errors::Trap trap{"frmFindCustomer", {}, "Form_Load"};
+    setObjectName(QStringLiteral("frmFindCustomer"));
+    setWindowTitle(tr("Find Customer"));
+    setSizeGripEnabled(true);
+
+    txtFirstname = box("txtFirstname");
+    txtLastname = box("txtLastname");
+    txtBusinessName = box("txtBusinessName");
+    txtAddress1 = box("txtAddress1");
+    txtAddress2 = box("txtAddress2");
+    txtCity = box("txtCity");
+    txtState = box("txtState");
+    txtCountry = box("txtCountry");
+    txtPostcode = box("txtPostcode");
+    txtPhone = box("txtPhone");
+    txtEmail = box("txtEmail");
+
+    cmdOk = new QPushButton(tr("&Start Search"));
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = button(tr("&Close"), QStringLiteral("cmdCancel"));
+    cmdCreateCustomer = button(tr("Add Customer"), QStringLiteral("cmdCreateCustomer"));
+    cmdEditCustomer = button(tr("View/Edit Customer"), QStringLiteral("cmdEditCustomer"));
+    cmdViewHistory = button(tr("View History"), QStringLiteral("cmdViewHistory"));
+    cmdViewHistory->hide();
+    cmdDeleteCustomer = button(tr("Delete Customer"), QStringLiteral("cmdDeleteCustomer"));
+    for (auto* b : {cmdOk, cmdCancel, cmdCreateCustomer, cmdEditCustomer, cmdViewHistory, cmdDeleteCustomer})
+        b->setMinimumWidth(140);
+    picBut = new QWidget;
+    picBut->setObjectName(QStringLiteral("picBut"));
+    picBut->setLayout(tight(column(
+        {cmdOk, cmdCancel, Stretch{}, cmdCreateCustomer, cmdEditCustomer, cmdViewHistory, cmdDeleteCustomer})));
+
+    auto* names = new QGridLayout;
+    const auto label = [](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text);
+        l->setBuddy(buddy);
+        return l;
+    };
+    names->addWidget(label(tr("First Name:"), txtFirstname), 0, 0);
+    names->addWidget(label(tr("Last Name:"), txtLastname), 0, 1);
+    names->addWidget(txtFirstname, 1, 0);
+    names->addWidget(txtLastname, 1, 1);
+    auto* boxes = form({{tr("Business Name:"), txtBusinessName},
+                        {tr("Address:"), txtAddress1},
+                        {tr("Address:"), txtAddress2},
+                        {tr("City:"), txtCity},
+                        {tr("State:"), txtState},
+                        {tr("Country:"), txtCountry},
+                        {tr("Post Code:"), txtPostcode, QStringLiteral("lblPostCode")},
+                        {tr("Phone:"), txtPhone},
+                        {tr("Email:"), txtEmail}});
+    lblPostCode = static_cast<QLabel*>(boxes->labelForField(txtPostcode));
+    const auto twips = [this](int t) { return qRound(t * logicalDpiX() / 1440.0); };
+    for (auto* b : {txtBusinessName, txtAddress1, txtAddress2, txtCity, txtState, txtCountry, txtPostcode, txtPhone,
+                    txtEmail})
+        b->setMinimumWidth(twips(4935));
+
+    gcust = new Grid(QStringLiteral("gcust"));
+    customers = new CustomerGridModel(ui_.ctx.regional, findColumns(), this);
+    customers->setHeadings({tr("Name"), tr("Address"), tr("Postcode"), tr("Phone")});
+    gcust->setSourceModel(customers);
+    const int widths[] = {2400, 1600, 1100, 1600};
+    for (int c = 0; c < 4; ++c) gcust->setColWidthTwips(c, widths[c]);
+    gcust->setFitColumn(1);
+    gcust->setMinimumWidth(twips(8000));
+    Label1 = new QLabel(tr("Total customer matches:"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    lblTotalCustomers = plainLabel(QString(), QStringLiteral("lblTotalCustomers"));
+    picResults = new QWidget;
+    picResults->setObjectName(QStringLiteral("picResults"));
+    picResults->setLayout(tight(column({gcust, row({Label1, lblTotalCustomers, Stretch{}})})));
+    picResults->hide();
+
+    setLayout(row({column({names, boxes, picResults}), picBut}));
+    QWidget* order[] = {txtFirstname, txtLastname, txtBusinessName, txtAddress1, txtAddress2, txtCity,
+                        txtState,     txtCountry,  txtPostcode,     txtPhone,    txtEmail};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    errors::on(cmdOk, &QPushButton::clicked, this, &FindCustomer::cmdOK_Click);
+    errors::on(cmdCancel, &QPushButton::clicked, this, [this] { accept(); });
+    errors::on(cmdCreateCustomer, &QPushButton::clicked, this, &FindCustomer::cmdCreateCustomer_Click);
+    errors::on(cmdEditCustomer, &QPushButton::clicked, this, &FindCustomer::cmdEditCustomer_Click);
+    errors::on(cmdViewHistory, &QPushButton::clicked, this, &FindCustomer::cmdViewHistory_Click);
+    errors::on(cmdDeleteCustomer, &QPushButton::clicked, this, &FindCustomer::cmdDeleteCustomer_Click);
+    errors::on(gcust, &QAbstractItemView::doubleClicked, this, &FindCustomer::cmdViewHistory_Click);
+    resize(std::max(sizeHint().width(), twips(8925)), sizeHint().height());
+    txtFirstname->setFocus();
+}
+
+FindCustomer::~FindCustomer() { errors::NotifyObjectUnload("frmFindCustomer", trapInstanceID); }
+
+store::Customer FindCustomer::search() const {
+    store::Customer s;
+    s.firstName = txtFirstname->text();
+    s.lastName = txtLastname->text();
+    s.address1 = txtAddress1->text();
+    s.address2 = txtAddress2->text();
+    s.city = txtCity->text();
+    s.state = txtState->text();
+    s.country = txtCountry->text();
+    s.postCode = txtPostcode->text();
+    s.phone = txtPhone->text();
+    s.email = txtEmail->text();
+    return s;
+}
+
+void FindCustomer::RefreshCustomerScreen(int selectRow, core::Id selectCustomerID) {
+    const errors::Trap trap{"frmFindCustomer", NAMED(selectRow, selectCustomerID)};
+    const store::Customer s = search();
+    // The business name takes no part in the search.
+    if (s.firstName.isEmpty() && s.lastName.isEmpty() && s.address1.isEmpty() && s.address2.isEmpty() &&
+        s.city.isEmpty() && s.state.isEmpty() && s.country.isEmpty() && s.postCode.isEmpty() && s.phone.isEmpty() &&
+        s.email.isEmpty()) {
+        ui_.ctx.prompts.tell(tr("No criteria to search by has been entered. Please enter some details and try again."),
+                             core::Icon::Critical);
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    customers->setCustomers(store::findCustomers(ui_.ctx.db(), s));
+    QGuiApplication::restoreOverrideCursor();
+    lblTotalCustomers->setText(QString::number(customers->rowCount()));
+    const int found = customers->rowOf(selectCustomerID);
+    gcust->selectRow(found >= 0 ? found : std::min(selectRow, customers->rowCount() - 1));
+}
+
+void FindCustomer::cmdOK_Click() {
+    const errors::Trap trap{"frmFindCustomer"};
+    RefreshCustomerScreen(0, 0);
+    if (!expanded_) {
+        // Once expanded, the dialog stays so while it is open.
+        expanded_ = true;
+        picResults->show();
+        resize(std::max(width(), sizeHint().width()), sizeHint().height() + gcust->twipsToPixels(2400));
+    }
+    gcust->selectRow(0);
+}
+
+void FindCustomer::cmdCreateCustomer_Click() {
+    const errors::Trap trap{"frmFindCustomer"};
+    ui_.ctx.state.giCustomerID = -1;
+    CustomerDialog dialog(ui_, this);
+    ui_.modal.exec(dialog);
+    RefreshCustomerScreen(0, 0);
+}
+
+void FindCustomer::cmdEditCustomer_Click() {
+    const errors::Trap trap{"frmFindCustomer"};
+    const core::Id id = gcust->selectedRowData(0);
+    if (id != 0 && id != -1) {
+        ui_.ctx.state.giCustomerID = id;
+        CustomerDialog dialog(ui_, this);
+        ui_.modal.exec(dialog);
+    }
+    RefreshCustomerScreen(0, 0);
+}
+
+void FindCustomer::cmdViewHistory_Click() {
+    const errors::Trap trap{"frmFindCustomer"};
+    auto& state = ui_.ctx.state;
+    state.giSummaryReturnCode = -1;
+    const core::Id id = gcust->selectedRowData(0);
+    if (id != 0 && id != -1) {
+        state.giCustomerHistoryID = id;
+        BookingHistory history(ui_, commands_, this);
+        ui_.modal.exec(history);
+        if (state.giSummaryReturnCode == 2 && commands_.cancelBooking)
+            commands_.cancelBooking(state.giSummaryCancelBookingID);
+    }
+    // The opener reopens a booking chosen for editing.
+    if (state.giSummaryReturnCode == 1) {
+        accept();
+        return;
+    }
+    cmdOK_Click();
+}
+
+void FindCustomer::cmdDeleteCustomer_Click() {
+    const errors::Trap trap{"frmFindCustomer"};
+    const core::Id id = gcust->selectedRowData(0);
+    if (id == 0 || id == -1) return;
+    const int current = gcust->selectedRow();
+    trap.locals(NAMED(id, current));
+    auto& db = ui_.ctx.db();
+    const QDate today = ui_.ctx.clock.today();
+    if (store::futureBookingCount(db, id, today) > 0) {
+        ui_.ctx.prompts.tell(tr("This customer has future reservations and can not be deleted. To delete this customer "
+                                "first delete all their future reservations."),
+                             core::Icon::Critical, tr("Can not delete customer."));
+        return;
+    }
+    if (store::pastBookingCount(db, id, today) > 0 &&
+        ui_.ctx.prompts.ask(tr("Deleting this customer will also remove all past reservations. This would affect "
+                               "historic reports. Are you sure you want to delete this customer?"),
+                            core::Buttons::YesNoCancel, core::Icon::Question,
+                            tr("Confirm customer deletion.")) != core::Answer::Yes)
+        return;
+    deleteCustomer(ui_.ctx, id);
+    RefreshCustomerScreen(current, 0);
+}
+
+void FindCustomer::keyPressEvent(QKeyEvent* event) {
+    // Escape does not close this dialog; only Close and the title bar do.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace customers

@@ -1,0 +1,69 @@
+#pragma once
+// "Find Customer": the customers of whom any of ten typed texts is part of the matching field, and
+// the commands on them: add, view or edit, delete, and (by a double-click) the booking history.
+
+#include "customers/booking_commands.h"
+#include "widgets/customer_grid.h"
+#include "widgets/grid.h"
+#include "widgets/ui.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace customers {
+
+class FindCustomer : public QDialog {
+    Q_OBJECT
+public:
+    FindCustomer(widgets::Ui& ui, const BookingCommands& commands, QWidget* parent = nullptr);
+    ~FindCustomer() override;
+
+    // Runs the search with the boxes as they stand and selects the row of `selectCustomerID` when
+    // it is listed, else row `selectRow` (0 the first match), the last when that is beyond.
+    void RefreshCustomerScreen(int selectRow, core::Id selectCustomerID);
+    void cmdOK_Click();
+    void cmdCreateCustomer_Click();
+    void cmdEditCustomer_Click();
+    void cmdViewHistory_Click();
+    void cmdDeleteCustomer_Click();
+    bool expanded() const { return picResults->isVisible() || expanded_; }
+
+    QLineEdit* txtFirstname;
+    QLineEdit* txtLastname;
+    QLineEdit* txtBusinessName;
+    QLineEdit* txtAddress1;
+    QLineEdit* txtAddress2;
+    QLineEdit* txtCity;
+    QLineEdit* txtState;
+    QLineEdit* txtCountry;
+    QLineEdit* txtPostcode;
+    QLineEdit* txtPhone;
+    QLineEdit* txtEmail;
+    QLabel* lblPostCode;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+    QPushButton* cmdCreateCustomer;
+    QPushButton* cmdEditCustomer;
+    QPushButton* cmdViewHistory;
+    QPushButton* cmdDeleteCustomer;
+    QWidget* picBut;
+    QWidget* picResults;
+    widgets::Grid* gcust;
+    widgets::CustomerGridModel* customers;
+    QLabel* Label1;
+    QLabel* lblTotalCustomers;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    store::Customer search() const;
+    widgets::Ui& ui_;
+    const BookingCommands& commands_;
+    bool expanded_ = false;
+    qint16 trapInstanceID = 0;
+};
+
+}  // namespace customers
