@@ -1,5 +1,7 @@
 #include "booking/step_payment.h"
 
+#include "store/commissions.h"
+
 #include "charges/booking_money.h"
 #include "charges/booking_totals.h"
 #include "charges/card.h"
@@ -203,7 +205,7 @@ void PaymentStep::fill() {
 
     cboAccount->clear();
     cboAccount->addEntry(tr("No Commission"), 1);
-    for (const auto& account : store::commissionAccounts(db)) cboAccount->addEntry(account.name, account.id);
+    for (const auto& account : store::listedAccounts(db)) cboAccount->addEntry(account.name, account.id);
     state.lBookingCommissionID = 1;
     state.dBookingCommissionPercentage = 0;
     Money storedCommission;

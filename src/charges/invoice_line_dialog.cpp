@@ -108,7 +108,7 @@ void InvoiceLineDialog::cboItemList_Click() {
         txtNewItem->show();
         lblLabels_5->show();
         txtNewItem->setEnabled(true);
-    } else if (const auto item = store::item(ui_.ctx.db(), id)) {
+    } else if (const auto item = store::itemWithTax(ui_.ctx.db(), id)) {
         txtQuantity->setText(QStringLiteral("1"));
         txtUnitPrice->setText(regional.money(item->saleAmount));
         SelectCombo_ItemData(*cboTaxRate, item->taxRateId);

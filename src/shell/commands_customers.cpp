@@ -7,6 +7,7 @@
 #include "charges/tax_rates.h"
 #include "customers/find_customer.h"
 #include "errors/guard.h"
+#include "booking/summary_dialog.h"
 #include "shell/main_window.h"
 #include "widgets/list_dialog.h"
 
@@ -32,11 +33,13 @@ void MainWindow::connectCustomerCommands() {
        [this] { showList(charges::commissionPaymentsList(), "mnuCommissionPayments_Click"); });
 
     // The booking history opens a reservation summary and edits or cancels the booking chosen
-    // there; these come from the booking screens:
-    //   customersView->bookingCommands.showSummary    the reservation summary
-    //   customersView->bookingCommands.editBooking    DoEditBooking
-    //   customersView->bookingCommands.cancelBooking  DoCancel
-    // Until they are set, the history lists the bookings and offers no summary.
+    // there, through the booking screens.
+    auto& bookings = customersView->bookingCommands;
+    bookings.showSummary = [this] {
+        booking::showSummary(ui(), ui().ctx.state.giSummaryReservationID, this);
+    };
+    bookings.editBooking = [this](core::Id booking) { DoEditBooking(booking); };
+    bookings.cancelBooking = [this](core::Id booking) { DoCancel(booking); };
 }
 
 void MainWindow::showList(widgets::ListDescription description, const char* procedure) {

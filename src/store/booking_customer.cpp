@@ -1,5 +1,7 @@
 #include "store/booking_customer.h"
 
+#include "store/like.h"
+
 namespace store {
 
 using platform::Row;
@@ -78,15 +80,6 @@ std::vector<BookingUdfChoice> bookingUdfChoices(platform::Database& db) {
     return rows;
 }
 
-QString containsPattern(const QString& text) {
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
 
 std::vector<CustomerListRow> searchCustomers(platform::Database& db, const QString& first, const QString& last) {
     std::vector<CustomerListRow> rows;

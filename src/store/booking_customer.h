@@ -63,7 +63,5 @@ std::vector<BookingUdfChoice> bookingUdfChoices(platform::Database& db);
 // is no condition; both blank list everyone). The texts are bound, with "%" and "_" matched as
 // themselves. One query.
 std::vector<CustomerListRow> searchCustomers(platform::Database& db, const QString& first, const QString& last);
-// The pattern that finds `text` anywhere, with the LIKE wildcards escaped by "\".
-QString containsPattern(const QString& text);
 
 }  // namespace store

@@ -1,5 +1,7 @@
 #include "store/customers.h"
 
+#include "store/like.h"
+
 namespace store {
 
 std::vector<CustomerListRow> customerList(platform::Database& db) {
@@ -59,17 +61,6 @@ void updateCustomer(platform::Database& db, const Customer& c) {
             c.homePhone, c.mobile, c.fax, c.email, c.businessName, c.id});
 }
 
-QString containsPattern(const QString& text) {
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    escaped += QLatin1Char('%');
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_')) escaped += QLatin1Char('\\');
-        escaped += ch;
-    }
-    escaped += QLatin1Char('%');
-    return escaped;
-}
 
 std::vector<CustomerListRow> findCustomers(platform::Database& db, const Customer& s) {
     // An empty box binds NULL, which matches nothing; every other box is a pattern of its own.

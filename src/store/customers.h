@@ -72,8 +72,6 @@ void updateCustomer(platform::Database& db, const Customer& c);
 // takes no part; the texts are matched as typed, wildcards and quotes included. Case is folded
 // for ASCII letters only. No text at all finds nobody.
 std::vector<CustomerListRow> findCustomers(platform::Database& db, const Customer& search);
-// The text as a LIKE pattern that finds it anywhere, with "%", "_" and the escape "\" escaped.
-QString containsPattern(const QString& text);
 
 qint64 customerBookingCount(platform::Database& db, core::Id customer);
 // The customer's bookings that run today or later, and those that ended before today, by the

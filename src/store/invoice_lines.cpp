@@ -40,7 +40,7 @@ qint64 invoiceLineCount(platform::Database& db, Id booking) {
 std::optional<Id> AddNewInvoiceLineToDB(platform::Database& db, Id booking, Id itemId, qint64 quantity,
                                         const QString& name, Money amount, const QString& taxRateName,
                                         Percentage taxRatePercentage) {
-    const auto found = item(db, itemId);
+    const auto found = itemWithTax(db, itemId);
     if (!found) return std::nullopt;
     const bool typed = itemId == kTourItem || itemId == kFreeItem;
     db.run("INSERT INTO InvoiceLine (ItemID, BookingID, Quantity, Name, Amount, TaxRateName, TaxRatePercentage) "
@@ -95,7 +95,7 @@ std::vector<ItemRow> defaultItems(platform::Database& db) {
     return rows;
 }
 
-std::optional<ItemRow> item(platform::Database& db, Id id) {
+std::optional<ItemRow> itemWithTax(platform::Database& db, Id id) {
     std::optional<ItemRow> row;
     db.each("SELECT i.ID, COALESCE(i.Name, ''), i.SaleAmount, i.TaxRateID, COALESCE(tr.Name, ''), tr.Percentage "
             "FROM Item i JOIN TaxRate tr ON tr.ID = i.TaxRateID WHERE i.ID = ?",
@@ -109,13 +109,6 @@ std::vector<ItemRow> catalogueItems(platform::Database& db) {
             "COALESCE(tr.Percentage, 0) FROM Item i LEFT JOIN TaxRate tr ON tr.ID = i.TaxRateID "
             "WHERE i.ID NOT IN (1, 2) ORDER BY i.Name, i.ID",
             {}, [&rows](const Row& r) { rows.push_back(itemOf(r)); });
-    return rows;
-}
-
-std::vector<CommissionAccount> commissionAccounts(platform::Database& db) {
-    std::vector<CommissionAccount> rows;
-    db.each("SELECT ID, COALESCE(Name, '') FROM Commission WHERE ID <> 1 ORDER BY Name, ID", {},
-            [&rows](const Row& r) { rows.push_back({r.integer(0), r.text(1)}); });
     return rows;
 }
 

@@ -72,15 +72,11 @@ struct ItemRow {
 };
 // The items marked as default, with their tax rates.
 std::vector<ItemRow> defaultItems(platform::Database& db);
-std::optional<ItemRow> item(platform::Database& db, Id id);
+// One item with its tax rate; none when either is missing.
+std::optional<ItemRow> itemWithTax(platform::Database& db, Id id);
 // Every item but the two reserved ones, by name.
 std::vector<ItemRow> catalogueItems(platform::Database& db);
 
-struct CommissionAccount {
-    Id id = 0;
-    QString name;
-};
-// Every account but the no-account row, by name.
-std::vector<CommissionAccount> commissionAccounts(platform::Database& db);
+
 
 }  // namespace store

@@ -1,4 +1,5 @@
 #include "store/booking_customer.h"
+#include "store/like.h"
 #include "store/bookings.h"
 #include "store/invoice_lines.h"
 #include "support/fixture.h"
