@@ -40,10 +40,12 @@ void removeDeparture(platform::Database& db, core::Id id) {
            {id});
     db.run("DELETE FROM Booking WHERE ID IN (SELECT BookingID FROM BookingTourInstance WHERE TourInstanceID = ?)",
            {id});
-    // Every link of those bookings goes with them, also a link to another departure.
-    db.run("DELETE FROM BookingTourInstance WHERE TourInstanceID = ? OR BookingID IN "
+    // Every link of those bookings goes with them, also a link to another departure; then any link
+    // of the departure that names no booking.
+    db.run("DELETE FROM BookingTourInstance WHERE BookingID IN "
            "(SELECT BookingID FROM BookingTourInstance WHERE TourInstanceID = ?)",
-           {id, id});
+           {id});
+    db.run("DELETE FROM BookingTourInstance WHERE TourInstanceID = ?", {id});
     db.run("DELETE FROM TourInstance WHERE ID = ?", {id});
     change.commit();
 }
