@@ -262,6 +262,8 @@ void CalendarControl::headers(const std::vector<store::TourName>& tours) {
 void CalendarControl::refill() {
     const errors::Trap trap{"Calendar", {}, "Refresh"};
     stale_ = false;
+    // Before the first InitHeaders the grid has no columns to fill.
+    if (g->cols() == 0) return;
     const auto tours = store::tourNames(ui_.ctx.db());
     iRoomCount = static_cast<qint64>(tours.size());
     {
