@@ -17,7 +17,7 @@ using namespace widgets;
 using errors::on;
 
 namespace {
-constexpr int kDefaultColumnTwips = 1400;
+constexpr int kDefaultColumnTwips = 1800;
 constexpr int kDayColumnTwips = 1300;
 const QColor kDeparture(0xFF, 0xFF, 0x00);
 

@@ -41,6 +41,6 @@ void MainWindow::mnuBookingsRoomNotes_Click() {
     ui().modal.exec(dialog);
 }
 
-bool MainWindow::AddTourWizard() { return tours::AddTourWizard(ui()).run(); }
+bool MainWindow::AddTourWizard() { return tours::AddTourWizard(ui(), this).run(); }
 
 }  // namespace shell

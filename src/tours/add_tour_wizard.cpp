@@ -63,16 +63,17 @@ std::unique_ptr<WizardPage> AddTourWizard::pageFor(qint64 screen) {
                 QStringLiteral("frmWizAdd_Welcome"), QObject::tr("Add Tour Wizard"),
                 QObject::tr("Welcome to the Add Tour Wizard"),
                 QObject::tr("Using this wizard you can add a new tour.") + QStringLiteral("\n\n") +
-                    QObject::tr("To continue, click Next."));
-        case 2: return std::make_unique<TourDetailsPage>(ui_);
-        case 3: return std::make_unique<TourChargesPage>(ui_);
-        case 4: return std::make_unique<TourDatesPage>(ui_);
+                    QObject::tr("To continue, click Next."),
+                parent_);
+        case 2: return std::make_unique<TourDetailsPage>(ui_, parent_);
+        case 3: return std::make_unique<TourChargesPage>(ui_, parent_);
+        case 4: return std::make_unique<TourDatesPage>(ui_, parent_);
         case 5:
-            if (s.WizAdd_TourDates == 1) return std::make_unique<TourIndividualPage>(ui_);
-            if (s.WizAdd_TourDates == 2) return std::make_unique<TourManyPage>(ui_);
+            if (s.WizAdd_TourDates == 1) return std::make_unique<TourIndividualPage>(ui_, parent_);
+            if (s.WizAdd_TourDates == 2) return std::make_unique<TourManyPage>(ui_, parent_);
             s.WizAdd_Screen = 6;
             return nullptr;
-        default: return std::make_unique<TourCompletePage>(ui_);
+        default: return std::make_unique<TourCompletePage>(ui_, parent_);
     }
 }
 
@@ -110,7 +111,7 @@ TourDetailsPage::TourDetailsPage(Ui& ui, QWidget* parent)
     txtNotes->setTabChangesFocus(true);
     txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (auto* b : {txtMinPeople, txtMaxPeople}) b->setMaximumWidth(80);
-    build(tr("Please enter your tour details."), form({{tr("Tour &Name:"), txtName},
+    build(tr("Please enter your tour details."), form({{tr("Tour N&ame:"), txtName},
                                                        {tr("&Min People:"), txtMinPeople},
                                                        {tr("Ma&x People:"), txtMaxPeople},
                                                        {tr("Tour N&otes:"), txtNotes}}));
@@ -154,10 +155,10 @@ TourChargesPage::TourChargesPage(Ui& ui, QWidget* parent)
     txtTaxPercentage = box(QStringLiteral("txtTaxPercentage"));
     txtTaxPercentage->setMaximumWidth(80);
     lblPercent = plainLabel(QStringLiteral("%"), QStringLiteral("lblPercent"));
-    auto* fields = form({{tr("&Charge For Each:"), cboChargePer},
+    auto* fields = form({{tr("C&harge For Each:"), cboChargePer},
                          {tr("&Unit Price:"), txtUnitPrice},
-                         {tr("Ta&x Rate:"), cboTaxRate},
-                         {tr("Tax &Name:"), txtTaxName, QStringLiteral("lblTaxName")}});
+                         {tr("&Tax Rate:"), cboTaxRate},
+                         {tr("Tax N&ame:"), txtTaxName, QStringLiteral("lblTaxName")}});
     auto* percentage = new QWidget;
     percentage->setLayout(tight(row({txtTaxPercentage, lblPercent, Stretch{}})));
     lblTaxPercentage = new QLabel(tr("Tax &Percentage:"));

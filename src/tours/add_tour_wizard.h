@@ -19,7 +19,8 @@ namespace tours {
 
 class AddTourWizard {
 public:
-    explicit AddTourWizard(widgets::Ui& ui) : ui_(ui) {}
+    // The pages stand over `parent`.
+    explicit AddTourWizard(widgets::Ui& ui, QWidget* parent = nullptr) : ui_(ui), parent_(parent) {}
     // Runs the wizard modally. Finished: the setting, the new tax rate if any, the tour and its
     // departures are written in one transaction, and `WizAdd_TourID` holds the tour. Cancelled:
     // nothing is written. True when finished.
@@ -32,6 +33,7 @@ private:
     void save();
     std::unique_ptr<widgets::WizardPage> pageFor(qint64 screen);
     widgets::Ui& ui_;
+    QWidget* parent_;
 };
 
 class TourDetailsPage final : public widgets::WizardPage {

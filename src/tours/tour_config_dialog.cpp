@@ -190,7 +190,7 @@ void TourConfigDialog::noDateMessage() {
 
 void TourConfigDialog::cmdAdd_Click() {
     const errors::Trap trap{"frmConfigTours"};
-    AddTourWizard(ui_).run();
+    AddTourWizard(ui_, this).run();
     Setup(ui_.ctx.state.WizAdd_TourID);
     EnableDisableTourDateBit();
 }
