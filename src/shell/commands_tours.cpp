@@ -1,14 +1,46 @@
 // The commands of the tour screens and the advanced calendar.
 
+#include "errors/guard.h"
 #include "shell/main_window.h"
+#include "tours/add_tour_wizard.h"
+#include "tours/tour_config_dialog.h"
+#include "tours/tour_notes_dialog.h"
 
 namespace shell {
 
 void MainWindow::connectTourCommands() {
-    // Their screens come with the tours and the calendar.
-    for (QAction* later : {menus.mnuCalendar, menus.mnuBookingsRoomNotes, menus.mnuConfigureTours,
-                           toolbar.advancedCalendar})
-        later->setEnabled(false);
+    errors::on(menus.mnuCalendar, &QAction::triggered, this, &MainWindow::mnuCalendar_Click);
+    errors::on(toolbar.advancedCalendar, &QAction::triggered, this, &MainWindow::mnuCalendar_Click);
+    errors::on(menus.mnuConfigureTours, &QAction::triggered, this, &MainWindow::mnuConfigureTours_Click);
+    errors::on(menus.mnuBookingsRoomNotes, &QAction::triggered, this, &MainWindow::mnuBookingsRoomNotes_Click);
+    // A double-click on a departure opens its manifest once the documents exist; until then the
+    // calendar's event has no handler.
 }
+
+void MainWindow::mnuCalendar_Click() {
+    const errors::Trap trap{"frmMain"};
+    showView(calendarView);
+    calendarView->MainCalendar->Refresh();
+}
+
+void MainWindow::mnuConfigureTours_Click() {
+    const errors::Trap trap{"frmMain"};
+    tours::TourConfigDialog dialog(ui(), this);
+    dialog.Setup(-1);
+    ui().modal.exec(dialog);
+    ShowArrivals();
+    auto* cal = calendarView->MainCalendar;
+    cal->SaveCalendarGridLayout();
+    cal->InitHeaders();
+    cal->Refresh();
+}
+
+void MainWindow::mnuBookingsRoomNotes_Click() {
+    const errors::Trap trap{"frmMain"};
+    tours::TourNotesDialog dialog(ui(), this);
+    ui().modal.exec(dialog);
+}
+
+bool MainWindow::AddTourWizard() { return tours::AddTourWizard(ui(), this).run(); }
 
 }  // namespace shell

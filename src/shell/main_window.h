@@ -81,6 +81,11 @@ public:
     void DoCancel(core::Id booking);
 
     // Tour and calendar screens
+    void mnuCalendar_Click();
+    void mnuConfigureTours_Click();
+    void mnuBookingsRoomNotes_Click();
+    // The add-tour wizard, for the screens that offer it; true when it finished.
+    bool AddTourWizard();
 
     // Customer and charges screens
     void mnuCustomersView_Click();

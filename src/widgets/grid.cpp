@@ -2,6 +2,7 @@
 
 #include "errors/guard.h"
 
+#include <QBrush>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QResizeEvent>
@@ -24,6 +25,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: return cell.text;
         case Qt::TextAlignmentRole: return static_cast<int>(cell.alignment);
+        case Qt::BackgroundRole: return cell.background.isValid() ? QVariant(QBrush(cell.background)) : QVariant();
+        // Text on a cell of its own colour is black, whatever the theme's text colour.
+        case Qt::ForegroundRole: return cell.background.isValid() ? QVariant(QBrush(Qt::black)) : QVariant();
         case kRowDataRole: return QVariant::fromValue(rows_[static_cast<size_t>(index.row())].data);
         default: return {};
     }
@@ -102,6 +106,14 @@ void Grid::setFitColumn(int column) {
     fitColumn_ = column;
     fit();
 }
+
+void Grid::setRowHeightTwips(int twips) {
+    const int pixels = twipsToPixels(twips);
+    verticalHeader()->setMinimumSectionSize(pixels);
+    verticalHeader()->setDefaultSectionSize(pixels);
+}
+
+int Grid::rowHeightPixels() const { return verticalHeader()->defaultSectionSize(); }
 
 void Grid::fit() {
     if (fitColumn_ < 0 || fitColumn_ >= cols()) return;

@@ -4,6 +4,7 @@
 // kept in twips, as the settings store them.
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QTableView>
 
 #include <vector>
@@ -16,6 +17,7 @@ inline constexpr int kRowDataRole = Qt::UserRole + 7;
 struct Cell {
     QString text;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QColor background = {};  // invalid: the grid's own
 };
 
 struct GridRow {
@@ -71,6 +73,9 @@ public:
     void setColWidthTwips(int column, int twips);
     // On every resize, `column` takes the width that the other columns leave.
     void setFitColumn(int column);
+    // Every row is this high.
+    void setRowHeightTwips(int twips);
+    int rowHeightPixels() const;
 
     // The hidden number of the selected row; `none` when no row is selected.
     qint64 selectedRowData(qint64 none = 0) const;

@@ -62,6 +62,14 @@ QPushButton* button(const QString& text, const QString& name) {
     return b;
 }
 
+void tabOrder(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 QString literal(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
 
 QLabel* plainLabel(const QString& text, const QString& name) {

@@ -54,6 +54,9 @@ QLabel* plainLabel(const QString& text, const QString& name = {});
 // buddy).
 QString literal(QString text);
 
+// Sets the tab order of the widgets, in the order given.
+void tabOrder(std::initializer_list<QWidget*> widgets);
+
 // Removes a widget's margins.
 template <class L>
 L* tight(L* layout) {

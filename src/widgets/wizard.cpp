@@ -22,6 +22,7 @@ WizardPage::WizardPage(Ui& ui, WizardFlow flow, const QString& objectName, const
     picWizard->setObjectName(QStringLiteral("picWizard"));
     picWizard->setPixmap(QIcon(QStringLiteral(":/icons/wizard.svg")).pixmap(QSize(150, 280)));
     picWizard->setAlignment(Qt::AlignTop);
+    picWizard->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     cmdBack = button(tr("&Back"), QStringLiteral("cmdBack"));
     cmdNext = new QPushButton(tr("&Next"));
     cmdNext->setObjectName(QStringLiteral("cmdNext"));

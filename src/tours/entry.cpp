@@ -1,0 +1,72 @@
+#include "tours/entry.h"
+
+#include "store/tax_rates.h"
+#include "tours/recurrence.h"
+
+#include <limits>
+
+namespace tours {
+
+std::optional<qint64> roundedWhole(const core::Regional& regional, const QString& text) {
+    const auto n = regional.normalisedNumber(text);
+    if (!n) return std::nullopt;
+    const bool negative = n->startsWith(QLatin1Char('-'));
+    const QString digits = negative ? n->mid(1) : *n;
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? digits : digits.left(point);
+    const QString fraction = point < 0 ? QString() : digits.mid(point + 1);
+    bool ok = whole.isEmpty();
+    qint64 value = whole.isEmpty() ? 0 : whole.toLongLong(&ok);
+    if (!ok) return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    bool up = false;
+    if (!fraction.isEmpty()) {
+        const QChar first = fraction.front();
+        const bool restZero = fraction.mid(1).count(QLatin1Char('0')) == fraction.size() - 1;
+        if (first > QLatin1Char('5')) up = true;
+        else if (first == QLatin1Char('5')) up = !restZero || value % 2 == 1;
+    }
+    if (up) {
+        if (value == std::numeric_limits<qint64>::max()) return negative ? -value : value;
+        ++value;
+    }
+    return negative ? -value : value;
+}
+
+std::optional<qint64> readCount(const core::Regional& regional, core::Prompter& prompts, QLineEdit& box,
+                                const WholeRange& range) {
+    const auto value = roundedWhole(regional, box.text());
+    if (!value) {
+        box.setText(QStringLiteral("0"));
+        return 0;
+    }
+    if (*value < range.low || *value > range.high) {
+        prompts.tell(QObject::tr("The %1 entered is out of range. Please enter %2 from %3 to %4 to continue.")
+                         .arg(range.what, range.unit, regional.number(range.low), regional.number(range.high)),
+                     core::Icon::Critical);
+        box.setFocus();
+        return std::nullopt;
+    }
+    return value;
+}
+
+WholeRange peopleRange() { return {0, kMaxCount, QObject::tr("number of people"), QObject::tr("a number")}; }
+WholeRange recurRange() { return {0, kMaxRecurEvery, QObject::tr("recurrence"), QObject::tr("a number of weeks")}; }
+WholeRange durationRange() { return {0, kMaxCount, QObject::tr("duration"), QObject::tr("a number of days")}; }
+
+QStringList chargeBases() { return {QObject::tr("Per Person per Tour"), QObject::tr("Per Tour")}; }
+
+void fillChargeBases(widgets::ComboBox& box) {
+    box.clear();
+    for (const QString& basis : chargeBases()) box.addEntry(basis);
+}
+
+void fillTaxRates(widgets::ComboBox& box, core::Context& ctx, bool withAddTax) {
+    box.clear();
+    box.addEntry(QObject::tr("None"), 1);
+    if (withAddTax) box.addEntry(QObject::tr("Add Tax..."), -1);
+    for (const auto& rate : store::listedTaxRates(ctx.db()))
+        box.addEntry(rate.name + QLatin1Char(' ') + ctx.regional.percentage(rate.percentage) + QLatin1Char('%'),
+                     rate.id);
+}
+
+}  // namespace tours

@@ -1,0 +1,47 @@
+#pragma once
+// The numbers typed into the tour screens: read in the regional form and range-checked before
+// anything is stored.
+
+#include "core/context.h"
+#include "core/prompts.h"
+#include "core/regional.h"
+#include "widgets/selection.h"
+
+#include <QLineEdit>
+
+#include <optional>
+
+namespace tours {
+
+// The whole number a text holds in the regional form, a fraction taken to the nearest whole
+// number and an exact half to the even one (2.5 gives 2, 3.5 gives 4). A number too large for
+// 64 bits gives the largest of its sign. None for text that is no number.
+std::optional<qint64> roundedWhole(const core::Regional& regional, const QString& text);
+
+struct WholeRange {
+    qint64 low;
+    qint64 high;
+    QString what;  // "number of people", as the refusal names it
+    QString unit;  // "a number", "a number of weeks"
+};
+
+inline constexpr qint64 kMaxCount = 32767;
+
+// Reads a count from its box. A box that holds no number is set to "0" and read as 0; a number
+// outside the range is refused with a message, the focus goes to the box and none is given.
+std::optional<qint64> readCount(const core::Regional& regional, core::Prompter& prompts, QLineEdit& box,
+                                const WholeRange& range);
+
+WholeRange peopleRange();
+WholeRange recurRange();
+WholeRange durationRange();
+
+// The charge bases, in the order the boxes list them.
+QStringList chargeBases();
+void fillChargeBases(widgets::ComboBox& box);
+
+// "None" (id 1), with the wizard's "Add Tax..." (id -1) after it, then every other rate by name,
+// shown as its name, a blank, its percentage and "%".
+void fillTaxRates(widgets::ComboBox& box, core::Context& ctx, bool withAddTax);
+
+}  // namespace tours

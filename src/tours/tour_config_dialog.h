@@ -1,0 +1,65 @@
+#pragma once
+// "Configure Tours": every tour, the departures ("tour dates") of the one selected, and the
+// commands that add, change and remove them.
+
+#include "widgets/grid.h"
+#include "widgets/selection.h"
+#include "widgets/ui.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
+namespace tours {
+
+class TourConfigDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TourConfigDialog(widgets::Ui& ui, QWidget* parent = nullptr);
+    ~TourConfigDialog() override;
+
+    // Refills the tour list and selects the tour `SelectID`; -1 selects none.
+    void Setup(core::Id SelectID);
+    void EnableDisableTourDateBit();
+    void InitHeaders();
+    // Lists the selected tour's departures with `SelectID`'s row current; otherwise the latest.
+    void RefreshTourInstances(core::Id SelectID);
+
+    void cmdAdd_Click();
+    void cmdEdit_Click();
+    void cmdRemove_Click();
+    void cmdAddDate_Click();
+    void cmdAddManyDates_Click();
+    void cmdEditDate_Click();
+    void cmdRemoveDate_Click();
+
+    QLabel* Picture1;
+    QLabel* Label1_2;
+    QLabel* Label1_9;
+    QLabel* Label1_0;
+    widgets::ListBox* lstTours;
+    widgets::Grid* gTourDates;
+    QPushButton* cmdAdd;
+    QPushButton* cmdEdit;
+    QPushButton* cmdRemove;
+    QPushButton* cmdAddDate;
+    QPushButton* cmdAddManyDates;
+    QPushButton* cmdEditDate;
+    QPushButton* cmdRemoveDate;
+    QPushButton* cmdCancel;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<core::Id> selectedTour() const;
+    void noTourMessage();
+    void noCommodityMessage();
+    void noDateMessage();
+    widgets::Ui& ui_;
+    qint16 trapInstanceID = 0;
+};
+
+}  // namespace tours

@@ -1,0 +1,301 @@
+#include "tours/tour_dialogs.h"
+
+#include "errors/framework.h"
+#include "errors/guard.h"
+#include "store/departures.h"
+#include "store/tours.h"
+#include "tours/entry.h"
+#include "tours/recurrence.h"
+#include "widgets/layout.h"
+
+#include <QApplication>
+
+namespace tours {
+
+using namespace widgets;
+using errors::on;
+
+namespace {
+void fixedDialog(QDialog& d, const QString& name, const QString& caption) {
+    d.setObjectName(name);
+    d.setWindowTitle(caption);
+    d.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+QLineEdit* box(const QString& name) {
+    auto* b = new QLineEdit;
+    b->setObjectName(name);
+    return b;
+}
+
+QPushButton* okButton() {
+    auto* b = new QPushButton(QObject::tr("OK"));
+    b->setObjectName(QStringLiteral("cmdOK"));
+    b->setDefault(true);
+    b->setMinimumWidth(96);
+    return b;
+}
+
+QPushButton* cancelButton(QDialog& d) {
+    auto* b = button(QObject::tr("&Cancel"), QStringLiteral("cmdCancel"));
+    b->setMinimumWidth(96);
+    on(b, &QPushButton::clicked, &d, [&d] { d.reject(); });
+    return b;
+}
+
+QLabel* message(const QString& text) {
+    auto* l = instructions(text, QStringLiteral("lblMessage"));
+    return l;
+}
+}  // namespace
+
+TourEditDialog::TourEditDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+    errors::loadNotice("frmTourEdit", errors::kKindWindow, trapInstanceID);
+    const errors::Trap trap{"frmTourEdit", {}, "Form_Load"};
+    fixedDialog(*this, QStringLiteral("frmTourEdit"), tr("Edit Tour Details"));
+    lblMessage = message(tr("Please enter your tour details."));
+    txtName = box(QStringLiteral("txtName"));
+    txtMinPeople = box(QStringLiteral("txtMinPeople"));
+    txtMaxPeople = box(QStringLiteral("txtMaxPeople"));
+    txtMinPeople->setText(QStringLiteral("2"));
+    txtMaxPeople->setText(QStringLiteral("2"));
+    for (auto* b : {txtMinPeople, txtMaxPeople}) b->setMaximumWidth(80);
+    txtNotes = new QPlainTextEdit;
+    txtNotes->setObjectName(QStringLiteral("txtNotes"));
+    txtNotes->setTabChangesFocus(true);
+    txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNotes->setFixedHeight(90);
+    cboChargePer = new ComboBox(QStringLiteral("cboChargePer"));
+    txtUnitPrice = box(QStringLiteral("txtUnitPrice"));
+    cboTaxRate = new ComboBox(QStringLiteral("cboTaxRate"));
+    cmdOK = okButton();
+    cmdCancel = cancelButton(*this);
+    setLayout(column({lblMessage,
+                      form({{tr("Tour &Name:"), txtName},
+                            {tr("&Min People:"), txtMinPeople},
+                            {tr("Ma&x People:"), txtMaxPeople},
+                            {tr("Tour N&otes:"), txtNotes},
+                            {tr("C&harge For Each:"), cboChargePer},
+                            {tr("&Unit Price:"), txtUnitPrice},
+                            {tr("&Tax Rate:"), cboTaxRate}}),
+                      Stretch{}, buttons({cmdOK, cmdCancel})}));
+    tabOrder({txtName, txtMinPeople, txtMaxPeople, txtNotes, cboChargePer, txtUnitPrice, cboTaxRate, cmdOK,
+                 cmdCancel});
+    on(cmdOK, &QPushButton::clicked, this, &TourEditDialog::cmdOK_Click);
+    load();
+    setFixedSize(sizeHint().expandedTo(QSize(440, 0)));
+}
+
+TourEditDialog::~TourEditDialog() { errors::NotifyObjectUnload("frmTourEdit", trapInstanceID); }
+
+void TourEditDialog::load() {
+    const core::Id id = ui_.ctx.state.giTourConfigID;
+    const auto tour = store::tour(ui_.ctx.db(), id);
+    if (!tour) {
+        ui_.ctx.prompts.tell(tr("Error - unable to find selected tour."), core::Icon::Critical);
+        cmdOK->setEnabled(false);
+        return;
+    }
+    const auto& v = tour->values;
+    fillChargeBases(*cboChargePer);
+    SelectCombo(*cboChargePer, v.chargeForEach);
+    if (cboChargePer->currentText() != v.chargeForEach) cboChargePer->select(0);
+    txtUnitPrice->setText(ui_.ctx.regional.money(v.unitPrice));
+    fillTaxRates(*cboTaxRate, ui_.ctx, false);
+    // A tour whose rate has been removed opens with "None" selected.
+    SelectCombo_ItemData(*cboTaxRate, tour->taxRateFound.value_or(1));
+    txtName->setText(v.name);
+    txtMinPeople->setText(QString::number(v.minPeople));
+    txtMaxPeople->setText(QString::number(v.maxPeople));
+    txtNotes->setPlainText(v.notes);
+}
+
+void TourEditDialog::cmdOK_Click() {
+    const errors::Trap trap{"frmTourEdit"};
+    auto& prompts = ui_.ctx.prompts;
+    if (txtName->text().isEmpty()) {
+        prompts.tell(tr("No tour name has been entered. Please enter a tour name to continue."), core::Icon::Critical);
+        txtName->setFocus();
+        return;
+    }
+    const auto minPeople = readCount(ui_.ctx.regional, prompts, *txtMinPeople, peopleRange());
+    if (!minPeople) return;
+    const auto maxPeople = readCount(ui_.ctx.regional, prompts, *txtMaxPeople, peopleRange());
+    if (!maxPeople) return;
+    const auto price = ui_.ctx.regional.parseMoney(txtUnitPrice->text());
+    if (!price) {
+        prompts.tell(tr("The unit price entered is not a number. Please enter a unit price to continue."),
+                     core::Icon::Critical);
+        txtUnitPrice->setFocus();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto& db = ui_.ctx.db();
+    {
+        platform::Transaction change(db);
+        store::updateTour(db, ui_.ctx.state.giTourConfigID,
+                          {txtName->text(), *minPeople, *maxPeople, txtNotes->toPlainText(),
+                           cboChargePer->currentText(), *price, cboTaxRate->selectedData(1)});
+        change.commit();
+    }
+    QApplication::restoreOverrideCursor();
+    accept();
+}
+
+RecurringDeparturesDialog::RecurringDeparturesDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+    errors::loadNotice("frmAddManyTourDates", errors::kKindWindow, trapInstanceID);
+    const errors::Trap trap{"frmAddManyTourDates", {}, "Form_Load"};
+    fixedDialog(*this, QStringLiteral("frmAddManyTourDates"), tr("Tour Dates"));
+    lblMessage = message(tr("Please enter your tour dates."));
+    dtStart = new DatePicker(QStringLiteral("dtStart"), ui.ctx.regional);
+    txtDuration = box(QStringLiteral("txtDuration"));
+    txtRecur = box(QStringLiteral("txtRecur"));
+    txtDuration->setText(QStringLiteral("2"));
+    txtRecur->setText(QStringLiteral("2"));
+    for (auto* b : {txtDuration, txtRecur}) b->setMaximumWidth(60);
+    lstList = new WeekdayList(ui.ctx.regional);
+    lstList->setFixedHeight(lstList->sizeHintForRow(0) * 7 + 2 * lstList->frameWidth() + 2);
+    dtEnd = new DatePicker(QStringLiteral("dtEnd"), ui.ctx.regional);
+    cmdOK = okButton();
+    cmdCancel = cancelButton(*this);
+    auto* start = new QLabel(tr("&Start Date:"));
+    start->setBuddy(dtStart);
+    auto* duration = new QLabel(tr("&Duration:"));
+    duration->setBuddy(txtDuration);
+    auto* recur = new QLabel(tr("&Recur every"));
+    recur->setBuddy(txtRecur);
+    auto* end = new QLabel(tr("&End by:"));
+    end->setBuddy(dtEnd);
+    setLayout(column({lblMessage,
+                      row({start, dtStart, Space{16}, duration, txtDuration, plainLabel(tr("Days")), Stretch{}}),
+                      plainLabel(tr("Then...")),
+                      row({recur, txtRecur, plainLabel(tr("week(s) on:")), Stretch{}}),
+                      lstList,
+                      row({end, dtEnd, Stretch{}}),
+                      buttons({cmdOK, cmdCancel})}));
+    tabOrder({dtStart, txtDuration, txtRecur, lstList, dtEnd, cmdOK, cmdCancel});
+    on(cmdOK, &QPushButton::clicked, this, &RecurringDeparturesDialog::cmdOK_Click);
+    load();
+    setFixedSize(sizeHint().expandedTo(QSize(400, 0)));
+}
+
+RecurringDeparturesDialog::~RecurringDeparturesDialog() {
+    errors::NotifyObjectUnload("frmAddManyTourDates", trapInstanceID);
+}
+
+void RecurringDeparturesDialog::load() {
+    const QDate today = ui_.ctx.clock.today();
+    const auto recurrence = store::tourRecurrence(ui_.ctx.db(), ui_.ctx.state.giDateConfigID);
+    const store::Recurrence r =
+        recurrence.value_or(store::Recurrence{QDateTime(today, QTime(0, 0)), QDateTime(today.addDays(7), QTime(0, 0)), 1, 1, {}});
+    dtStart->setValue(r.start.date());
+    dtEnd->setValue(r.end.date());
+    txtRecur->setText(QString::number(r.recurEvery));
+    txtDuration->setText(QString::number(r.duration));
+    lstList->mark(r.weekdays);
+    lstList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+void RecurringDeparturesDialog::cmdOK_Click() {
+    const errors::Trap trap{"frmAddManyTourDates"};
+    auto& prompts = ui_.ctx.prompts;
+    const QDate start = dtStart->value();
+    const QDate end = dtEnd->value();
+    if (end <= start) {
+        prompts.tell(tr("The end date is before or the same as the start date. Please set the end date after the "
+                        "start date to continue."),
+                     core::Icon::Critical);
+        dtStart->setFocus();
+        return;
+    }
+    const auto recur = readCount(ui_.ctx.regional, prompts, *txtRecur, recurRange());
+    if (!recur) return;
+    const auto duration = readCount(ui_.ctx.regional, prompts, *txtDuration, durationRange());
+    if (!duration) return;
+    auto& s = ui_.ctx.state;
+    auto& db = ui_.ctx.db();
+    const core::Id id = s.giDateConfigID;
+    const store::Recurrence r{QDateTime(start, QTime(0, 0)), QDateTime(end, QTime(0, 0)), *duration, *recur, lstList->marked()};
+    platform::Transaction change(db);
+    store::storeRecurrence(db, id, r);
+    s.WizAdd_TourID = id;
+    setRecordRecurrence(s, r);
+    if (const auto tour = store::tour(db, id)) {
+        s.WizAdd_MaxPeople = tour->values.maxPeople;
+        s.WizAdd_MinPeople = tour->values.minPeople;
+        s.WizAdd_Notes = tour->values.notes;
+        s.WizAdd_UnitPrice = tour->values.unitPrice;
+        s.WizAdd_ChargePer = tour->values.chargeForEach;
+    } else {
+        s.WizAdd_MaxPeople = 1;
+        s.WizAdd_MinPeople = 1;
+        s.WizAdd_Notes.clear();
+        s.WizAdd_UnitPrice = {};
+        s.WizAdd_ChargePer.clear();
+    }
+    CreateManyTourInstances(db, s);
+    change.commit();
+    accept();
+}
+
+DepartureDialog::DepartureDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+    errors::loadNotice("frmAddIndividualTourDate", errors::kKindWindow, trapInstanceID);
+    const errors::Trap trap{"frmAddIndividualTourDate", {}, "Form_Load"};
+    fixedDialog(*this, QStringLiteral("frmAddIndividualTourDate"), tr("Individual Date Details"));
+    lblMessage = message(tr("Please enter your tour dates."));
+    dtDeparture = new DatePicker(QStringLiteral("dtDeparture"), ui.ctx.regional);
+    dtReturn = new DatePicker(QStringLiteral("dtReturn"), ui.ctx.regional);
+    cmdOK = okButton();
+    cmdCancel = cancelButton(*this);
+    setLayout(column({lblMessage, form({{tr("&Departure Date:"), dtDeparture}, {tr("&Return Date:"), dtReturn}}),
+                      Stretch{}, buttons({cmdOK, cmdCancel})}));
+    tabOrder({dtDeparture, dtReturn, cmdOK, cmdCancel});
+    on(cmdOK, &QPushButton::clicked, this, &DepartureDialog::cmdOK_Click);
+    load();
+    setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
+}
+
+DepartureDialog::~DepartureDialog() { errors::NotifyObjectUnload("frmAddIndividualTourDate", trapInstanceID); }
+
+void DepartureDialog::load() {
+    const core::Id id = ui_.ctx.state.giDateConfigID;
+    const QDate today = ui_.ctx.clock.today();
+    dtDeparture->setValue(today);
+    dtReturn->setValue(today.addDays(7));
+    if (id == -1) return;
+    if (const auto dates = store::departureDates(ui_.ctx.db(), id)) {
+        dtDeparture->setValue(dates->from.date());
+        dtReturn->setValue(dates->to.date());
+    }
+}
+
+void DepartureDialog::cmdOK_Click() {
+    const errors::Trap trap{"frmAddIndividualTourDate"};
+    const QDate departure = dtDeparture->value();
+    const QDate back = dtReturn->value();
+    if (back < departure) {
+        ui_.ctx.prompts.tell(tr("The return date is before or the same as the departure date. Please set the return "
+                                "date after the departure date to continue."),
+                             core::Icon::Critical);
+        dtDeparture->setFocus();
+        return;
+    }
+    auto& s = ui_.ctx.state;
+    auto& db = ui_.ctx.db();
+    if (s.giDateConfigID == -1) {
+        const auto tour = store::tour(db, s.giTourConfigID);
+        if (!tour) {
+            ui_.ctx.prompts.tell(tr("Unable to find tour parent, can't save."), core::Icon::Critical);
+            return;
+        }
+        const auto& v = tour->values;
+        s.giDateConfigID = store::addDeparture(db, {QDateTime(departure, QTime(0, 0)), QDateTime(back, QTime(0, 0)), tour->id, v.notes,
+                                                    v.maxPeople, v.minPeople, false, v.chargeForEach, v.unitPrice,
+                                                    tour->commissionId});
+    } else {
+        store::moveDeparture(db, s.giDateConfigID, departure, back);
+    }
+    accept();
+}
+
+}  // namespace tours
