@@ -147,6 +147,10 @@ void TourConfigDialog::InitHeaders() {
         gTourDates->grid().setHeader(c, tr(headings[c].text), Qt::AlignHCenter | Qt::AlignTop);
         gTourDates->setColWidthTwips(c, headings[c].twips);
     }
+    // Dates in the regional form with four-digit years.
+    const QString widestDate = ui_.ctx.regional.shortDate(QDate(2026, 12, 28));
+    gTourDates->ensureColumnFits(0, widestDate);
+    gTourDates->ensureColumnFits(1, widestDate);
     gTourDates->setFitColumn(5);
 }
 

@@ -102,6 +102,11 @@ int Grid::colWidthTwips(int column) const { return pixelsToTwips(columnWidth(col
 
 void Grid::setColWidthTwips(int column, int twips) { setColumnWidth(column, twipsToPixels(twips)); }
 
+void Grid::ensureColumnFits(int column, const QString& sample) {
+    const int needed = fontMetrics().horizontalAdvance(sample) + 2 * fontMetrics().averageCharWidth() + 4;
+    if (columnWidth(column) < needed) setColumnWidth(column, needed);
+}
+
 void Grid::setFitColumn(int column) {
     fitColumn_ = column;
     fit();

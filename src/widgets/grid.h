@@ -71,6 +71,8 @@ public:
 
     int colWidthTwips(int column) const;
     void setColWidthTwips(int column, int twips);
+    // Widens `column` where its width would clip `sample`, a text as wide as its widest cell.
+    void ensureColumnFits(int column, const QString& sample);
     // On every resize, `column` takes the width that the other columns leave.
     void setFitColumn(int column);
     // Every row is this high.
