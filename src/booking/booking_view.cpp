@@ -205,7 +205,7 @@ void BookingView::finishShowing(int i) {
     for (auto* next : cmdNext) next->setEnabled(true);
     switch (i) {
         case 0: lstTours->setFocus(); break;
-        case 1: customerStep->txtFirstname->setFocus(); break;
+        case 1: customerStep->contact.txtFirstname->setFocus(); break;
         case 3: cmdConfirmation->setFocus(); break;
         default: break;
     }
@@ -310,8 +310,8 @@ void BookingView::cmdResSearch_Click() {
     const errors::Trap trap{"frmMain"};
     auto& ctx = ui_.ctx;
     CustomerSearchDialog dialog(ui_, window());
-    dialog.txtFirstname->setText(customerStep->txtFirstname->text());
-    dialog.txtLastname->setText(customerStep->txtLastname->text());
+    dialog.txtFirstname->setText(customerStep->contact.txtFirstname->text());
+    dialog.txtLastname->setText(customerStep->contact.txtLastname->text());
     dialog.RefreshCustomerScreen(1, 0);
     ui_.modal.exec(dialog);
     if (ctx.state.giResCustomerSearchID == -1) return;
@@ -322,7 +322,7 @@ void BookingView::cmdResSearch_Click() {
 
 void BookingView::lblEmail_Click() {
     const errors::Trap trap{"frmMain"};
-    ConfirmStep::openMail(ui_, customerStep->txtEmail->text());
+    ConfirmStep::openMail(ui_, customerStep->contact.txtEmail->text());
 }
 
 bool BookingView::eventFilter(QObject* watched, QEvent* event) {

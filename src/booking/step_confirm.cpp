@@ -107,7 +107,7 @@ void ConfirmStep::fill(QString& notes) {
     const platform::CardSeal seal(charges::cardKeyFile(ctx));
     lblConfirm[8]->setText(charges::maskedCardNumber(!row->creditCardNo.isEmpty(), seal.open(row->creditCardNo)));
     lblConfirm[9]->setText(row->creditCardExpiry);
-    const auto c = row->customerId != 0 ? store::customerContact(db, row->customerId) : std::nullopt;
+    const auto c = row->customerId != 0 ? store::customer(db, row->customerId) : std::nullopt;
     lblConfirmContact->setText(c ? contactBlock(*c) : QString());
 
     const auto m = charges::CalcTotal(ctx, booking);

@@ -118,7 +118,7 @@ void SummaryDialog::Form_Load() {
     lblConfirm[8]->setText(charges::maskedCardNumber(!row->creditCardNo.isEmpty(), seal.open(row->creditCardNo)));
     lblConfirm[9]->setText(row->creditCardExpiry);
     if (row->customerId != 0) {
-        if (const auto c = store::customerContact(db, row->customerId)) {
+        if (const auto c = store::customer(db, row->customerId)) {
             lblConfirmContact->setText(contactBlock(*c));
             sEmail = c->email;
         }

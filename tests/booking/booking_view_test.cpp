@@ -54,9 +54,9 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     EXPECT_EQ(c.txtNoAdults->text(), QStringLiteral("2"));
     ASSERT_EQ(c.customControls.size(), 2u);
     EXPECT_EQ(c.lblCustom[0]->text(), QStringLiteral("Dietary Requirements:"));
-    f.type(c.txtFirstname, QStringLiteral("Ann"));
-    f.type(c.txtLastname, kHostile);
-    f.type(c.txtEmail, QStringLiteral("ann@example.org"));
+    f.type(c.contact.txtFirstname, QStringLiteral("Ann"));
+    f.type(c.contact.txtLastname, kHostile);
+    f.type(c.contact.txtEmail, QStringLiteral("ann@example.org"));
     f.type(c.txtNoAdults, QStringLiteral("3"));
     f.type(c.txtPickupPoint, QStringLiteral("Pier 1's gate"));
     f.type(static_cast<QLineEdit*>(c.customControls[0]), QStringLiteral("Vegan"));
@@ -387,7 +387,7 @@ TEST(BookingView, TheCustomerSearchFindsWhatWasTyped) {
     f.startWithoutDepartures();
     f.jump(1);
     auto& c = *f.view().customerStep;
-    f.type(c.txtLastname, QStringLiteral("O'N"));
+    f.type(c.contact.txtLastname, QStringLiteral("O'N"));
     f.modal.expect(QStringLiteral("frmResCustSearch"), [&](QDialog& d) {
         auto& dialog = static_cast<booking::CustomerSearchDialog&>(d);
         EXPECT_EQ(dialog.gcust->rows(), 1);
@@ -403,17 +403,17 @@ TEST(BookingView, TheCustomerSearchFindsWhatWasTyped) {
     });
     f.click(c.cmdResSearch);
     EXPECT_EQ(db.value("SELECT CustomerID FROM Booking WHERE ID = ?", {f.state.iBookingID})->toInteger(), oneil);
-    EXPECT_EQ(c.txtFirstname->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(c.contact.txtFirstname->text(), QStringLiteral("Ann"));
     // No match: the message comes before the dialog.
-    f.type(c.txtFirstname, QStringLiteral("Zed"));
-    f.type(c.txtLastname, QStringLiteral("Zed"));
+    f.type(c.contact.txtFirstname, QStringLiteral("Zed"));
+    f.type(c.contact.txtLastname, QStringLiteral("Zed"));
     f.prompts.expect(QStringLiteral("No matches found."));
     f.modal.expect(QStringLiteral("frmResCustSearch"), [&](QDialog& d) {
         f.click(static_cast<booking::CustomerSearchDialog&>(d).cmdSelect);
         return static_cast<int>(QDialog::Rejected);
     });
     f.click(c.cmdResSearch);
-    EXPECT_EQ(c.txtFirstname->text(), QStringLiteral("Zed"));
+    EXPECT_EQ(c.contact.txtFirstname->text(), QStringLiteral("Zed"));
 }
 
 TEST(BookingView, FindBookingLooksAtTheDeparturesAndOpensAtStepZero) {
@@ -423,7 +423,7 @@ TEST(BookingView, FindBookingLooksAtTheDeparturesAndOpensAtStepZero) {
     f.main.menus.mnuReservationAdd->trigger();
     f.choose(d);
     f.next();
-    f.type(f.view().customerStep->txtFirstname, QStringLiteral("Ann"));
+    f.type(f.view().customerStep->contact.txtFirstname, QStringLiteral("Ann"));
     f.next();
     const qint64 booking = f.state.iBookingID;
     f.state.iBookingID = 0;
