@@ -59,14 +59,14 @@ BookingView::BookingView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     lblSubTotal = paymentStep->lblSubTotal;
     lblSalesTax = paymentStep->lblSalesTax;
     lblSalesTax2 = paymentStep->lblSalesTax2;
-    lblSalesTaxName = {paymentStep->lblSalesTaxName_0, confirmStep->lblSalesTaxName_1};
-    lblSalesTaxName2 = {paymentStep->lblSalesTaxName2_0, confirmStep->lblSalesTaxName2_1};
+    lblSalesTaxName = {paymentStep->lblSalesTaxName_0, confirmStep->labels.lblSalesTaxName_1};
+    lblSalesTaxName2 = {paymentStep->lblSalesTaxName2_0, confirmStep->labels.lblSalesTaxName2_1};
     Label3 = paymentStep->Label3;
     lblSalesTaxPercentage2 = paymentStep->lblSalesTaxPercentage2;
     cboPaymentMethod = paymentStep->cboPaymentMethod;
     picBookingCommission = paymentStep->picBookingCommission;
     picConfirm = confirmStep;
-    lblConfirm_10 = confirmStep->lblConfirm[10];
+    lblConfirm_10 = confirmStep->labels.lblConfirm[10];
     cmdConfirmation = confirmStep->cmdConfirmation;
 
     picSteps = new QStackedWidget;
@@ -322,7 +322,7 @@ void BookingView::cmdResSearch_Click() {
 
 void BookingView::lblEmail_Click() {
     const errors::Trap trap{"frmMain"};
-    ConfirmStep::openMail(ui_, customerStep->contact.txtEmail->text());
+    ConfirmationLabels::openMail(ui_, customerStep->contact.txtEmail->text());
 }
 
 bool BookingView::eventFilter(QObject* watched, QEvent* event) {
