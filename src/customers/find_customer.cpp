@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace customers {
 
@@ -100,7 +101,12 @@ void FindCustomer::cmdOK_Click() {
         // Once expanded, the dialog stays so while it is open.
         expanded_ = true;
         picResults->show();
+        layout()->activate();
         resize(std::max(width(), sizeHint().width()), sizeHint().height() + gcust->twipsToPixels(2400));
+        // It grows downwards, and moves up as far as it must to stay on the screen.
+        const QRect screen = this->screen()->availableGeometry();
+        const int below = frameGeometry().bottom() - screen.bottom();
+        if (isVisible() && below > 0) move(x(), std::max(screen.top(), y() - below));
     }
     gcust->selectRow(0);
 }
