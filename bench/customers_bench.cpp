@@ -45,8 +45,8 @@ void FindCustomer(benchmark::State& state) {
     run.ctx.setDatabase(platform::Database::open(ledgerFile(static_cast<int>(state.range(0)))));
     customers::BookingCommands none;
     customers::FindCustomer find(run.ui, none);
-    find.txtLastname->setText(QStringLiteral("Ngu"));
-    find.txtPhone->setText(QStringLiteral("555-0004"));
+    find.contact.txtLastname->setText(QStringLiteral("Ngu"));
+    find.contact.txtPhone->setText(QStringLiteral("555-0004"));
     for (auto _ : state) {
         find.RefreshCustomerScreen(0, 0);
         benchmark::DoNotOptimize(find.gcust->rows());

@@ -218,7 +218,7 @@ CREATE INDEX TourInstance_FromDate ON TourInstance (FromDate);
 CREATE INDEX TourInstance_ToDate_FromDate ON TourInstance (ToDate, FromDate);
 CREATE INDEX TourInstance_TourID_FromDate ON TourInstance (TourID, FromDate);
 CREATE INDEX BookingTourInstance_BookingID ON BookingTourInstance (BookingID);
-CREATE INDEX BookingTourInstance_TourInstanceID ON BookingTourInstance (TourInstanceID);
+CREATE INDEX BookingTourInstance_TourInstanceID_BookingID ON BookingTourInstance (TourInstanceID, BookingID);
 CREATE INDEX InvoiceLine_BookingID ON InvoiceLine (BookingID);
 CREATE INDEX InvoiceLine_ItemID ON InvoiceLine (ItemID);
 CREATE INDEX Booking_CustomerID ON Booking (CustomerID);

@@ -59,14 +59,14 @@ BookingView::BookingView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     lblSubTotal = paymentStep->lblSubTotal;
     lblSalesTax = paymentStep->lblSalesTax;
     lblSalesTax2 = paymentStep->lblSalesTax2;
-    lblSalesTaxName = {paymentStep->lblSalesTaxName_0, confirmStep->lblSalesTaxName_1};
-    lblSalesTaxName2 = {paymentStep->lblSalesTaxName2_0, confirmStep->lblSalesTaxName2_1};
+    lblSalesTaxName = {paymentStep->lblSalesTaxName_0, confirmStep->labels.lblSalesTaxName_1};
+    lblSalesTaxName2 = {paymentStep->lblSalesTaxName2_0, confirmStep->labels.lblSalesTaxName2_1};
     Label3 = paymentStep->Label3;
     lblSalesTaxPercentage2 = paymentStep->lblSalesTaxPercentage2;
     cboPaymentMethod = paymentStep->cboPaymentMethod;
     picBookingCommission = paymentStep->picBookingCommission;
     picConfirm = confirmStep;
-    lblConfirm_10 = confirmStep->lblConfirm[10];
+    lblConfirm_10 = confirmStep->labels.lblConfirm[10];
     cmdConfirmation = confirmStep->cmdConfirmation;
 
     picSteps = new QStackedWidget;
@@ -205,7 +205,7 @@ void BookingView::finishShowing(int i) {
     for (auto* next : cmdNext) next->setEnabled(true);
     switch (i) {
         case 0: lstTours->setFocus(); break;
-        case 1: customerStep->txtFirstname->setFocus(); break;
+        case 1: customerStep->contact.txtFirstname->setFocus(); break;
         case 3: cmdConfirmation->setFocus(); break;
         default: break;
     }
@@ -310,8 +310,8 @@ void BookingView::cmdResSearch_Click() {
     const errors::Trap trap{"frmMain"};
     auto& ctx = ui_.ctx;
     CustomerSearchDialog dialog(ui_, window());
-    dialog.txtFirstname->setText(customerStep->txtFirstname->text());
-    dialog.txtLastname->setText(customerStep->txtLastname->text());
+    dialog.txtFirstname->setText(customerStep->contact.txtFirstname->text());
+    dialog.txtLastname->setText(customerStep->contact.txtLastname->text());
     dialog.RefreshCustomerScreen(1, 0);
     ui_.modal.exec(dialog);
     if (ctx.state.giResCustomerSearchID == -1) return;
@@ -322,7 +322,7 @@ void BookingView::cmdResSearch_Click() {
 
 void BookingView::lblEmail_Click() {
     const errors::Trap trap{"frmMain"};
-    ConfirmStep::openMail(ui_, customerStep->txtEmail->text());
+    ConfirmationLabels::openMail(ui_, customerStep->contact.txtEmail->text());
 }
 
 bool BookingView::eventFilter(QObject* watched, QEvent* event) {

@@ -6,7 +6,7 @@ namespace {
 QString GetS(const QString& field, const QString& separator) { return field.isEmpty() ? QString() : field + separator; }
 }  // namespace
 
-QString contactBlock(const store::CustomerContact& c) {
+QString contactBlock(const store::Customer& c) {
     const QString crlf = QStringLiteral("\r\n");
     return GetS(c.businessName, QStringLiteral(" ")) + GetS(c.firstName, QStringLiteral(" ")) + c.lastName + crlf +
            GetS(c.address1, QStringLiteral(", ")) + GetS(c.address2, QStringLiteral(", ")) +

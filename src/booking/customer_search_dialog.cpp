@@ -13,13 +13,6 @@ namespace booking {
 using namespace widgets;
 using errors::on;
 
-CustomerColumns searchColumns() {
-    return {[](const store::CustomerListRow& c) {
-                return c.address2.isEmpty() ? c.address1 : c.address1 + QStringLiteral(", ") + c.address2;
-            },
-            [](const store::CustomerListRow& c) { return c.phone; }};
-}
-
 CustomerSearchDialog::CustomerSearchDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
     const errors::Trap trap{"frmResCustSearch", {}, "Form_Load"};
     setObjectName(QStringLiteral("frmResCustSearch"));
@@ -34,12 +27,7 @@ CustomerSearchDialog::CustomerSearchDialog(Ui& ui, QWidget* parent) : QDialog(pa
     cmdSelect = button(tr("S&elect"), QStringLiteral("cmdSelect"));
     cmdCancel = button(tr("&Close"), QStringLiteral("cmdCancel"));
     gcust = new Grid(QStringLiteral("gcust"));
-    model = new CustomerGridModel(ui.ctx.regional, searchColumns(), this);
-    model->setHeadings({tr("Name"), tr("Address"), tr("Postcode"), tr("Phone")});
-    gcust->setSourceModel(model);
-    const int widths[] = {2400, 1600, 1100, 1600};
-    for (int c = 0; c < 4; ++c) gcust->setColWidthTwips(c, widths[c]);
-    gcust->setFitColumn(1);
+    model = searchGrid(*gcust, ui.ctx.regional, this);
     auto* first = new QLabel(tr("First Name:"));
     first->setBuddy(txtFirstname);
     auto* last = new QLabel(tr("Last Name:"));
@@ -59,9 +47,10 @@ void CustomerSearchDialog::RefreshCustomerScreen(int selectRow, core::Id selectC
     const errors::Trap trap{"frmResCustSearch", NAMED(selectRow, selectCustomerId)};
     QApplication::setOverrideCursor(Qt::WaitCursor);
     cmdSelect->setEnabled(true);
-    auto rows = store::searchCustomers(ui_.ctx.db(), txtFirstname->text(), txtLastname->text());
-    const bool none = rows.empty();
-    model->setCustomers(std::move(rows));
+    auto& db = ui_.ctx.db();
+    auto names = store::searchCustomers(db, txtFirstname->text(), txtLastname->text());
+    const bool none = names.empty();
+    model->setNames(std::move(names), CustomerGridModel::detailsFrom(db));
     QApplication::restoreOverrideCursor();
     if (none) {
         ui_.ctx.prompts.tell(tr("No matches found. Please try again or press Close to enter new customer details."),

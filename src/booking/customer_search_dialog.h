@@ -34,7 +34,4 @@ private:
     widgets::Ui& ui_;
 };
 
-// The dialog's columns: the address lines joined by ", ", and the work phone alone.
-widgets::CustomerColumns searchColumns();
-
 }  // namespace booking

@@ -1,13 +1,13 @@
 #pragma once
 // Step 3 of the booking view: the booking as stored, read only, with its money by the one rule.
 
+#include "booking/confirmation_labels.h"
 #include "widgets/ui.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
-#include <map>
 
 namespace booking {
 
@@ -18,16 +18,8 @@ public:
 
     // Fills the labels from the database; the notes of the booking are handed back.
     void fill(QString& notes);
-    // Opens a new mail message to the address in `email`, when it is one plain address.
-    static void openMail(widgets::Ui& ui, const QString& email);
-
     QLabel* lblConfirmDates;
-    QLabel* lblConfirmContact;
-    QLabel* lblEmail;
-    QLabel* lblConfirmAdultsChildren;
-    std::map<int, QLabel*> lblConfirm;  // members 0 and 2 to 11
-    QLabel* lblSalesTaxName_1;
-    QLabel* lblSalesTaxName2_1;
+    ConfirmationLabels labels{{0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, this};
     QPushButton* cmdConfirmation;
 
 signals:
@@ -39,8 +31,5 @@ protected:
 private:
     widgets::Ui& ui_;
 };
-
-// The "Email" label drawn as a link.
-QLabel* emailLink(QObject* filterOwner);
 
 }  // namespace booking

@@ -46,27 +46,13 @@ QString guestBoxText(const QString& text, const core::Regional& regional) {
 
 CustomerStep::CustomerStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     setObjectName(QStringLiteral("picCustomer"));
-    txtFirstname = box("txtFirstname");
-    txtLastname = box("txtLastname");
-    txtBusinessName = box("txtBusinessName");
-    txtAddress1 = box("txtAddress1");
-    txtAddress2 = box("txtAddress2");
-    txtCity = box("txtCity");
-    txtState = box("txtState");
-    txtCountry = box("txtCountry");
-    txtPostcode = box("txtPostcode");
-    txtEmail = box("txtEmail");
-    txtPhone = box("txtPhone");
-    txtHomePhone = box("txtHomePhone");
-    txtMobile = box("txtMobile");
-    txtFax = box("txtFax");
     txtNoAdults = box("txtNoAdults");
     txtPickupPoint = box("txtPickupPoint");
     txtNoChildren = box("txtNoChildren");
     cboBookingUDF = new ComboBox(QStringLiteral("cboBookingUDF"));
     cmdResSearch = button(tr("&Search..."), QStringLiteral("cmdResSearch"));
     lblPostCode_0 = plainLabel(tr("Post Code"), QStringLiteral("lblPostCode_0"));
-    lblPostCode_0->setBuddy(txtPostcode);
+    lblPostCode_0->setBuddy(contact.txtPostcode);
     lblLabels_17 = plainLabel(tr("Custom Field:"), QStringLiteral("lblLabels_17"));
     lblLabels_17->setBuddy(cboBookingUDF);
     lblNoChildren = new QLabel(tr("No Children:"));
@@ -76,44 +62,40 @@ CustomerStep::CustomerStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     txtNoChildren->hide();
     for (auto* b : {txtNoAdults, txtNoChildren}) b->installEventFilter(this);
 
+    // The two names take equal widths; the search button stands beside them, and the rows below
+    // span the whole width.
     auto* left = new QGridLayout;
-    int r = 0;
-    const auto addLeft = [&](const QString& caption, QWidget* field, QLabel* label = nullptr) {
-        if (!label) {
-            label = new QLabel(caption);
-            label->setBuddy(field);
-        }
+    auto* firstLabel = new QLabel(tr("First Name:"));
+    firstLabel->setBuddy(contact.txtFirstname);
+    auto* lastLabel = new QLabel(tr("Last Name:"));
+    lastLabel->setBuddy(contact.txtLastname);
+    left->addWidget(firstLabel, 0, 0);
+    left->addWidget(contact.txtFirstname, 0, 1);
+    left->addWidget(lastLabel, 0, 2);
+    left->addWidget(contact.txtLastname, 0, 3);
+    left->addWidget(cmdResSearch, 0, 4);
+    int r = 1;
+    const auto addLeft = [&](QLabel* label, QWidget* field) {
         left->addWidget(label, r, 0);
-        left->addWidget(field, r, 1, 1, 3);
+        left->addWidget(field, r, 1, 1, 4);
         ++r;
     };
-    auto* firstLabel = new QLabel(tr("First Name:"));
-    firstLabel->setBuddy(txtFirstname);
-    auto* lastLabel = new QLabel(tr("Last Name:"));
-    lastLabel->setBuddy(txtLastname);
-    left->addWidget(firstLabel, r, 0);
-    left->addWidget(txtFirstname, r, 1);
-    left->addWidget(lastLabel, r, 2);
-    left->addLayout(tight(row({txtLastname, cmdResSearch})), r, 3);
-    ++r;
-    addLeft(tr("Business Name:"), txtBusinessName);
-    addLeft(tr("Address:"), txtAddress1);
-    addLeft(tr("Address:"), txtAddress2);
-    addLeft(tr("City:"), txtCity);
-    addLeft(tr("State:"), txtState);
-    addLeft(tr("Country:"), txtCountry);
-    addLeft({}, txtPostcode, lblPostCode_0);
-    addLeft(tr("Email:"), txtEmail);
+    for (const auto& f : contact.addressRows()) {
+        auto* label = new QLabel(f.label);
+        label->setBuddy(f.box);
+        addLeft(label, f.box);
+    }
+    addLeft(lblPostCode_0, contact.txtPostcode);
+    auto* emailLabel = new QLabel(tr("Email:"));
+    emailLabel->setBuddy(contact.txtEmail);
+    addLeft(emailLabel, contact.txtEmail);
     left->setRowStretch(r, 1);
     left->setColumnStretch(1, 1);
     left->setColumnStretch(3, 1);
 
-    auto* right = form({{tr("Work Phone:"), txtPhone},
-                        {tr("Home Phone:"), txtHomePhone},
-                        {tr("Mobile/Cell:"), txtMobile},
-                        {tr("Fax:"), txtFax},
-                        {tr("No Guests:"), txtNoAdults},
-                        {tr("Pickup Point:"), txtPickupPoint}});
+    auto rightRows = contact.phoneRows();
+    rightRows.insert(rightRows.end(), {{tr("No Guests:"), txtNoAdults}, {tr("Pickup Point:"), txtPickupPoint}});
+    auto* right = form(rightRows);
     // The customer fields take the rows after the pick-up point, in the same columns.
     customArea_ = right;
     right->addRow(lblLabels_17, cboBookingUDF);
@@ -126,9 +108,7 @@ CustomerStep::CustomerStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
 
 void CustomerStep::ResetCustomerForm() {
     const errors::Trap trap{"frmMain"};
-    for (auto* b : {txtFirstname, txtLastname, txtAddress1, txtAddress2, txtCity, txtState, txtPostcode, txtCountry,
-                    txtPhone, txtHomePhone, txtMobile, txtFax, txtEmail, txtBusinessName})
-        b->clear();
+    contact.clear();
     txtNoAdults->setText(QStringLiteral("2"));
     txtNoChildren->setText(QStringLiteral("0"));
 }
@@ -155,22 +135,9 @@ void CustomerStep::fill() {
         txtNoChildren->setText(QString::number(guests->noKids));
         txtPickupPoint->setText(guests->pickupPoint);
         customer = guests->customerId;
-        const auto c = customer != 0 ? store::customerContact(db, customer) : std::nullopt;
+        const auto c = customer != 0 ? store::customer(db, customer) : std::nullopt;
         if (c) {
-            txtFirstname->setText(c->firstName);
-            txtLastname->setText(c->lastName);
-            txtAddress1->setText(c->address1);
-            txtAddress2->setText(c->address2);
-            txtCity->setText(c->city);
-            txtState->setText(c->state);
-            txtPostcode->setText(c->postCode);
-            txtCountry->setText(c->country);
-            txtPhone->setText(c->phone);
-            txtEmail->setText(c->email);
-            txtBusinessName->setText(c->businessName);
-            txtFax->setText(c->fax);
-            txtMobile->setText(c->mobile);
-            txtHomePhone->setText(c->homePhone);
+            contact.show(*c);
         } else {
             ResetCustomerForm();
         }
@@ -251,13 +218,6 @@ bool CustomerStep::check() {
     return true;
 }
 
-store::CustomerContact CustomerStep::contact() const {
-    return {txtFirstname->text(), txtLastname->text(), txtBusinessName->text(), txtAddress1->text(),
-            txtAddress2->text(),  txtCity->text(),     txtState->text(),        txtPostcode->text(),
-            txtCountry->text(),   txtPhone->text(),    txtHomePhone->text(),    txtMobile->text(),
-            txtFax->text(),       txtEmail->text()};
-}
-
 void CustomerStep::perform() {
     auto& ctx = ui_.ctx;
     const core::Id booking = ctx.state.iBookingID;
@@ -273,10 +233,10 @@ void CustomerStep::perform() {
     const auto guests = store::bookingGuests(db, booking);
     core::Id customer = guests ? guests->customerId : 0;
     if (customer == 0) {
-        customer = store::insertCustomer(db, contact());
+        customer = store::addCustomer(db, contact.read());
         store::setBookingCustomer(db, booking, customer);
     } else {
-        store::updateCustomer(db, customer, contact());
+        store::updateCustomer(db, contact.read(customer));
     }
     const bool offered = ctx.settings.boolean(QStringLiteral("EnableCustomField"), false);
     store::setBookingUdf(db, booking, offered ? cboBookingUDF->selectedData(1) : 1);

@@ -3,6 +3,7 @@
 // booking's own custom field and the customer fields defined in the database.
 
 #include "store/booking_customer.h"
+#include "widgets/contact_boxes.h"
 #include "widgets/selection.h"
 #include "widgets/ui.h"
 
@@ -32,20 +33,7 @@ public:
     // Empties the fourteen contact boxes; 2 guests and 0 children.
     void ResetCustomerForm();
 
-    QLineEdit* txtFirstname;
-    QLineEdit* txtLastname;
-    QLineEdit* txtBusinessName;
-    QLineEdit* txtAddress1;
-    QLineEdit* txtAddress2;
-    QLineEdit* txtCity;
-    QLineEdit* txtState;
-    QLineEdit* txtCountry;
-    QLineEdit* txtPostcode;
-    QLineEdit* txtEmail;
-    QLineEdit* txtPhone;
-    QLineEdit* txtHomePhone;
-    QLineEdit* txtMobile;
-    QLineEdit* txtFax;
+    widgets::ContactBoxes contact;
     QLineEdit* txtNoAdults;
     QLineEdit* txtPickupPoint;
     QLineEdit* txtNoChildren;
@@ -66,7 +54,6 @@ protected:
 
 private:
     void buildCustomFields(core::Id customer);
-    store::CustomerContact contact() const;
     widgets::Ui& ui_;
     std::vector<store::CustomField> fields_;
     QFormLayout* customArea_;

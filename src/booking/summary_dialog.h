@@ -3,6 +3,7 @@
 // giSummaryReturnCode (1 edit, 2 cancel confirmed, -1 closed) for the booking in
 // giSummaryReservationID, and its opener acts on the answer.
 
+#include "booking/confirmation_labels.h"
 #include "widgets/ui.h"
 
 #include <QDialog>
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <map>
 
 namespace booking {
 
@@ -19,12 +19,7 @@ class SummaryDialog : public QDialog {
 public:
     SummaryDialog(widgets::Ui& ui, QWidget* parent = nullptr);
 
-    QLabel* lblConfirmContact;
-    QLabel* lblEmail;
-    QLabel* lblConfirmAdultsChildren;
-    std::map<int, QLabel*> lblConfirm;  // members 2 to 11
-    QLabel* lblSalesTaxName_1;
-    QLabel* lblSalesTaxName2_1;
+    ConfirmationLabels labels{{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, this};
     QPlainTextEdit* txtBookingNotes;
     QPushButton* cmdEdit;
     QPushButton* cmdCancel;

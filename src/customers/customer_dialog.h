@@ -2,11 +2,11 @@
 // "Customer Details": one customer's contact details, entered for a new customer or changed.
 
 #include "store/customers.h"
+#include "widgets/contact_boxes.h"
 #include "widgets/ui.h"
 
 #include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace customers {
@@ -21,20 +21,7 @@ public:
     void cmdOK_Click();
     void lblEmail_Click();
 
-    QLineEdit* txtFirstname;
-    QLineEdit* txtLastname;
-    QLineEdit* txtBusinessName;
-    QLineEdit* txtAddress1;
-    QLineEdit* txtAddress2;
-    QLineEdit* txtCity;
-    QLineEdit* txtState;
-    QLineEdit* txtCountry;
-    QLineEdit* txtPostcode;
-    QLineEdit* txtPhone;
-    QLineEdit* txtHomePhone;
-    QLineEdit* txtMobile;
-    QLineEdit* txtFax;
-    QLineEdit* txtEmail;
+    widgets::ContactBoxes contact;
     QLabel* lblPostCode;
     QLabel* lblEmail;
     QPushButton* cmdOk;
@@ -44,7 +31,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    store::Customer fields() const;
     widgets::Ui& ui_;
     qint16 trapInstanceID = 0;
 };

@@ -79,7 +79,7 @@ int CustomersView::RefreshCustomerScreen(int selectRow, core::Id selectCustomerI
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     auto& db = ui_.ctx.db();
     auto names = store::customerNames(db);
-    const auto details = [&db](core::Id id) { return store::customerListRow(db, id); };
+    const auto details = CustomerGridModel::detailsFrom(db);
     if (owingList()) {
         const auto owed = amountsOwed(ui_.ctx);
         std::vector<store::CustomerName> owing;

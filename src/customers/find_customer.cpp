@@ -7,29 +7,13 @@
 #include "errors/guard.h"
 #include "widgets/layout.h"
 
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace customers {
 
 using namespace widgets;
-
-namespace {
-QLineEdit* box(const char* name) {
-    auto* b = new QLineEdit;
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-// This dialog's row: both address lines, and the work phone alone.
-CustomerColumns findColumns() {
-    return {[](const store::CustomerListRow& c) {
-                return c.address2.isEmpty() ? c.address1 : c.address1 + QStringLiteral(", ") + c.address2;
-            },
-            [](const store::CustomerListRow& c) { return c.phone; }};
-}
-}  // namespace
 
 FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* parent)
     : QDialog(parent), ui_(ui), commands_(commands) {
@@ -38,18 +22,6 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
     setObjectName(QStringLiteral("frmFindCustomer"));
     setWindowTitle(tr("Find Customer"));
     setSizeGripEnabled(true);
-
-    txtFirstname = box("txtFirstname");
-    txtLastname = box("txtLastname");
-    txtBusinessName = box("txtBusinessName");
-    txtAddress1 = box("txtAddress1");
-    txtAddress2 = box("txtAddress2");
-    txtCity = box("txtCity");
-    txtState = box("txtState");
-    txtCountry = box("txtCountry");
-    txtPostcode = box("txtPostcode");
-    txtPhone = box("txtPhone");
-    txtEmail = box("txtEmail");
 
     cmdOk = new QPushButton(tr("&Start Search"));
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
@@ -67,38 +39,17 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
     picBut->setLayout(tight(column(
         {cmdOk, cmdCancel, Stretch{}, cmdCreateCustomer, cmdEditCustomer, cmdViewHistory, cmdDeleteCustomer})));
 
-    auto* names = new QGridLayout;
-    const auto label = [](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text);
-        l->setBuddy(buddy);
-        return l;
-    };
-    names->addWidget(label(tr("First Name:"), txtFirstname), 0, 0);
-    names->addWidget(label(tr("Last Name:"), txtLastname), 0, 1);
-    names->addWidget(txtFirstname, 1, 0);
-    names->addWidget(txtLastname, 1, 1);
-    auto* boxes = form({{tr("Business Name:"), txtBusinessName},
-                        {tr("Address:"), txtAddress1},
-                        {tr("Address:"), txtAddress2},
-                        {tr("City:"), txtCity},
-                        {tr("State:"), txtState},
-                        {tr("Country:"), txtCountry},
-                        {tr("Post Code:"), txtPostcode, QStringLiteral("lblPostCode")},
-                        {tr("Phone:"), txtPhone},
-                        {tr("Email:"), txtEmail}});
-    lblPostCode = static_cast<QLabel*>(boxes->labelForField(txtPostcode));
+    auto rows = contact.addressRows();
+    rows.insert(rows.end(), {{tr("Post Code:"), contact.txtPostcode, QStringLiteral("lblPostCode")},
+                             {tr("Phone:"), contact.txtPhone},
+                             {tr("Email:"), contact.txtEmail}});
+    auto* boxes = form(rows);
+    lblPostCode = static_cast<QLabel*>(boxes->labelForField(contact.txtPostcode));
     const auto twips = [this](int t) { return qRound(t * logicalDpiX() / 1440.0); };
-    for (auto* b : {txtBusinessName, txtAddress1, txtAddress2, txtCity, txtState, txtCountry, txtPostcode, txtPhone,
-                    txtEmail})
-        b->setMinimumWidth(twips(4935));
+    for (const auto& r : rows) r.box->setMinimumWidth(twips(4935));
 
     gcust = new Grid(QStringLiteral("gcust"));
-    customers = new CustomerGridModel(ui_.ctx.regional, findColumns(), this);
-    customers->setHeadings({tr("Name"), tr("Address"), tr("Postcode"), tr("Phone")});
-    gcust->setSourceModel(customers);
-    const int widths[] = {2400, 1600, 1100, 1600};
-    for (int c = 0; c < 4; ++c) gcust->setColWidthTwips(c, widths[c]);
-    gcust->setFitColumn(1);
+    customers = searchGrid(*gcust, ui_.ctx.regional, this);
     gcust->setMinimumWidth(twips(8000));
     Label1 = new QLabel(tr("Total customer matches:"));
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -108,10 +59,8 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
     picResults->setLayout(tight(column({gcust, row({Label1, lblTotalCustomers, Stretch{}})})));
     picResults->hide();
 
-    setLayout(row({column({names, boxes, picResults}), picBut}));
-    QWidget* order[] = {txtFirstname, txtLastname, txtBusinessName, txtAddress1, txtAddress2, txtCity,
-                        txtState,     txtCountry,  txtPostcode,     txtPhone,    txtEmail};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setLayout(row({column({contact.namesAbove(), boxes, picResults}), picBut}));
+    tabOrder(contact.tabChain());
 
     errors::on(cmdOk, &QPushButton::clicked, this, &FindCustomer::cmdOK_Click);
     errors::on(cmdCancel, &QPushButton::clicked, this, [this] { accept(); });
@@ -121,29 +70,14 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
     errors::on(cmdDeleteCustomer, &QPushButton::clicked, this, &FindCustomer::cmdDeleteCustomer_Click);
     errors::on(gcust, &QAbstractItemView::doubleClicked, this, &FindCustomer::cmdViewHistory_Click);
     resize(std::max(sizeHint().width(), twips(8925)), sizeHint().height());
-    txtFirstname->setFocus();
+    contact.txtFirstname->setFocus();
 }
 
 FindCustomer::~FindCustomer() { errors::NotifyObjectUnload("frmFindCustomer", trapInstanceID); }
 
-store::Customer FindCustomer::search() const {
-    store::Customer s;
-    s.firstName = txtFirstname->text();
-    s.lastName = txtLastname->text();
-    s.address1 = txtAddress1->text();
-    s.address2 = txtAddress2->text();
-    s.city = txtCity->text();
-    s.state = txtState->text();
-    s.country = txtCountry->text();
-    s.postCode = txtPostcode->text();
-    s.phone = txtPhone->text();
-    s.email = txtEmail->text();
-    return s;
-}
-
 void FindCustomer::RefreshCustomerScreen(int selectRow, core::Id selectCustomerID) {
     const errors::Trap trap{"frmFindCustomer", NAMED(selectRow, selectCustomerID)};
-    const store::Customer s = search();
+    const store::Customer s = contact.read();
     // The business name takes no part in the search.
     if (s.firstName.isEmpty() && s.lastName.isEmpty() && s.address1.isEmpty() && s.address2.isEmpty() &&
         s.city.isEmpty() && s.state.isEmpty() && s.country.isEmpty() && s.postCode.isEmpty() && s.phone.isEmpty() &&
@@ -153,7 +87,7 @@ void FindCustomer::RefreshCustomerScreen(int selectRow, core::Id selectCustomerI
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    customers->setCustomers(store::findCustomers(ui_.ctx.db(), s));
+    customers->setNames(store::findCustomers(ui_.ctx.db(), s), CustomerGridModel::detailsFrom(ui_.ctx.db()));
     QGuiApplication::restoreOverrideCursor();
     lblTotalCustomers->setText(QString::number(customers->rowCount()));
     const int found = customers->rowOf(selectCustomerID);
@@ -167,7 +101,12 @@ void FindCustomer::cmdOK_Click() {
         // Once expanded, the dialog stays so while it is open.
         expanded_ = true;
         picResults->show();
+        layout()->activate();
         resize(std::max(width(), sizeHint().width()), sizeHint().height() + gcust->twipsToPixels(2400));
+        // It grows downwards, and moves up as far as it must to stay on the screen.
+        const QRect screen = this->screen()->availableGeometry();
+        const int below = frameGeometry().bottom() - screen.bottom();
+        if (isVisible() && below > 0) move(x(), std::max(screen.top(), y() - below));
     }
     gcust->selectRow(0);
 }

@@ -3,13 +3,13 @@
 // the commands on them: add, view or edit, delete, and (by a double-click) the booking history.
 
 #include "customers/booking_commands.h"
+#include "widgets/contact_boxes.h"
 #include "widgets/customer_grid.h"
 #include "widgets/grid.h"
 #include "widgets/ui.h"
 
 #include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace customers {
@@ -30,17 +30,7 @@ public:
     void cmdDeleteCustomer_Click();
     bool expanded() const { return picResults->isVisible() || expanded_; }
 
-    QLineEdit* txtFirstname;
-    QLineEdit* txtLastname;
-    QLineEdit* txtBusinessName;
-    QLineEdit* txtAddress1;
-    QLineEdit* txtAddress2;
-    QLineEdit* txtCity;
-    QLineEdit* txtState;
-    QLineEdit* txtCountry;
-    QLineEdit* txtPostcode;
-    QLineEdit* txtPhone;
-    QLineEdit* txtEmail;
+    widgets::ContactBoxes contact{false};
     QLabel* lblPostCode;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
@@ -59,7 +49,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    store::Customer search() const;
     widgets::Ui& ui_;
     const BookingCommands& commands_;
     bool expanded_ = false;

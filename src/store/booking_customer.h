@@ -1,6 +1,7 @@
 #pragma once
-// The booking's customer: the contact columns, the customer fields defined in the database with
-// their values, the booking's own custom-field choices, and the search by name.
+// The booking's customer: the customer fields defined in the database with their values, the
+// booking's own custom-field choices, and the search by name. The contact columns are those of
+// store/customers.h.
 
 #include "core/module_state.h"
 #include "platform/database.h"
@@ -16,27 +17,6 @@
 namespace store {
 
 using core::Id;
-
-// The fourteen contact columns.
-struct CustomerContact {
-    QString firstName;
-    QString lastName;
-    QString businessName;
-    QString address1;
-    QString address2;
-    QString city;
-    QString state;
-    QString postCode;
-    QString country;
-    QString phone;  // the work phone
-    QString homePhone;
-    QString mobile;
-    QString fax;
-    QString email;
-};
-std::optional<CustomerContact> customerContact(platform::Database& db, Id customer);
-Id insertCustomer(platform::Database& db, const CustomerContact& c);
-void updateCustomer(platform::Database& db, Id customer, const CustomerContact& c);
 
 // A customer field and, for a drop-down list, its choices in order.
 struct CustomField {
@@ -61,7 +41,7 @@ std::vector<BookingUdfChoice> bookingUdfChoices(platform::Database& db);
 
 // Customers whose first name holds `first` or whose last name holds `last`, as typed (a blank box
 // is no condition; both blank list everyone). The texts are bound, with "%" and "_" matched as
-// themselves. One query.
-std::vector<CustomerListRow> searchCustomers(platform::Database& db, const QString& first, const QString& last);
+// themselves. One query, for the names alone.
+std::vector<CustomerName> searchCustomers(platform::Database& db, const QString& first, const QString& last);
 
 }  // namespace store

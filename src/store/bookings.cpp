@@ -58,9 +58,11 @@ std::vector<DepartureChoice> departuresStartingIn(platform::Database& db, const 
                                                   Id booking) {
     std::vector<DepartureChoice> rows;
     if (last < first) return rows;
-    // The start bounds the search; without the hint SQLite walks every departure for the grouping.
-    db.each(DEPARTURE_CHOICE_COLUMNS "INDEXED BY TourInstance_FromDate " DEPARTURE_CHOICE_JOINS
-            "WHERE ti.FromDate >= ? AND ti.FromDate < ? GROUP BY ti.ID ORDER BY ti.FromDate DESC, ti.ToDate DESC",
+    // Grouped in the order of the start's index, so that the range is read from that index in one
+    // pass; the links are read from their covering index, without the rows.
+    db.each(DEPARTURE_CHOICE_COLUMNS DEPARTURE_CHOICE_JOINS
+            "WHERE ti.FromDate >= ? AND ti.FromDate < ? GROUP BY ti.FromDate, ti.ID "
+            "ORDER BY ti.FromDate DESC, ti.ToDate DESC",
             {booking, platform::dayStart(first), platform::nextDayStart(last)},
             [&rows](const Row& r) { rows.push_back(choice(r)); });
     return rows;

@@ -4,17 +4,6 @@
 
 namespace store {
 
-std::vector<CustomerListRow> customerList(platform::Database& db) {
-    std::vector<CustomerListRow> rows;
-    db.each("SELECT ID, FirstName, LastName, Address1, Address2, PostCode, Phone, City, State, Country, HomePhone, "
-            "Mobile FROM Customer",
-            {}, [&rows](const platform::Row& r) {
-                rows.push_back({r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6),
-                                r.text(7), r.text(8), r.text(9), r.text(10), r.text(11)});
-            });
-    return rows;
-}
-
 std::vector<CustomerName> customerNames(platform::Database& db) {
     std::vector<CustomerName> rows;
     db.each("SELECT ID, FirstName, LastName FROM Customer", {},
@@ -61,24 +50,19 @@ void updateCustomer(platform::Database& db, const Customer& c) {
             c.homePhone, c.mobile, c.fax, c.email, c.businessName, c.id});
 }
 
-
-std::vector<CustomerListRow> findCustomers(platform::Database& db, const Customer& s) {
+std::vector<CustomerName> findCustomers(platform::Database& db, const Customer& s) {
     // An empty box binds NULL, which matches nothing; every other box is a pattern of its own.
     const auto pattern = [](const QString& text) -> platform::SqlValue {
         return text.isEmpty() ? platform::SqlValue() : platform::SqlValue(containsPattern(text));
     };
-    std::vector<CustomerListRow> rows;
-    db.each("SELECT ID, FirstName, LastName, Address1, Address2, PostCode, Phone, City, State, Country, HomePhone, "
-            "Mobile FROM Customer WHERE FirstName LIKE ?1 ESCAPE '\\' OR LastName LIKE ?2 ESCAPE '\\' "
-            "OR Address1 LIKE ?3 ESCAPE '\\' OR Address2 LIKE ?4 ESCAPE '\\' OR City LIKE ?5 ESCAPE '\\' "
-            "OR State LIKE ?6 ESCAPE '\\' OR Country LIKE ?7 ESCAPE '\\' OR PostCode LIKE ?8 ESCAPE '\\' "
-            "OR Phone LIKE ?9 ESCAPE '\\' OR Email LIKE ?10 ESCAPE '\\'",
+    std::vector<CustomerName> rows;
+    db.each("SELECT ID, FirstName, LastName FROM Customer WHERE FirstName LIKE ?1 ESCAPE '\\' "
+            "OR LastName LIKE ?2 ESCAPE '\\' OR Address1 LIKE ?3 ESCAPE '\\' OR Address2 LIKE ?4 ESCAPE '\\' "
+            "OR City LIKE ?5 ESCAPE '\\' OR State LIKE ?6 ESCAPE '\\' OR Country LIKE ?7 ESCAPE '\\' "
+            "OR PostCode LIKE ?8 ESCAPE '\\' OR Phone LIKE ?9 ESCAPE '\\' OR Email LIKE ?10 ESCAPE '\\'",
             {pattern(s.firstName), pattern(s.lastName), pattern(s.address1), pattern(s.address2), pattern(s.city),
              pattern(s.state), pattern(s.country), pattern(s.postCode), pattern(s.phone), pattern(s.email)},
-            [&rows](const platform::Row& r) {
-                rows.push_back({r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6),
-                                r.text(7), r.text(8), r.text(9), r.text(10), r.text(11)});
-            });
+            [&rows](const platform::Row& r) { rows.push_back({r.integer(0), r.text(1), r.text(2)}); });
     return rows;
 }
 

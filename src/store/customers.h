@@ -29,9 +29,6 @@ struct CustomerListRow {
     QString mobile;
 };
 
-// Every customer, in the order of the table; one query.
-std::vector<CustomerListRow> customerList(platform::Database& db);
-
 // Every customer's names, in the order of the table; one query. A grid reads the other columns
 // of the rows it shows with `customerListRow`.
 struct CustomerName {
@@ -42,7 +39,8 @@ struct CustomerName {
 std::vector<CustomerName> customerNames(platform::Database& db);
 std::optional<CustomerListRow> customerListRow(platform::Database& db, core::Id id);
 
-// One customer's contact details, as the details dialog shows them.
+// One customer's fourteen contact columns, as the customer dialog, the booking's customer step and
+// the find-customer dialog show them.
 struct Customer {
     core::Id id = 0;
     QString firstName;
@@ -54,11 +52,12 @@ struct Customer {
     QString state;
     QString postCode;
     QString country;
-    QString phone;
+    QString phone;  // the work phone
     QString homePhone;
     QString mobile;
     QString fax;
     QString email;
+    bool operator==(const Customer&) const = default;
 };
 
 std::optional<Customer> customer(platform::Database& db, core::Id id);
@@ -70,8 +69,8 @@ void updateCustomer(platform::Database& db, const Customer& c);
 // The customers of whom any of the filled texts is part of the matching column: first and last
 // name, both address lines, city, state, country, post code, work phone and e-mail. An empty text
 // takes no part; the texts are matched as typed, wildcards and quotes included. Case is folded
-// for ASCII letters only. No text at all finds nobody.
-std::vector<CustomerListRow> findCustomers(platform::Database& db, const Customer& search);
+// for ASCII letters only. No text at all finds nobody. The names alone, in one query.
+std::vector<CustomerName> findCustomers(platform::Database& db, const Customer& search);
 
 qint64 customerBookingCount(platform::Database& db, core::Id customer);
 // The customer's bookings that run today or later, and those that ended before today, by the

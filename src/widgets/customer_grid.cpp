@@ -25,6 +25,28 @@ CustomerColumns customersViewColumns() {
             }};
 }
 
+CustomerColumns searchColumns() {
+    return {[](const store::CustomerListRow& c) {
+                return c.address2.isEmpty() ? c.address1 : c.address1 + QStringLiteral(", ") + c.address2;
+            },
+            [](const store::CustomerListRow& c) { return c.phone; }};
+}
+
+CustomerGridModel* searchGrid(Grid& grid, const core::Regional& regional, QObject* parent) {
+    auto* model = new CustomerGridModel(regional, searchColumns(), parent);
+    model->setHeadings({CustomerGridModel::tr("Name"), CustomerGridModel::tr("Address"),
+                        CustomerGridModel::tr("Postcode"), CustomerGridModel::tr("Phone")});
+    grid.setSourceModel(model);
+    const int widths[] = {2400, 1600, 1100, 1600};
+    for (int c = 0; c < 4; ++c) grid.setColWidthTwips(c, widths[c]);
+    grid.setFitColumn(1);
+    return model;
+}
+
+CustomerGridModel::Details CustomerGridModel::detailsFrom(platform::Database& db) {
+    return [&db](core::Id id) { return store::customerListRow(db, id); };
+}
+
 CustomerGridModel::CustomerGridModel(const core::Regional& regional, CustomerColumns columns, QObject* parent)
     : QAbstractTableModel(parent), regional_(regional), columns_(std::move(columns)) {}
 

@@ -24,6 +24,14 @@ struct CustomerColumns {
 // The customers view's columns: address "a1, a2, city, state country"; phone "Hm: .., Wk: .., C/M: ..".
 CustomerColumns customersViewColumns();
 
+class CustomerGridModel;
+class Grid;
+
+// The row of the two customer searches: name, both address lines joined by ", ", post code, and
+// the work phone alone. Makes the model of `grid` with those headings and widths.
+CustomerColumns searchColumns();
+CustomerGridModel* searchGrid(Grid& grid, const core::Regional& regional, QObject* parent);
+
 class CustomerGridModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -34,6 +42,8 @@ public:
     // The names alone; the other columns of a row are read with `details` when the row is shown.
     using Details = std::function<std::optional<store::CustomerListRow>(core::Id)>;
     void setNames(std::vector<store::CustomerName> names, Details details, std::vector<core::Money> owed = {});
+    // The other columns of a row read from the customer file.
+    static Details detailsFrom(platform::Database& db);
     // The headings of the columns, left to right.
     void setHeadings(QStringList headings);
 

@@ -29,17 +29,25 @@ QHBoxLayout* row(std::initializer_list<Item> items, int spacing) {
     return layout;
 }
 
-QFormLayout* form(std::initializer_list<Field> fields) {
+QFormLayout* form(const std::vector<Field>& fields) {
     auto* layout = new QFormLayout;
     layout->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    addRows(layout, fields);
+    return layout;
+}
+
+void addRows(QFormLayout* layout, const std::vector<Field>& fields) {
     for (const auto& f : fields) {
         auto* label = new QLabel(f.label);
         if (!f.objectName.isEmpty()) label->setObjectName(f.objectName);
         label->setBuddy(f.box);
         layout->addRow(label, f.box);
     }
-    return layout;
+}
+
+void tabOrder(const std::vector<QWidget*>& widgets) {
+    for (size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
 }
 
 QHBoxLayout* buttons(std::initializer_list<QWidget*> list) {

@@ -15,6 +15,7 @@
 
 #include <initializer_list>
 #include <variant>
+#include <vector>
 
 namespace widgets {
 
@@ -36,7 +37,12 @@ struct Field {
     QWidget* box;
     QString objectName = {};  // the label's objectName, where it has one of its own
 };
-QFormLayout* form(std::initializer_list<Field> fields);
+QFormLayout* form(const std::vector<Field>& fields);
+// Appends rows to a form.
+void addRows(QFormLayout* layout, const std::vector<Field>& fields);
+
+// Sets the tab order to run through `widgets` in the order given.
+void tabOrder(const std::vector<QWidget*>& widgets);
 
 // Buttons at the right of a row, in the order given.
 QHBoxLayout* buttons(std::initializer_list<QWidget*> buttons);

@@ -54,9 +54,9 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     EXPECT_EQ(c.txtNoAdults->text(), QStringLiteral("2"));
     ASSERT_EQ(c.customControls.size(), 2u);
     EXPECT_EQ(c.lblCustom[0]->text(), QStringLiteral("Dietary Requirements:"));
-    f.type(c.txtFirstname, QStringLiteral("Ann"));
-    f.type(c.txtLastname, kHostile);
-    f.type(c.txtEmail, QStringLiteral("ann@example.org"));
+    f.type(c.contact.txtFirstname, QStringLiteral("Ann"));
+    f.type(c.contact.txtLastname, kHostile);
+    f.type(c.contact.txtEmail, QStringLiteral("ann@example.org"));
     f.type(c.txtNoAdults, QStringLiteral("3"));
     f.type(c.txtPickupPoint, QStringLiteral("Pier 1's gate"));
     f.type(static_cast<QLineEdit*>(c.customControls[0]), QStringLiteral("Vegan"));
@@ -122,14 +122,14 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
 
     // Step 3: the same money, the card by its last four digits.
     auto& k = *v.confirmStep;
-    EXPECT_EQ(k.lblConfirm[4]->text(), QStringLiteral("$322.00"));
-    EXPECT_EQ(k.lblConfirm[5]->text(), QStringLiteral("$100.00"));
-    EXPECT_EQ(k.lblConfirm[0]->text(), QStringLiteral("$222.00"));
-    EXPECT_EQ(k.lblConfirm[8]->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
+    EXPECT_EQ(k.labels.lblConfirm[4]->text(), QStringLiteral("$322.00"));
+    EXPECT_EQ(k.labels.lblConfirm[5]->text(), QStringLiteral("$100.00"));
+    EXPECT_EQ(k.labels.lblConfirm[0]->text(), QStringLiteral("$222.00"));
+    EXPECT_EQ(k.labels.lblConfirm[8]->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
     EXPECT_EQ(k.lblConfirmDates->text(), QStringLiteral("\r\nTours: Harbour Cruise, Harbour Cruise"));
-    EXPECT_TRUE(k.lblConfirmContact->text().startsWith(QStringLiteral("Ann ") + kHostile + QStringLiteral("\r\n")));
-    EXPECT_EQ(k.lblConfirmAdultsChildren->text(), QStringLiteral("3 People"));
-    f.click(k.lblEmail);
+    EXPECT_TRUE(k.labels.lblConfirmContact->text().startsWith(QStringLiteral("Ann ") + kHostile + QStringLiteral("\r\n")));
+    EXPECT_EQ(k.labels.lblConfirmAdultsChildren->text(), QStringLiteral("3 People"));
+    f.click(k.labels.lblEmail);
     ASSERT_EQ(f.open.opened.size(), 1u);
     EXPECT_EQ(f.open.opened[0].toString(), QStringLiteral("mailto:ann@example.org"));
     EXPECT_EQ(v.cmdNext[0]->text(), QStringLiteral("&Confirm"));
@@ -175,13 +175,13 @@ TEST(BookingView, TheSameMoneyOnThePaymentStepAndTheConfirmation) {
     EXPECT_EQ(p.txtTotalPayable->text(), QStringLiteral("$1.08"));
     EXPECT_EQ(p.lblSalesTaxName_0->text(), QStringLiteral("GST"));
     f.jump(3);
-    EXPECT_EQ(f.view().confirmStep->lblConfirm[3]->text(), QStringLiteral("$0.08"));
-    EXPECT_EQ(f.view().confirmStep->lblConfirm[4]->text(), QStringLiteral("$1.08"));
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[3]->text(), QStringLiteral("$0.08"));
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[4]->text(), QStringLiteral("$1.08"));
     f.state.giSummaryReservationID = booking;
     booking::SummaryDialog summary(f.ui);
-    EXPECT_EQ(summary.lblConfirm[4]->text(), QStringLiteral("$1.08"));
-    EXPECT_EQ(summary.lblConfirmContact->text(), QStringLiteral("No customer information entered."));
-    EXPECT_TRUE(summary.lblConfirm[10]->isHidden());
+    EXPECT_EQ(summary.labels.lblConfirm[4]->text(), QStringLiteral("$1.08"));
+    EXPECT_EQ(summary.labels.lblConfirmContact->text(), QStringLiteral("No customer information entered."));
+    EXPECT_TRUE(summary.labels.lblConfirm[10]->isHidden());
 }
 
 TEST(BookingView, ABookingThatFillsItsDepartureOpensAndSavesAgain) {
@@ -387,7 +387,7 @@ TEST(BookingView, TheCustomerSearchFindsWhatWasTyped) {
     f.startWithoutDepartures();
     f.jump(1);
     auto& c = *f.view().customerStep;
-    f.type(c.txtLastname, QStringLiteral("O'N"));
+    f.type(c.contact.txtLastname, QStringLiteral("O'N"));
     f.modal.expect(QStringLiteral("frmResCustSearch"), [&](QDialog& d) {
         auto& dialog = static_cast<booking::CustomerSearchDialog&>(d);
         EXPECT_EQ(dialog.gcust->rows(), 1);
@@ -403,17 +403,17 @@ TEST(BookingView, TheCustomerSearchFindsWhatWasTyped) {
     });
     f.click(c.cmdResSearch);
     EXPECT_EQ(db.value("SELECT CustomerID FROM Booking WHERE ID = ?", {f.state.iBookingID})->toInteger(), oneil);
-    EXPECT_EQ(c.txtFirstname->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(c.contact.txtFirstname->text(), QStringLiteral("Ann"));
     // No match: the message comes before the dialog.
-    f.type(c.txtFirstname, QStringLiteral("Zed"));
-    f.type(c.txtLastname, QStringLiteral("Zed"));
+    f.type(c.contact.txtFirstname, QStringLiteral("Zed"));
+    f.type(c.contact.txtLastname, QStringLiteral("Zed"));
     f.prompts.expect(QStringLiteral("No matches found."));
     f.modal.expect(QStringLiteral("frmResCustSearch"), [&](QDialog& d) {
         f.click(static_cast<booking::CustomerSearchDialog&>(d).cmdSelect);
         return static_cast<int>(QDialog::Rejected);
     });
     f.click(c.cmdResSearch);
-    EXPECT_EQ(c.txtFirstname->text(), QStringLiteral("Zed"));
+    EXPECT_EQ(c.contact.txtFirstname->text(), QStringLiteral("Zed"));
 }
 
 TEST(BookingView, FindBookingLooksAtTheDeparturesAndOpensAtStepZero) {
@@ -423,7 +423,7 @@ TEST(BookingView, FindBookingLooksAtTheDeparturesAndOpensAtStepZero) {
     f.main.menus.mnuReservationAdd->trigger();
     f.choose(d);
     f.next();
-    f.type(f.view().customerStep->txtFirstname, QStringLiteral("Ann"));
+    f.type(f.view().customerStep->contact.txtFirstname, QStringLiteral("Ann"));
     f.next();
     const qint64 booking = f.state.iBookingID;
     f.state.iBookingID = 0;
@@ -461,10 +461,10 @@ TEST(BookingView, ACopiedDatabaseWithoutTheKeyShowsDots) {
     SelectCombo(*f.view().cboPaymentMethod, QStringLiteral("Credit Card"));
     f.type(f.view().paymentStep->txtCreditCardNo, QStringLiteral("4111111111111111"));
     f.jump(3);
-    EXPECT_EQ(f.view().confirmStep->lblConfirm[8]->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[8]->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
     QFile::remove(f.paths.configFolder + QStringLiteral("/card.key"));
     f.jump(3);
-    EXPECT_EQ(f.view().confirmStep->lblConfirm[8]->text(), QStringLiteral("\u2022\u2022\u2022\u2022"));
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[8]->text(), QStringLiteral("\u2022\u2022\u2022\u2022"));
 }
 
 }  // namespace

@@ -72,9 +72,9 @@ TEST(CustomersView, AddAndEdit) {
     f.main.mnuCustomersView_Click();
 
     f.expectCustomer([](customers::CustomerDialog& c) {
-        c.txtFirstname->setText(QStringLiteral("Ann"));
-        c.txtLastname->setText(kHostile);
-        c.txtEmail->setText(QStringLiteral("ann@example.org"));
+        c.contact.txtFirstname->setText(QStringLiteral("Ann"));
+        c.contact.txtLastname->setText(kHostile);
+        c.contact.txtEmail->setText(QStringLiteral("ann@example.org"));
     });
     f.view.cmdCreateCustomer->click();
     EXPECT_EQ(f.state.giCustomerID, -1);
@@ -84,9 +84,9 @@ TEST(CustomersView, AddAndEdit) {
 
     f.view.gcust->selectRow(1);
     f.expectCustomer([](customers::CustomerDialog& c) {
-        EXPECT_EQ(c.txtLastname->text(), QStringLiteral("Zulu"));
-        c.txtLastname->setText(QStringLiteral("Abbot"));
-        c.txtCity->setText(QStringLiteral("Harbourtown"));
+        EXPECT_EQ(c.contact.txtLastname->text(), QStringLiteral("Zulu"));
+        c.contact.txtLastname->setText(QStringLiteral("Abbot"));
+        c.contact.txtCity->setText(QStringLiteral("Harbourtown"));
     });
     f.view.cmdEditCustomer->click();
     // The same row position stays selected, though the customer moved.
@@ -98,7 +98,7 @@ TEST(CustomersView, AddAndEdit) {
     f.modal.expect(QStringLiteral("frmCustomer"), [&f](QDialog& d) {
         auto& c = static_cast<customers::CustomerDialog&>(d);
         c.lblEmail_Click();
-        c.txtEmail->setText(QStringLiteral("a@b.org?cc=x@y.org"));
+        c.contact.txtEmail->setText(QStringLiteral("a@b.org?cc=x@y.org"));
         c.lblEmail_Click();
         EXPECT_EQ(f.open.opened.size(), 1u);
         c.cmdCancel->click();

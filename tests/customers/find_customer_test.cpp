@@ -35,20 +35,20 @@ TEST(FindCustomer, SearchesWhatWasTypedAndGrowsOnce) {
     EXPECT_FALSE(d.picResults->isVisible());
 
     f.prompts.expect(QStringLiteral("No criteria to search by has been entered."));
-    d.txtBusinessName->setText(QStringLiteral("Ann"));  // takes no part
+    d.contact.txtBusinessName->setText(QStringLiteral("Ann"));  // takes no part
     d.cmdOk->click();
     EXPECT_TRUE(d.picResults->isVisibleTo(&d));
 
-    d.txtLastname->setText(QStringLiteral("'"));
-    QTest::keyClick(d.txtLastname, Qt::Key_Return);  // Enter in a box runs the search
+    d.contact.txtLastname->setText(QStringLiteral("'"));
+    QTest::keyClick(d.contact.txtLastname, Qt::Key_Return);  // Enter in a box runs the search
     EXPECT_EQ(f.found(d), QStringList{"Ann O'Brien"});
-    d.txtLastname->setText(QStringLiteral("%"));
+    d.contact.txtLastname->setText(QStringLiteral("%"));
     d.cmdOk->click();
     EXPECT_EQ(f.found(d), QStringList{"Cy 100%"});
     EXPECT_EQ(d.lblTotalCustomers->text(), QStringLiteral("1"));
     EXPECT_EQ(d.customers->index(0, 1).data().toString(), QStringLiteral("1 Quay, Flat 2"));
     EXPECT_EQ(d.customers->index(0, 3).data().toString(), QStringLiteral("555"));
-    d.txtFirstname->setText(QStringLiteral("b"));  // boxes are joined by OR
+    d.contact.txtFirstname->setText(QStringLiteral("b"));  // boxes are joined by OR
     d.cmdOk->click();
     EXPECT_EQ(f.found(d), (QStringList{"Cy 100%", "Bob Obrien"}));
 
@@ -66,8 +66,8 @@ TEST(FindCustomer, DeletionRefusesFutureBookingsAndAsksForPastOnes) {
     f.b.booking(past, {f.b.departure(QDateTime(today.addDays(-4), QTime(9, 0)), QDateTime(today.addDays(-1), QTime(23, 30)))});
     f.b.booking(bare, {});
     customers::FindCustomer d(f.ui, f.commands);
-    d.txtFirstname->setText(QStringLiteral("A"));
-    d.txtLastname->setText(QStringLiteral("a"));
+    d.contact.txtFirstname->setText(QStringLiteral("A"));
+    d.contact.txtLastname->setText(QStringLiteral("a"));
     d.cmdOk->click();
     ASSERT_EQ(f.found(d), (QStringList{"C Bare", "A Future", "B Past"}));
 
@@ -104,7 +104,7 @@ TEST(FindCustomer, EditingABookingFromTheHistoryClosesTheDialog) {
     f.modal.expect(QStringLiteral("frmFindCustomer"), [&](QDialog& d) {
         auto& find = static_cast<customers::FindCustomer&>(d);
         d.show();
-        find.txtLastname->setText(QStringLiteral("Lee"));
+        find.contact.txtLastname->setText(QStringLiteral("Lee"));
         find.cmdOk->click();
         // A confirmed cancel is carried out here, and the dialog stays with its search run again.
         f.modal.expect(QStringLiteral("frmBookingHistory"), history);

@@ -76,7 +76,24 @@ TEST(Database, StoredDatesAreZeroPaddedAndDaysHalfOpen) {
     EXPECT_EQ(platform::storedDateTime(QDateTime(QDate(2005, 3, 7), QTime(9, 5))), QStringLiteral("2005-03-07 09:05:00"));
     EXPECT_EQ(platform::dayStart(QDate(2005, 3, 7)), QStringLiteral("2005-03-07 00:00:00"));
     EXPECT_EQ(platform::nextDayStart(QDate(2005, 12, 31)), QStringLiteral("2006-01-01 00:00:00"));
-    EXPECT_EQ(platform::parseStoredDateTime(QStringLiteral("2005-03-07")), QDateTime(QDate(2005, 3, 7), QTime(0, 0)));
+    const struct {
+        const char* stored;
+        QDateTime read;
+    } cases[] = {
+        {"2005-03-07 09:05:59", QDateTime(QDate(2005, 3, 7), QTime(9, 5, 59))},
+        {"2005-03-07", QDateTime(QDate(2005, 3, 7), QTime(0, 0))},
+        {"2005-03-07 25:00:00", QDateTime(QDate(2005, 3, 7), QTime(0, 0))},  // no such hour: the day
+        {"2005-02-30 09:00:00", QDateTime()},
+        {"2005-03-07 9:05:00", QDateTime(QDate(2005, 3, 7), QTime(0, 0))},
+        {"", QDateTime()},
+    };
+    for (const auto& c : cases) {
+        const QDateTime read = platform::parseStoredDateTime(QString::fromLatin1(c.stored));
+        EXPECT_EQ(read.isValid(), c.read.isValid()) << c.stored;
+        if (c.read.isValid()) {
+            EXPECT_EQ(read, c.read) << c.stored;
+        }
+    }
 }
 
 TEST(Files, TemporaryAndAtomic) {

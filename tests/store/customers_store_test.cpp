@@ -49,6 +49,18 @@ TEST(CustomerStore, TheSearchFindsWhatWasTyped) {
     EXPECT_TRUE(f.found(business).isEmpty());
 }
 
+TEST(CustomerStore, EveryContactColumnIsStoredAndReadBack) {
+    Store f;
+    store::Customer c{0,           "first",   "last",    "business", "address 1", "address 2", "city", "state",
+                      "post code", "country", "work ph", "home ph",  "mobile",    "fax",       "e@x.org"};
+    c.id = store::addCustomer(f.ctx.db(), c);
+    EXPECT_EQ(store::customer(f.ctx.db(), c.id), c);
+    c.city = QStringLiteral("elsewhere");
+    c.fax.clear();
+    store::updateCustomer(f.ctx.db(), c);
+    EXPECT_EQ(store::customer(f.ctx.db(), c.id), c);
+}
+
 TEST(CustomerStore, DeletingACustomerTakesEverythingThatHangsOnIt) {
     Store f;
     const auto day = QDateTime(kNow.date(), QTime(9, 0));

@@ -1,0 +1,58 @@
+#include "store/customers.h"
+#include "widgets/contact_boxes.h"
+
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A customer whose every column holds a text of its own.
+store::Customer everyColumn() {
+    return {0,           "first",  "last",    "business", "address 1", "address 2", "city", "state",
+            "post code", "country", "work ph", "home ph", "mobile",    "fax",       "e@x.org"};
+}
+
+// The boxes laid out on a form of their own, which owns them.
+struct Form {
+    explicit Form(bool allPhones) : boxes(allPhones) {
+        auto* layout = new QVBoxLayout(&form);
+        for (auto* b : boxes.tabChain()) layout->addWidget(b);
+    }
+    QString shown(const char* name) const { return form.findChild<QLineEdit*>(QLatin1String(name))->text(); }
+    QWidget form;
+    widgets::ContactBoxes boxes;
+};
+
+TEST(ContactBoxes, EveryColumnReachesItsOwnBoxAndComesBack) {
+    Form f(true);
+    const auto c = everyColumn();
+    f.boxes.show(c);
+    const struct {
+        const char* box;
+        QString column;
+    } boxes[] = {{"txtFirstname", c.firstName}, {"txtLastname", c.lastName}, {"txtBusinessName", c.businessName},
+                 {"txtAddress1", c.address1},   {"txtAddress2", c.address2}, {"txtCity", c.city},
+                 {"txtState", c.state},         {"txtPostcode", c.postCode}, {"txtCountry", c.country},
+                 {"txtPhone", c.phone},         {"txtHomePhone", c.homePhone}, {"txtMobile", c.mobile},
+                 {"txtFax", c.fax},             {"txtEmail", c.email}};
+    for (const auto& b : boxes) EXPECT_EQ(f.shown(b.box), b.column) << b.box;
+    auto read = c;
+    read.id = 7;
+    EXPECT_EQ(f.boxes.read(7), read);
+    f.boxes.clear();
+    EXPECT_EQ(f.boxes.read(), store::Customer{});
+}
+
+TEST(ContactBoxes, TheSearchFormHasNoHomePhoneMobileOrFax) {
+    Form f(false);
+    EXPECT_EQ(f.boxes.tabChain().size(), 11u);
+    f.boxes.show(everyColumn());
+    const auto read = f.boxes.read();
+    EXPECT_EQ(read.phone, QStringLiteral("work ph"));
+    EXPECT_TRUE(read.homePhone.isEmpty() && read.mobile.isEmpty() && read.fax.isEmpty());
+    EXPECT_EQ(read.email, QStringLiteral("e@x.org"));
+}
+
+}  // namespace
