@@ -188,6 +188,20 @@ void TourConfigDialog::noCommodityMessage() {
                          core::Icon::Critical);
 }
 
+std::optional<TourConfigDialog::DateAndTour> TourConfigDialog::selectedDateAndTour() {
+    const core::Id departure = gTourDates->selectedRowData(0);
+    if (departure == 0) {
+        noDateMessage();
+        return std::nullopt;
+    }
+    const auto tour = selectedTour();
+    if (!tour) {
+        noTourMessage();
+        return std::nullopt;
+    }
+    return DateAndTour{departure, *tour};
+}
+
 void TourConfigDialog::noDateMessage() {
     ui_.ctx.prompts.tell(tr("No date has been selected. Please select a date to continue."), core::Icon::Critical);
 }
@@ -269,18 +283,10 @@ void TourConfigDialog::cmdAddManyDates_Click() {
 void TourConfigDialog::cmdEditDate_Click() {
     const errors::Trap trap{"frmConfigTours"};
     auto& state = ui_.ctx.state;
-    const core::Id departure = gTourDates->selectedRowData(0);
-    if (departure == 0) {
-        noDateMessage();
-        return;
-    }
-    const auto tour = selectedTour();
-    if (!tour) {
-        noTourMessage();
-        return;
-    }
-    state.giTourConfigID = *tour;
-    state.giDateConfigID = departure;
+    const auto selected = selectedDateAndTour();
+    if (!selected) return;
+    state.giTourConfigID = selected->tour;
+    state.giDateConfigID = selected->departure;
     DepartureDialog date(ui_, this);
     ui_.modal.exec(date);
     Setup(state.giTourConfigID);
@@ -289,23 +295,15 @@ void TourConfigDialog::cmdEditDate_Click() {
 void TourConfigDialog::cmdRemoveDate_Click() {
     const errors::Trap trap{"frmConfigTours"};
     auto& state = ui_.ctx.state;
-    const core::Id departure = gTourDates->selectedRowData(0);
-    if (departure == 0) {
-        noDateMessage();
-        return;
-    }
-    const auto tour = selectedTour();
-    if (!tour) {
-        noTourMessage();
-        return;
-    }
+    const auto selected = selectedDateAndTour();
+    if (!selected) return;
     if (!ui_.ctx.prompts.yes(tr("Delete tour date? This will also delete any customer reservations associated with it."),
                              core::Buttons::YesNoCancel))
         return;
     WaitCursor wait;
-    state.giTourConfigID = *tour;
-    state.giDateConfigID = departure;
-    store::removeDeparture(ui_.ctx.db(), departure);
+    state.giTourConfigID = selected->tour;
+    state.giDateConfigID = selected->departure;
+    store::removeDeparture(ui_.ctx.db(), selected->departure);
     Setup(state.giTourConfigID);
 }
 

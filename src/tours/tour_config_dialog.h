@@ -58,6 +58,12 @@ private:
     void noTourMessage();
     void noCommodityMessage();
     void noDateMessage();
+    // The selected departure and its tour; the message of what is missing, and none, otherwise.
+    struct DateAndTour {
+        core::Id departure;
+        core::Id tour;
+    };
+    std::optional<DateAndTour> selectedDateAndTour();
     widgets::Ui& ui_;
     qint16 trapInstanceID = 0;
 };
