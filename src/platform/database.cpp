@@ -112,7 +112,8 @@ void Database::fail(const SQLite::Exception& e, const Sql& sql) {
 
 std::unique_ptr<Database> Database::open(const QString& path, Sql where) {
     try {
-        auto handle = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE);
+        // One thread uses the connection: SQLite need not lock it at every call.
+        auto handle = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
         handle->setBusyTimeout(5000);
         // A rollback journal keeps the database one file that users can copy; every commit waits
         // until it is on the disk, and a deleted row leaves no trace in the file.
