@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "errors/exception_filter.h"
+#include "errors/framework.h"
 #include "errors/guard.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     widgets::ExecModal modal;
     widgets::Ui ui{ctx, modal};
     shell::installErrorWindow();
+    errors::frameworkState().faultViewer = QApplication::applicationFilePath();
 
     std::unique_ptr<shell::MainWindow> main;
     errors::guarded([&] {

@@ -19,7 +19,7 @@ std::uint32_t exceptionCodeForSignal(int signal, int signalCode, bool stackOverf
 
 // Installs the handlers, on an alternate stack, for SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT.
 // `showCommand` is the program that shows a fault report: it is started as `showCommand
-// --show-fault FILE`.
+// --show-fault FILE`; when it is empty, nothing is started.
 void installFaultHandlers(const QString& showCommand);
 
 // The first argument that asks a fresh process to show a fault report.

@@ -5,8 +5,6 @@
 #include "errors/exception_filter.h"
 #include "errors/trap.h"
 
-#include <QCoreApplication>
-
 #include <memory>
 
 namespace errors {
@@ -21,7 +19,7 @@ void InitErrorTrapping() {
     if (state.trapHasInitialised) return;
     static auto client = std::make_unique<TrapClient>();
     client->Initialize(1);
-    installFaultHandlers(QCoreApplication::applicationFilePath());
+    installFaultHandlers(state.faultViewer);
     state.trapHasInitialised = true;
 }
 

@@ -9,6 +9,9 @@ namespace errors {
 struct FrameworkState {
     bool trapHasInitialised = false;
     QString trapComponentID;  // never assigned; listed in every global dump
+    // The program started to show a fault report: the program itself, set by its start. Left
+    // empty elsewhere (tests, benchmarks), a fault's report is written and nothing is started.
+    QString faultViewer;
 };
 FrameworkState& frameworkState();
 
