@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 namespace bench {
 
 LedgerSize oneYear() { return {1, 30, 11'000, 10'000, 20'000, 40'000}; }
@@ -29,9 +33,23 @@ void makeLedger(const QString& path, const QString& schemaFile, const LedgerSize
     }
     const QDate firstDay = lastDay.addYears(-size.years).addDays(1);
     const qint64 days = firstDay.daysTo(lastDay) + 1;
+    // Departures are made the way the program makes them: a tour's dates of a season at a time, by the
+    // add-tour wizard or the recurring dates dialog. Here each tour gets its year, one year after another.
+    struct Departure {
+        int year;
+        int tour;
+        QDate day;
+    };
+    std::vector<Departure> departures;
+    departures.reserve(static_cast<size_t>(size.departures));
     for (int d = 0; d < size.departures; ++d) {
-        const int tour = d % size.tours + 1;
-        const QDate day = firstDay.addDays(static_cast<qint64>(d) * days / size.departures);
+        const qint64 offset = static_cast<qint64>(d) * days / size.departures;
+        departures.push_back({static_cast<int>(offset * size.years / days), d % size.tours + 1, firstDay.addDays(offset)});
+    }
+    std::stable_sort(departures.begin(), departures.end(), [](const Departure& a, const Departure& b) {
+        return std::tie(a.year, a.tour) < std::tie(b.year, b.tour);
+    });
+    for (const auto& [year, tour, day] : departures) {
         const QDateTime from(day, QTime(8 + tour % 4, 0));
         const QDateTime to(day.addDays(tour % 3), QTime(17, 0));
         db->run("INSERT INTO TourInstance (TourID, FromDate, ToDate, MinPeople, MaxPeople, IsMany, ChargeForEach, "

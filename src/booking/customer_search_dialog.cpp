@@ -3,6 +3,7 @@
 #include "errors/guard.h"
 #include "store/booking_customer.h"
 #include "widgets/layout.h"
+#include "widgets/wait_cursor.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -45,13 +46,15 @@ CustomerSearchDialog::CustomerSearchDialog(Ui& ui, QWidget* parent) : QDialog(pa
 
 void CustomerSearchDialog::RefreshCustomerScreen(int selectRow, core::Id selectCustomerId) {
     const errors::Trap trap{"frmResCustSearch", NAMED(selectRow, selectCustomerId)};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     cmdSelect->setEnabled(true);
     auto& db = ui_.ctx.db();
-    auto names = store::searchCustomers(db, txtFirstname->text(), txtLastname->text());
-    const bool none = names.empty();
-    model->setNames(std::move(names), CustomerGridModel::detailsFrom(db));
-    QApplication::restoreOverrideCursor();
+    bool none = false;
+    {
+        const widgets::WaitCursor wait;
+        auto names = store::searchCustomers(db, txtFirstname->text(), txtLastname->text());
+        none = names.empty();
+        model->setNames(std::move(names), CustomerGridModel::detailsFrom(db));
+    }
     if (none) {
         ui_.ctx.prompts.tell(tr("No matches found. Please try again or press Close to enter new customer details."),
                              core::Icon::Information);

@@ -3,6 +3,7 @@
 #include "errors/guard.h"
 #include "store/bookings.h"
 #include "widgets/layout.h"
+#include "widgets/wait_cursor.h"
 
 #include <QApplication>
 
@@ -74,7 +75,7 @@ void FindBookingDialog::cmdOk_Click() {
                          core::Icon::Critical);
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const widgets::WaitCursor wait;
     const auto found = store::findBookings(ctx.db(), chkArrive->isChecked() ? std::optional(dtArrive->value()) : std::nullopt,
                                            chkDepart->isChecked() ? std::optional(dtDepart->value()) : std::nullopt);
     std::vector<GridRow> rows;
@@ -94,7 +95,6 @@ void FindBookingDialog::cmdOk_Click() {
     // Wide enough for the four columns, tall enough for a page of results.
     resize(std::max(width(), 780), std::max(height(), 380));
     gres->selectRow(0);
-    QApplication::restoreOverrideCursor();
 }
 
 void FindBookingDialog::cmdEditCustomer_Click() {

@@ -11,24 +11,25 @@ Money lineTax(const LineMoney& line) {
     return line.amount.percent(line.percentage).times(line.quantity);
 }
 
-BookingMoney bookingMoney(const std::vector<LineMoney>& lines, Money tip, Money payments,
-                          std::optional<core::Percentage> secondTax, int decimals) {
-    Money subTotal;
-    Money tax;
-    for (const auto& line : lines) {
-        subTotal += lineTotal(line);
-        tax += lineTax(line);
-    }
+BookingMoney bookingMoney(const LineSums& lines, Money tip, Money payments, std::optional<core::Percentage> secondTax,
+                          int decimals) {
     BookingMoney m;
-    m.subTotal = subTotal.roundedTo(decimals);
-    m.tax = tax.roundedTo(decimals);
+    m.subTotal = lines.subTotal.roundedTo(decimals);
+    m.tax = lines.tax.roundedTo(decimals);
     // The second tax is taken from the sub-total alone, and rounded once.
-    if (secondTax && secondTax->micros() != 0) m.tax2 = subTotal.percentRoundedTo(*secondTax, decimals);
+    if (secondTax && secondTax->micros() != 0) m.tax2 = lines.subTotal.percentRoundedTo(*secondTax, decimals);
     m.tip = tip;
     m.payments = payments;
     m.totalPayable = tip + m.subTotal + m.tax + m.tax2;
     m.balanceDue = m.totalPayable - payments;
     return m;
+}
+
+BookingMoney bookingMoney(const std::vector<LineMoney>& lines, Money tip, Money payments,
+                          std::optional<core::Percentage> secondTax, int decimals) {
+    LineSums sums;
+    for (const auto& line : lines) sums.add(line);
+    return bookingMoney(sums, tip, payments, secondTax, decimals);
 }
 
 }  // namespace charges

@@ -33,8 +33,20 @@ core::Money lineTotal(const LineMoney& line);
 // line carries no tax.
 core::Money lineTax(const LineMoney& line);
 
+// The sums of a booking's lines before rounding: all that the rule needs of its lines.
+struct LineSums {
+    core::Money subTotal;
+    core::Money tax;
+    void add(const LineMoney& line) {
+        subTotal += lineTotal(line);
+        tax += lineTax(line);
+    }
+};
+
 // `secondTax` is the second percentage while the second tax is switched on, none while it is off.
 // `decimals` is the regional currency's number of decimals.
+BookingMoney bookingMoney(const LineSums& lines, core::Money tip, core::Money payments,
+                          std::optional<core::Percentage> secondTax, int decimals);
 BookingMoney bookingMoney(const std::vector<LineMoney>& lines, core::Money tip, core::Money payments,
                           std::optional<core::Percentage> secondTax, int decimals);
 

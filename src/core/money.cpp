@@ -20,15 +20,26 @@ qint64 checkedAdd(qint64 a, qint64 b) {
 }
 
 // a / b rounded to the nearest whole number, a half to even. b > 0.
-qint64 divideHalfEven(__int128 a, __int128 b) {
-    __int128 q = a / b;
-    __int128 r = a % b;
+template <class Int>
+Int halfEvenQuotient(Int a, Int b) {
+    Int q = a / b;
+    Int r = a % b;
     if (r < 0) {  // floor division
         q -= 1;
         r += b;
     }
-    const __int128 twice = 2 * r;
+    const Int twice = 2 * r;
     if (twice > b || (twice == b && (q % 2 != 0))) q += 1;
+    return q;
+}
+
+qint64 divideHalfEven(__int128 a, __int128 b) {
+    // Nearly every amount fits in 64 bits, where the division is one instruction rather than a
+    // call; twice the remainder must fit too.
+    constexpr __int128 limit = INT64_MAX / 2;
+    if (a > -limit && a < limit && b < limit)
+        return halfEvenQuotient(static_cast<qint64>(a), static_cast<qint64>(b));
+    const __int128 q = halfEvenQuotient(a, b);
     if (q > INT64_MAX || q < INT64_MIN) overflow();
     return static_cast<qint64>(q);
 }

@@ -9,6 +9,7 @@
 #include "store/customers.h"
 #include "widgets/layout.h"
 #include "widgets/view_frame.h"
+#include "widgets/wait_cursor.h"
 
 #include <QGuiApplication>
 #include <QStackedWidget>
@@ -76,29 +77,30 @@ bool CustomersView::inFront() const {
 
 int CustomersView::RefreshCustomerScreen(int selectRow, core::Id selectCustomerID) {
     const errors::Trap trap{"frmMain", NAMED(selectRow, selectCustomerID)};
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const widgets::WaitCursor wait;
     auto& db = ui_.ctx.db();
-    auto names = store::customerNames(db);
     const auto details = CustomerGridModel::detailsFrom(db);
     if (owingList()) {
+        // The names are read on a connection of their own while the amounts are worked out.
+        platform::ReadAside<std::vector<store::CustomerName>> readNames(db, store::customerNames);
         const auto owed = amountsOwed(ui_.ctx);
+        auto names = readNames.wait();
         std::vector<store::CustomerName> owing;
         std::vector<core::Money> amounts;
         for (auto& name : names) {
-            const auto found = owed.find(name.id);
-            if (found == owed.end() || found->second <= core::Money{}) continue;
+            const core::Money amount = owed.of(name.id);
+            if (amount <= core::Money{}) continue;
             owing.push_back(std::move(name));
-            amounts.push_back(found->second);
+            amounts.push_back(amount);
         }
         customers->setNames(std::move(owing), details, std::move(amounts));
     } else {
-        customers->setNames(std::move(names), details);
+        customers->setNames(store::customerNames(db), details);
     }
     const int found = customers->rowOf(selectCustomerID);
     if (selectCustomerID != 0 && found >= 0) selectRow = found;
     if (selectRow >= customers->rowCount()) selectRow = customers->rowCount() - 1;
     gcust->selectRow(selectRow);
-    QGuiApplication::restoreOverrideCursor();
     return gcust->selectedRow();
 }
 

@@ -6,6 +6,7 @@
 #include "errors/framework.h"
 #include "errors/guard.h"
 #include "widgets/layout.h"
+#include "widgets/wait_cursor.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -86,9 +87,10 @@ void FindCustomer::RefreshCustomerScreen(int selectRow, core::Id selectCustomerI
                              core::Icon::Critical);
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    customers->setNames(store::findCustomers(ui_.ctx.db(), s), CustomerGridModel::detailsFrom(ui_.ctx.db()));
-    QGuiApplication::restoreOverrideCursor();
+    {
+        const widgets::WaitCursor wait;
+        customers->setNames(store::findCustomers(ui_.ctx.db(), s), CustomerGridModel::detailsFrom(ui_.ctx.db()));
+    }
     lblTotalCustomers->setText(QString::number(customers->rowCount()));
     const int found = customers->rowOf(selectCustomerID);
     gcust->selectRow(found >= 0 ? found : std::min(selectRow, customers->rowCount() - 1));

@@ -6,11 +6,26 @@
 #include "core/context.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace customers {
 
-// The amount owed by every customer with a booking; a customer who paid more than the bookings
-// cost owes a negative amount.
-std::unordered_map<core::Id, core::Money> amountsOwed(core::Context& ctx);
+// The amount owed by each customer, found by id.
+class AmountsOwed {
+public:
+    // Ids up to `denseUpTo` are kept in a table indexed by id; customer ids are handed out in
+    // order, so that is nearly every one. Any other id is kept in a map.
+    explicit AmountsOwed(core::Id denseUpTo);
+    void add(core::Id customer, core::Money amount);
+    // What the customer owes; 0 for a customer without bookings. A customer who paid more than
+    // the bookings cost owes a negative amount.
+    core::Money of(core::Id customer) const;
+
+private:
+    std::vector<core::Money> dense_;
+    std::unordered_map<core::Id, core::Money> other_;
+};
+
+AmountsOwed amountsOwed(core::Context& ctx);
 
 }  // namespace customers

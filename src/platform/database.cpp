@@ -6,6 +6,27 @@
 
 namespace platform {
 
+Statement::Statement(sqlite3* db, const char* text) : db_(db) {
+    const int rc = sqlite3_prepare_v3(db, text, -1, SQLITE_PREPARE_PERSISTENT, &s_, nullptr);
+    if (rc != SQLITE_OK) {
+        const SQLite::Exception e(db, rc);
+        sqlite3_finalize(s_);
+        throw e;
+    }
+}
+
+Statement::~Statement() { sqlite3_finalize(s_); }
+
+bool Statement::step() {
+    const int rc = sqlite3_step(s_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw SQLite::Exception(db_, rc);
+}
+
+void Statement::reset() { sqlite3_reset(s_); }
+void Statement::clearBindings() { sqlite3_clear_bindings(s_); }
+
 SqlValue::SqlValue(const QDateTime& v) {
     if (v.isValid()) v_ = storedDateTime(v);
 }
@@ -14,16 +35,20 @@ SqlValue::SqlValue(const QDate& v) {
     if (v.isValid()) v_ = dayStart(v);
 }
 
-void SqlValue::bind(SQLite::Statement& statement, int index) const {
+void SqlValue::bind(Statement& statement, int index) const {
+    sqlite3_stmt* s = statement.handle();
+    int rc = SQLITE_OK;
     if (const auto* i = std::get_if<qint64>(&v_)) {
-        statement.bind(index, static_cast<int64_t>(*i));
+        rc = sqlite3_bind_int64(s, index, *i);
     } else if (const auto* d = std::get_if<double>(&v_)) {
-        statement.bind(index, *d);
-    } else if (const auto* s = std::get_if<QString>(&v_)) {
-        statement.bind(index, s->toStdString());
+        rc = sqlite3_bind_double(s, index, *d);
+    } else if (const auto* t = std::get_if<QString>(&v_)) {
+        const QByteArray utf8 = t->toUtf8();
+        rc = sqlite3_bind_text(s, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
     } else {
-        statement.bind(index);
+        rc = sqlite3_bind_null(s, index);
     }
+    if (rc != SQLITE_OK) throw SQLite::Exception(sqlite3_db_handle(s), rc);
 }
 
 qint64 SqlValue::toInteger() const {
@@ -86,22 +111,20 @@ QDateTime parseStoredDateTime(const QString& text) {
 QString dayStart(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"); }
 QString nextDayStart(const QDate& day) { return dayStart(day.addDays(1)); }
 
-bool Row::isNull(int column) const { return s_.isColumnNull(column); }
-qint64 Row::integer(int column) const { return s_.getColumn(column).getInt64(); }
-double Row::real(int column) const { return s_.getColumn(column).getDouble(); }
 QString Row::text(int column) const {
-    const auto c = s_.getColumn(column);
-    return QString::fromUtf8(static_cast<const char*>(c.getBlob()), c.getBytes());
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s_, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(s_, column));
 }
 QDateTime Row::dateTime(int column) const {
     return isNull(column) ? QDateTime() : parseStoredDateTime(text(column));
 }
 SqlValue Row::value(int column) const {
-    const auto c = s_.getColumn(column);
-    if (c.isInteger()) return SqlValue(static_cast<qint64>(c.getInt64()));
-    if (c.isFloat()) return SqlValue(c.getDouble());
-    if (c.isNull()) return SqlValue();
-    return SqlValue(text(column));
+    switch (sqlite3_column_type(s_, column)) {
+    case SQLITE_INTEGER: return SqlValue(static_cast<qint64>(sqlite3_column_int64(s_, column)));
+    case SQLITE_FLOAT: return SqlValue(sqlite3_column_double(s_, column));
+    case SQLITE_NULL: return SqlValue();
+    default: return SqlValue(text(column));
+    }
 }
 
 void Database::fail(const SQLite::Exception& e, const Sql& sql) {
@@ -121,6 +144,9 @@ std::unique_ptr<Database> Database::open(const QString& path, Sql where) {
         handle->exec("PRAGMA synchronous = EXTRA");
         handle->exec("PRAGMA secure_delete = ON");
         handle->exec("PRAGMA foreign_keys = OFF");
+        // A ten-year file's bookings and lines are read again and again by the lists: keep up to
+        // 32 MB of its pages rather than reading them back from the system at every refresh.
+        handle->exec("PRAGMA cache_size = -32768");
         return std::make_unique<Database>(std::move(handle));
     } catch (const SQLite::Exception& e) {
         fail(e, where);
@@ -130,50 +156,66 @@ std::unique_ptr<Database> Database::open(const QString& path, Sql where) {
 Database::Database(std::unique_ptr<SQLite::Database> handle) : db_(std::move(handle)) {}
 Database::~Database() = default;
 
-Database::Use::Use(Database& db, const Sql& sql, std::initializer_list<SqlValue> values) : db_(db) {
+bool Database::inTransaction() const { return sqlite3_get_autocommit(db_->getHandle()) == 0; }
+
+std::unique_ptr<Database> Database::reader() const {
+    try {
+        auto handle =
+            std::make_unique<SQLite::Database>(db_->getFilename(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+        handle->setBusyTimeout(5000);
+        handle->exec("PRAGMA cache_size = -32768");
+        auto reader = std::make_unique<Database>(std::move(handle));
+        reader->raises_ = false;
+        return reader;
+    } catch (const SQLite::Exception& e) {
+        fail(e, Sql{""});
+    }
+}
+
+void Database::failed(const SQLite::Exception& e, const Sql& sql) const {
+    if (!raises_) throw e;
+    fail(e, sql);
+}
+
+Database::Use::Use(Database& db, const Sql& sql, std::initializer_list<SqlValue> values) {
     try {
         auto& slot = db.cache_[sql.text];
         if (!slot.inUse) {
-            if (!slot.statement) slot.statement = std::make_unique<SQLite::Statement>(*db.db_, sql.text);
+            if (!slot.statement) slot.statement = std::make_unique<Statement>(db.db_->getHandle(), sql.text);
             slot.inUse = true;
-            cached_ = true;
+            slot_ = &slot;
             statement_ = slot.statement.get();
             statement_->reset();
             statement_->clearBindings();
         } else {
-            own_ = std::make_unique<SQLite::Statement>(*db.db_, sql.text);
+            own_ = std::make_unique<Statement>(db.db_->getHandle(), sql.text);
             statement_ = own_.get();
         }
         int index = 1;
         for (const auto& v : values) v.bind(*statement_, index++);
     } catch (const SQLite::Exception& e) {
-        if (cached_) {
-            auto& slot = db.cache_[sql.text];
-            slot.inUse = false;
-            slot.statement.reset();
+        if (slot_) {
+            slot_->inUse = false;
+            slot_->statement.reset();
         }
-        fail(e, sql);
+        db.failed(e, sql);
     }
 }
 
 Database::Use::~Use() {
-    if (!cached_) return;
-    try {
-        statement_->reset();
-    } catch (const SQLite::Exception&) {
-        // The statement failed already; the failure was raised where it happened.
-    }
-    for (auto& [text, slot] : db_.cache_)
-        if (slot.statement.get() == statement_) slot.inUse = false;
+    if (!slot_) return;
+    // A statement that failed keeps its failure in the reset's result, which was raised already.
+    statement_->reset();
+    slot_->inUse = false;
 }
 
 void Database::run(Sql sql, std::initializer_list<SqlValue> values) {
     Use use(*this, sql, values);
     try {
-        while (use.statement().executeStep()) {
+        while (use.statement().step()) {
         }
     } catch (const SQLite::Exception& e) {
-        fail(e, sql);
+        failed(e, sql);
     }
 }
 
@@ -181,9 +223,9 @@ std::optional<SqlValue> Database::value(Sql sql, std::initializer_list<SqlValue>
     std::optional<SqlValue> result;
     Use use(*this, sql, values);
     try {
-        if (use.statement().executeStep()) result = Row(use.statement()).value(0);
+        if (use.statement().step()) result = Row(use.statement()).value(0);
     } catch (const SQLite::Exception& e) {
-        fail(e, sql);
+        failed(e, sql);
     }
     return result;
 }

@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
+#include <functional>
+#include <future>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -16,6 +18,26 @@
 #include <variant>
 
 namespace platform {
+
+// A prepared statement on the connection. SQLite's own calls read its columns, so that a list of
+// hundreds of thousands of rows pays nothing per value beyond SQLite's work. Failures throw
+// SQLite::Exception with the connection's message.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* text);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* handle() const { return s_; }
+    // Steps to the next row: true while there is one.
+    bool step();
+    void reset();
+    void clearBindings();
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* s_ = nullptr;
+};
 
 // The text of a statement and the source line of the caller that wrote it.
 struct Sql {
@@ -45,7 +67,7 @@ public:
         if (v) *this = SqlValue(*v);
     }
 
-    void bind(SQLite::Statement& statement, int index) const;
+    void bind(Statement& statement, int index) const;
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
     qint64 toInteger() const;
     double toReal() const;
@@ -65,16 +87,16 @@ QString nextDayStart(const QDate& day);
 // One row of a result, read by column number.
 class Row {
 public:
-    explicit Row(SQLite::Statement& statement) : s_(statement) {}
-    bool isNull(int column) const;
-    qint64 integer(int column) const;  // 0 for NULL
-    double real(int column) const;     // 0 for NULL
+    explicit Row(const Statement& statement) : s_(statement.handle()) {}
+    bool isNull(int column) const { return sqlite3_column_type(s_, column) == SQLITE_NULL; }
+    qint64 integer(int column) const { return sqlite3_column_int64(s_, column); }  // 0 for NULL
+    double real(int column) const { return sqlite3_column_double(s_, column); }    // 0 for NULL
     QString text(int column) const;    // empty for NULL
     QDateTime dateTime(int column) const;  // invalid for NULL or text that is no date
     SqlValue value(int column) const;
 
 private:
-    SQLite::Statement& s_;
+    sqlite3_stmt* s_;
 };
 
 class Database {
@@ -90,12 +112,12 @@ public:
     void each(Sql sql, std::initializer_list<SqlValue> values, F&& perRow) {
         Use use(*this, sql, values);
         try {
-            while (use.statement().executeStep()) {
+            while (use.statement().step()) {
                 const Row row(use.statement());
                 perRow(row);
             }
         } catch (const SQLite::Exception& e) {
-            fail(e, sql);
+            failed(e, sql);
         }
     }
     // The first column of the first row, or none when there is no row.
@@ -106,28 +128,69 @@ public:
 
     [[noreturn]] static void fail(const SQLite::Exception& e, const Sql& sql);
 
+    // True while a transaction is open on this connection.
+    bool inTransaction() const;
+    // A second, read-only connection to the same file, for work on another thread. Its failures
+    // are thrown as SQLite::Exception, for the thread that waits for the work to raise.
+    std::unique_ptr<Database> reader() const;
+
 private:
     friend class Transaction;
+    [[noreturn]] void failed(const SQLite::Exception& e, const Sql& sql) const;
+    bool raises_ = true;
+    struct Cached {
+        std::unique_ptr<Statement> statement;
+        bool inUse = false;
+    };
     // A prepared statement for one use: kept prepared for the next use of the same text, unless
     // it is already in use further up the stack.
     class Use {
     public:
         Use(Database& db, const Sql& sql, std::initializer_list<SqlValue> values);
         ~Use();
-        SQLite::Statement& statement() { return *statement_; }
+        Statement& statement() { return *statement_; }
 
     private:
-        Database& db_;
-        SQLite::Statement* statement_ = nullptr;
-        std::unique_ptr<SQLite::Statement> own_;
-        bool cached_ = false;
-    };
-    struct Cached {
-        std::unique_ptr<SQLite::Statement> statement;
-        bool inUse = false;
+        Cached* slot_ = nullptr;
+        Statement* statement_ = nullptr;
+        std::unique_ptr<Statement> own_;
     };
     std::unique_ptr<SQLite::Database> db_;
     std::map<const char*, Cached> cache_;
+};
+
+// Reading that runs on another thread, on a connection of its own, while the caller goes on with
+// this one. `wait` gives the result, or raises the reading's database failure on the caller's
+// thread, through the caller's trap. While this connection holds changes not yet committed,
+// which another connection would not see, the reading runs on this one, inside `wait`.
+template <class T>
+class ReadAside {
+public:
+    ReadAside(Database& db, std::function<T(Database&)> work) : db_(db), work_(std::move(work)) {
+        if (db.inTransaction()) return;
+        reader_ = db.reader();
+        result_ = std::async(std::launch::async, [this] { return work_(*reader_); });
+    }
+    ReadAside(const ReadAside&) = delete;
+    ReadAside& operator=(const ReadAside&) = delete;
+    ~ReadAside() {
+        if (result_.valid()) result_.wait();
+    }
+    // Once only.
+    T wait(Sql where = Sql{""}) {
+        if (!reader_) return work_(db_);
+        try {
+            return result_.get();
+        } catch (const SQLite::Exception& e) {
+            Database::fail(e, where);
+        }
+    }
+
+private:
+    Database& db_;
+    std::function<T(Database&)> work_;
+    std::unique_ptr<Database> reader_;
+    std::future<T> result_;
 };
 
 // A change made of several statements: it rolls back unless committed.

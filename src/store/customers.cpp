@@ -140,21 +140,32 @@ std::vector<OwingBooking> owingBookings(platform::Database& db) {
     return rows;
 }
 
-std::vector<OwingLine> owingLines(platform::Database& db) {
-    std::vector<OwingLine> rows;
+void eachOwingLine(platform::Database& db, core::Id after, core::Id upTo,
+                   const std::function<void(const OwingLine&)>& perLine) {
     // Percentages repeat from line to line: each stored value is read into its exact form once.
     double lastStored = 0;
-    core::Percentage last;
-    db.each("SELECT BookingID, Quantity, Amount, TaxRatePercentage FROM InvoiceLine", {},
+    OwingLine line;
+    db.each("SELECT BookingID, Quantity, Amount, TaxRatePercentage FROM InvoiceLine WHERE ID > ? AND ID <= ?",
+            {after, upTo},
             [&](const platform::Row& r) {
                 const double stored = r.real(3);
                 if (stored != lastStored) {
                     lastStored = stored;
-                    last = core::Percentage::fromDouble(stored);
+                    line.percentage = core::Percentage::fromDouble(stored);
                 }
-                rows.push_back({r.integer(0), r.integer(1), core::Money::fromUnits(r.integer(2)), last});
+                line.booking = r.integer(0);
+                line.quantity = r.integer(1);
+                line.amount = core::Money::fromUnits(r.integer(2));
+                perLine(line);
             });
-    return rows;
+}
+
+core::Id lastInvoiceLineId(platform::Database& db) {
+    return db.value("SELECT COALESCE(MAX(ID), 0) FROM InvoiceLine")->toInteger();
+}
+
+core::Id lastCustomerId(platform::Database& db) {
+    return db.value("SELECT COALESCE(MAX(ID), 0) FROM Customer")->toInteger();
 }
 
 }  // namespace store

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -111,7 +112,13 @@ struct OwingLine {
 };
 // Every booking that names a customer, in the order of its id.
 std::vector<OwingBooking> owingBookings(platform::Database& db);
-// Every invoice line, in the order of the table.
-std::vector<OwingLine> owingLines(platform::Database& db);
+// Calls `perLine` with every invoice line whose id is above `after` and at most `upTo`, in the
+// order of the table.
+void eachOwingLine(platform::Database& db, core::Id after, core::Id upTo,
+                   const std::function<void(const OwingLine&)>& perLine);
+// The highest invoice line id handed out so far, 0 for none.
+core::Id lastInvoiceLineId(platform::Database& db);
+// The highest customer id handed out so far, 0 for none.
+core::Id lastCustomerId(platform::Database& db);
 
 }  // namespace store

@@ -7,6 +7,7 @@
 #include "tours/add_tour_wizard.h"
 #include "tours/tour_dialogs.h"
 #include "widgets/layout.h"
+#include "widgets/wait_cursor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,14 +18,6 @@ namespace tours {
 
 using namespace widgets;
 using errors::on;
-
-namespace {
-// The hourglass while a command works.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-}  // namespace
 
 TourConfigDialog::TourConfigDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
     errors::loadNotice("frmConfigTours", errors::kKindWindow, trapInstanceID);
@@ -158,7 +151,7 @@ void TourConfigDialog::RefreshTourInstances(core::Id SelectID) {
     const core::Id ID = selectedTour().value_or(-1);
     const errors::Trap trap{"frmConfigTours", NAMED(SelectID)};
     trap.locals(NAMED(ID));
-    WaitCursor wait;
+    const WaitCursor wait;
     constexpr Qt::Alignment centre = Qt::AlignCenter;
     constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const auto& regional = ui_.ctx.regional;
@@ -300,7 +293,7 @@ void TourConfigDialog::cmdRemoveDate_Click() {
     if (!ui_.ctx.prompts.yes(tr("Delete tour date? This will also delete any customer reservations associated with it."),
                              core::Buttons::YesNoCancel))
         return;
-    WaitCursor wait;
+    const WaitCursor wait;
     state.giTourConfigID = selected->tour;
     state.giDateConfigID = selected->departure;
     store::removeDeparture(ui_.ctx.db(), selected->departure);

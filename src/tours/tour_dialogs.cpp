@@ -7,6 +7,7 @@
 #include "tours/entry.h"
 #include "tours/recurrence.h"
 #include "widgets/layout.h"
+#include "widgets/wait_cursor.h"
 
 #include <QApplication>
 
@@ -129,16 +130,15 @@ void TourEditDialog::cmdOK_Click() {
         txtUnitPrice->setFocus();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     auto& db = ui_.ctx.db();
     {
+        const widgets::WaitCursor wait;
         platform::Transaction change(db);
         store::updateTour(db, ui_.ctx.state.giTourConfigID,
                           {txtName->text(), *minPeople, *maxPeople, txtNotes->toPlainText(),
                            cboChargePer->currentText(), *price, cboTaxRate->selectedData(1)});
         change.commit();
     }
-    QApplication::restoreOverrideCursor();
     accept();
 }
 

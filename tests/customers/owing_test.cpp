@@ -10,11 +10,7 @@ using core::Money;
 
 struct Owing : test::Fixture {
     test::Bookings b{newDatabase()};
-    Money owed(core::Id customer) {
-        const auto all = customers::amountsOwed(ctx);
-        const auto found = all.find(customer);
-        return found == all.end() ? Money{} : found->second;
-    }
+    Money owed(core::Id customer) { return customers::amountsOwed(ctx).of(customer); }
 };
 
 // What the booking money rule says one booking owes.
@@ -51,6 +47,19 @@ TEST(Owing, EachBookingFollowsTheMoneyRuleAndTheBookingsNet) {
     EXPECT_EQ(f.owed(ann), annOwes);
     EXPECT_EQ(f.owed(bob), Money::fromWhole(20));
     EXPECT_EQ(f.owed(none), Money{});
+}
+
+TEST(Owing, LinesOnBothSidesOfTheSplitAndUncommittedChangesCount) {
+    Owing f;
+    const core::Id ann = f.b.customer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    // Three lines of one booking: the line scan is split in two halves at line 1, so the
+    // booking's lines are summed in both.
+    const core::Id booking = f.b.booking(ann, {});
+    for (int i = 0; i < 3; ++i) f.b.line(booking, 1, 100000, 10);
+    EXPECT_EQ(f.owed(ann), Money::fromWhole(33));
+    platform::Transaction change(f.ctx.db());
+    f.b.line(booking, 1, 100000, 0);
+    EXPECT_EQ(f.owed(ann), Money::fromWhole(43));
 }
 
 TEST(Owing, TheSecondTaxComesFromRowThreeWhileItIsOn) {

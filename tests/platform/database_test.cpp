@@ -72,6 +72,35 @@ TEST(Database, AStatementInUseIsNotReusedUnderneathItself) {
     EXPECT_EQ(inner, 9);
 }
 
+TEST(Database, ReadingAsideSeesWhatTheConnectionSeesAndRaisesHere) {
+    test::Fixture f;
+    auto& db = f.newDatabase();
+    db.run("INSERT INTO Booking (CustomerID) VALUES (7)");
+    const auto bookings = [](platform::Database& on) {
+        return on.value("SELECT COUNT(*) FROM Booking")->toInteger();
+    };
+    platform::ReadAside<qint64> committed(db, bookings);
+    EXPECT_EQ(committed.wait(), 1);
+    {
+        // Inside a change the other connection would not see the new row: the reading stays here.
+        platform::Transaction change(db);
+        db.run("INSERT INTO Booking (CustomerID) VALUES (8)");
+        platform::ReadAside<qint64> uncommitted(db, bookings);
+        EXPECT_EQ(uncommitted.wait(), 2);
+    }
+    const errors::Trap trap{"modMain"};
+    platform::ReadAside<qint64> failing(db, [](platform::Database& on) {
+        return on.value("SELECT COUNT(*) FROM NoSuchTable")->toInteger();
+    });
+    try {
+        failing.wait();
+        FAIL();
+    } catch (const errors::TrappedError& e) {
+        EXPECT_TRUE(e.report().description.contains(QStringLiteral("no such table: NoSuchTable")));
+        EXPECT_EQ(e.report().module, QStringLiteral("modMain"));
+    }
+}
+
 TEST(Database, StoredDatesAreZeroPaddedAndDaysHalfOpen) {
     EXPECT_EQ(platform::storedDateTime(QDateTime(QDate(2005, 3, 7), QTime(9, 5))), QStringLiteral("2005-03-07 09:05:00"));
     EXPECT_EQ(platform::dayStart(QDate(2005, 3, 7)), QStringLiteral("2005-03-07 00:00:00"));
