@@ -342,23 +342,12 @@ void TourManyPage::load() {
 }
 
 bool TourManyPage::store() {
-    auto& prompts = ui_.ctx.prompts;
-    const QDate start = dtStart->value();
-    const QDate end = dtEnd->value();
-    if (end <= start) {
-        prompts.tell(tr("The end date is before or the same as the start date. Please set the end date after the "
-                        "start date to continue."),
-                     core::Icon::Critical);
-        dtStart->setFocus();
-        return false;
-    }
-    const auto recur = readCount(ui_.ctx.regional, prompts, *txtRecur, recurRange());
-    if (!recur) return false;
-    const auto duration = readCount(ui_.ctx.regional, prompts, *txtDuration, durationRange());
-    if (!duration) return false;
+    const auto entry = readRecurrence(ui_.ctx.regional, ui_.ctx.prompts, *dtStart, *dtEnd, *txtRecur, *txtDuration);
+    if (!entry) return false;
     auto& s = ui_.ctx.state;
-    setRecordRecurrence(s, {QDateTime(start, s.WizAdd_Many_Start.time()), QDateTime(end, s.WizAdd_Many_End.time()),
-                            *duration, *recur, lstList->marked()});
+    setRecordRecurrence(s, {QDateTime(entry->start, s.WizAdd_Many_Start.time()),
+                            QDateTime(entry->end, s.WizAdd_Many_End.time()), entry->duration, entry->recurEvery,
+                            lstList->marked()});
     return true;
 }
 

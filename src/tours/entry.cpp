@@ -69,4 +69,24 @@ void fillTaxRates(widgets::ComboBox& box, core::Context& ctx, bool withAddTax) {
                      rate.id);
 }
 
+std::optional<RecurrenceEntry> readRecurrence(const core::Regional& regional, core::Prompter& prompts,
+                                              widgets::DatePicker& start, widgets::DatePicker& end, QLineEdit& recur,
+                                              QLineEdit& duration) {
+    RecurrenceEntry entry{start.value(), end.value(), 0, 0};
+    if (entry.end <= entry.start) {
+        prompts.tell(QObject::tr("The end date is before or the same as the start date. Please set the end date "
+                                 "after the start date to continue."),
+                     core::Icon::Critical);
+        start.setFocus();
+        return std::nullopt;
+    }
+    const auto every = readCount(regional, prompts, recur, recurRange());
+    if (!every) return std::nullopt;
+    const auto days = readCount(regional, prompts, duration, durationRange());
+    if (!days) return std::nullopt;
+    entry.recurEvery = *every;
+    entry.duration = *days;
+    return entry;
+}
+
 }  // namespace tours

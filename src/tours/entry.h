@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/prompts.h"
 #include "core/regional.h"
+#include "widgets/date_picker.h"
 #include "widgets/selection.h"
 
 #include <QLineEdit>
@@ -35,6 +36,18 @@ std::optional<qint64> readCount(const core::Regional& regional, core::Prompter& 
 WholeRange peopleRange();
 WholeRange recurRange();
 WholeRange durationRange();
+
+// The boxes of a weekly recurrence, read and checked: the last day after the first, then the
+// interval and the length. The first refusal's message is shown and none is given.
+struct RecurrenceEntry {
+    QDate start;
+    QDate end;
+    qint64 recurEvery;
+    qint64 duration;
+};
+std::optional<RecurrenceEntry> readRecurrence(const core::Regional& regional, core::Prompter& prompts,
+                                              widgets::DatePicker& start, widgets::DatePicker& end, QLineEdit& recur,
+                                              QLineEdit& duration);
 
 // The charge bases, in the order the boxes list them.
 QStringList chargeBases();

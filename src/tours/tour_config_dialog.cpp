@@ -171,6 +171,16 @@ void TourConfigDialog::RefreshTourInstances(core::Id SelectID) {
     gTourDates->selectRow(SelectTemp);
 }
 
+std::optional<core::Id> TourConfigDialog::tourToConfigure(void (TourConfigDialog::*noTour)()) {
+    const auto tour = selectedTour();
+    if (!tour) {
+        (this->*noTour)();
+        return std::nullopt;
+    }
+    ui_.ctx.state.giTourConfigID = *tour;
+    return tour;
+}
+
 void TourConfigDialog::noTourMessage() {
     ui_.ctx.prompts.tell(tr("No tour has been selected. Please select a tour to continue."), core::Icon::Critical);
 }
@@ -209,12 +219,8 @@ void TourConfigDialog::cmdAdd_Click() {
 void TourConfigDialog::cmdEdit_Click() {
     const errors::Trap trap{"frmConfigTours"};
     auto& state = ui_.ctx.state;
-    const auto tour = selectedTour();
-    if (!tour) {
-        noCommodityMessage();
-        return;
-    }
-    state.giTourConfigID = *tour;
+    const auto tour = tourToConfigure(&TourConfigDialog::noCommodityMessage);
+    if (!tour) return;
     TourEditDialog edit(ui_, this);
     ui_.modal.exec(edit);
     Setup(state.giTourConfigID);
@@ -223,13 +229,8 @@ void TourConfigDialog::cmdEdit_Click() {
 
 void TourConfigDialog::cmdRemove_Click() {
     const errors::Trap trap{"frmConfigTours"};
-    auto& state = ui_.ctx.state;
-    const auto tour = selectedTour();
-    if (!tour) {
-        noCommodityMessage();
-        return;
-    }
-    state.giTourConfigID = *tour;
+    const auto tour = tourToConfigure(&TourConfigDialog::noCommodityMessage);
+    if (!tour) return;
     if (store::departureCount(ui_.ctx.db(), *tour) > 0) {
         ui_.ctx.prompts.tell(tr("Unable to delete tour as it still has tour dates. Please delete the tour dates from "
                                 "this tour to continue."),
@@ -246,12 +247,8 @@ void TourConfigDialog::cmdRemove_Click() {
 void TourConfigDialog::cmdAddDate_Click() {
     const errors::Trap trap{"frmConfigTours"};
     auto& state = ui_.ctx.state;
-    const auto tour = selectedTour();
-    if (!tour) {
-        noTourMessage();
-        return;
-    }
-    state.giTourConfigID = *tour;
+    const auto tour = tourToConfigure(&TourConfigDialog::noTourMessage);
+    if (!tour) return;
     state.giDateConfigID = -1;
     DepartureDialog date(ui_, this);
     ui_.modal.exec(date);
@@ -261,12 +258,8 @@ void TourConfigDialog::cmdAddDate_Click() {
 void TourConfigDialog::cmdAddManyDates_Click() {
     const errors::Trap trap{"frmConfigTours"};
     auto& state = ui_.ctx.state;
-    const auto tour = selectedTour();
-    if (!tour) {
-        noTourMessage();
-        return;
-    }
-    state.giTourConfigID = *tour;
+    const auto tour = tourToConfigure(&TourConfigDialog::noTourMessage);
+    if (!tour) return;
     state.giDateConfigID = *tour;
     RecurringDeparturesDialog many(ui_, this);
     ui_.modal.exec(many);

@@ -55,6 +55,8 @@ protected:
 
 private:
     std::optional<core::Id> selectedTour() const;
+    // The selected tour, put in giTourConfigID; the message `noTour`, and none, without one.
+    std::optional<core::Id> tourToConfigure(void (TourConfigDialog::*noTour)());
     void noTourMessage();
     void noCommodityMessage();
     void noDateMessage();

@@ -198,24 +198,13 @@ void RecurringDeparturesDialog::load() {
 
 void RecurringDeparturesDialog::cmdOK_Click() {
     const errors::Trap trap{"frmAddManyTourDates"};
-    auto& prompts = ui_.ctx.prompts;
-    const QDate start = dtStart->value();
-    const QDate end = dtEnd->value();
-    if (end <= start) {
-        prompts.tell(tr("The end date is before or the same as the start date. Please set the end date after the "
-                        "start date to continue."),
-                     core::Icon::Critical);
-        dtStart->setFocus();
-        return;
-    }
-    const auto recur = readCount(ui_.ctx.regional, prompts, *txtRecur, recurRange());
-    if (!recur) return;
-    const auto duration = readCount(ui_.ctx.regional, prompts, *txtDuration, durationRange());
-    if (!duration) return;
+    const auto entry = readRecurrence(ui_.ctx.regional, ui_.ctx.prompts, *dtStart, *dtEnd, *txtRecur, *txtDuration);
+    if (!entry) return;
     auto& s = ui_.ctx.state;
     auto& db = ui_.ctx.db();
     const core::Id id = s.giDateConfigID;
-    const store::Recurrence r{QDateTime(start, QTime(0, 0)), QDateTime(end, QTime(0, 0)), *duration, *recur, lstList->marked()};
+    const store::Recurrence r{QDateTime(entry->start, QTime(0, 0)), QDateTime(entry->end, QTime(0, 0)), entry->duration,
+                              entry->recurEvery, lstList->marked()};
     platform::Transaction change(db);
     store::storeRecurrence(db, id, r);
     s.WizAdd_TourID = id;
