@@ -4,59 +4,40 @@
 
 namespace errors {
 
-DumpValue DumpValue::scalar(QString text) {
+DumpValue DumpValue::ofKind(Kind kind, QString text) {
     DumpValue v;
-    v.kind = Kind::Scalar;
+    v.kind = kind;
     v.text = std::move(text);
     return v;
 }
 
-DumpValue DumpValue::ofKind(Kind kind) {
-    DumpValue v;
-    v.kind = kind;
-    return v;
-}
-
-DumpValue DumpValue::object(QString typeName) {
-    DumpValue v;
-    v.kind = Kind::Object;
-    v.text = std::move(typeName);
-    return v;
-}
+DumpValue DumpValue::scalar(QString text) { return ofKind(Kind::Scalar, std::move(text)); }
+DumpValue DumpValue::object(QString typeName) { return ofKind(Kind::Object, std::move(typeName)); }
 
 DumpValue DumpValue::collection(std::vector<DumpValue> members) {
-    DumpValue v;
-    v.kind = Kind::Object;
+    DumpValue v = ofKind(Kind::Object);
     v.enumerable = true;
     v.members = std::move(members);
     return v;
 }
 
-DumpValue DumpValue::structure(QString typeName) {
-    DumpValue v;
-    v.kind = Kind::Structure;
-    v.text = std::move(typeName);
-    return v;
-}
+DumpValue DumpValue::structure(QString typeName) { return ofKind(Kind::Structure, std::move(typeName)); }
 
 DumpValue DumpValue::dataObject(bool set) {
-    DumpValue v;
-    v.kind = Kind::DataObject;
+    DumpValue v = ofKind(Kind::DataObject);
     v.dataObjectSet = set;
     return v;
 }
 
 DumpValue DumpValue::array(std::vector<Bound> bounds, std::vector<DumpValue> elements) {
-    DumpValue v;
-    v.kind = Kind::Array;
+    DumpValue v = ofKind(Kind::Array);
     v.bounds = std::move(bounds);
     v.members = std::move(elements);
     return v;
 }
 
 DumpValue DumpValue::unallocatedArray() {
-    DumpValue v;
-    v.kind = Kind::Array;
+    DumpValue v = ofKind(Kind::Array);
     v.allocated = false;
     return v;
 }

@@ -44,7 +44,7 @@ struct DumpValue {
     int error = 0;                   // Unformattable: the error number
 
     static DumpValue scalar(QString text);
-    static DumpValue ofKind(Kind kind);
+    static DumpValue ofKind(Kind kind, QString text = {});
     static DumpValue object(QString typeName);
     static DumpValue collection(std::vector<DumpValue> members);
     static DumpValue structure(QString typeName);
