@@ -163,7 +163,6 @@ std::unique_ptr<Database> Database::reader() const {
         auto handle =
             std::make_unique<SQLite::Database>(db_->getFilename(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
         handle->setBusyTimeout(5000);
-        handle->exec("PRAGMA cache_size = -32768");
         auto reader = std::make_unique<Database>(std::move(handle));
         reader->raises_ = false;
         return reader;
