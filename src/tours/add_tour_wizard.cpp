@@ -276,19 +276,12 @@ void TourIndividualPage::load() {
 }
 
 bool TourIndividualPage::store() {
-    const QDate departure = dtDeparture->value();
-    const QDate back = dtReturn->value();
-    if (back < departure) {
-        ui_.ctx.prompts.tell(tr("The return date is before or the same as the departure date. Please set the return "
-                                "date after the departure date to continue."),
-                             core::Icon::Critical);
-        dtDeparture->setFocus();
-        return false;
-    }
+    const auto days = readDepartureDays(ui_.ctx.prompts, *dtDeparture, *dtReturn);
+    if (!days) return false;
     // The pickers hold days; the time of day is the one the record holds.
     auto& s = ui_.ctx.state;
-    s.WizAdd_Individual_Departure = QDateTime(departure, s.WizAdd_Individual_Departure.time());
-    s.WizAdd_Individual_Return = QDateTime(back, s.WizAdd_Individual_Return.time());
+    s.WizAdd_Individual_Departure = QDateTime(days->departure, s.WizAdd_Individual_Departure.time());
+    s.WizAdd_Individual_Return = QDateTime(days->back, s.WizAdd_Individual_Return.time());
     return true;
 }
 

@@ -69,6 +69,19 @@ void fillTaxRates(widgets::ComboBox& box, core::Context& ctx, bool withAddTax) {
                      rate.id);
 }
 
+std::optional<DepartureDays> readDepartureDays(core::Prompter& prompts, widgets::DatePicker& departure,
+                                               widgets::DatePicker& back) {
+    const DepartureDays days{departure.value(), back.value()};
+    if (days.back < days.departure) {
+        prompts.tell(QObject::tr("The return date is before or the same as the departure date. Please set the "
+                                 "return date after the departure date to continue."),
+                     core::Icon::Critical);
+        departure.setFocus();
+        return std::nullopt;
+    }
+    return days;
+}
+
 std::optional<RecurrenceEntry> readRecurrence(const core::Regional& regional, core::Prompter& prompts,
                                               widgets::DatePicker& start, widgets::DatePicker& end, QLineEdit& recur,
                                               QLineEdit& duration) {

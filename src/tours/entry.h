@@ -37,6 +37,15 @@ WholeRange peopleRange();
 WholeRange recurRange();
 WholeRange durationRange();
 
+// The days of one departure, read and checked: a return before the departure is refused with its
+// message, the focus goes to the departure and none is given. A return on the departure day passes.
+struct DepartureDays {
+    QDate departure;
+    QDate back;
+};
+std::optional<DepartureDays> readDepartureDays(core::Prompter& prompts, widgets::DatePicker& departure,
+                                               widgets::DatePicker& back);
+
 // The boxes of a weekly recurrence, read and checked: the last day after the first, then the
 // interval and the length. The first refusal's message is shown and none is given.
 struct RecurrenceEntry {

@@ -260,15 +260,8 @@ void DepartureDialog::load() {
 
 void DepartureDialog::cmdOK_Click() {
     const errors::Trap trap{"frmAddIndividualTourDate"};
-    const QDate departure = dtDeparture->value();
-    const QDate back = dtReturn->value();
-    if (back < departure) {
-        ui_.ctx.prompts.tell(tr("The return date is before or the same as the departure date. Please set the return "
-                                "date after the departure date to continue."),
-                             core::Icon::Critical);
-        dtDeparture->setFocus();
-        return;
-    }
+    const auto days = readDepartureDays(ui_.ctx.prompts, *dtDeparture, *dtReturn);
+    if (!days) return;
     auto& s = ui_.ctx.state;
     auto& db = ui_.ctx.db();
     if (s.giDateConfigID == -1) {
@@ -278,11 +271,11 @@ void DepartureDialog::cmdOK_Click() {
             return;
         }
         const auto& v = tour->values;
-        s.giDateConfigID = store::addDeparture(db, {QDateTime(departure, QTime(0, 0)), QDateTime(back, QTime(0, 0)), tour->id, v.notes,
-                                                    v.maxPeople, v.minPeople, false, v.chargeForEach, v.unitPrice,
-                                                    tour->commissionId});
+        s.giDateConfigID = store::addDeparture(
+            db, {QDateTime(days->departure, QTime(0, 0)), QDateTime(days->back, QTime(0, 0)), tour->id, v.notes,
+                 v.maxPeople, v.minPeople, false, v.chargeForEach, v.unitPrice, tour->commissionId});
     } else {
-        store::moveDeparture(db, s.giDateConfigID, departure, back);
+        store::moveDeparture(db, s.giDateConfigID, days->departure, days->back);
     }
     accept();
 }
