@@ -53,8 +53,11 @@ void updateTour(platform::Database& db, core::Id id, const TourValues& v) {
     db.run("UPDATE Tour SET Name = ?, MinPeople = ?, MaxPeople = ?, UnitPrice = ?, Notes = ?, ChargeForEach = ?, "
            "TaxRateID = ? WHERE ID = ?",
            {v.name, v.minPeople, v.maxPeople, v.unitPrice, v.notes, v.chargeForEach, v.taxRateId, id});
-    db.run("UPDATE TourInstance SET MinPeople = ?, MaxPeople = ?, UnitPrice = ?, Notes = ?, ChargeForEach = ? "
-           "WHERE TourID = ?",
+    // A departure that carries the values already is left as it is: renaming a tour writes none of
+    // its departures, and a change rewrites only the table pages that hold one to change.
+    db.run("UPDATE TourInstance SET MinPeople = ?1, MaxPeople = ?2, UnitPrice = ?3, Notes = ?4, ChargeForEach = ?5 "
+           "WHERE TourID = ?6 AND (MinPeople IS NOT ?1 OR MaxPeople IS NOT ?2 OR UnitPrice IS NOT ?3 OR "
+           "Notes IS NOT ?4 OR ChargeForEach IS NOT ?5)",
            {v.minPeople, v.maxPeople, v.unitPrice, v.notes, v.chargeForEach, id});
 }
 

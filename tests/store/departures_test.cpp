@@ -72,11 +72,18 @@ TEST(Departures, ListedLatestFirstAndEditingTheTourReachesThemAll) {
     EXPECT_EQ(listed[0].id, longer);
     EXPECT_EQ(listed[1].id, shorter);
 
-    store::updateTour(f.db, f.tour, {QStringLiteral("Harbour"), 4, 30, QStringLiteral("new"),
-                                     QStringLiteral("Per Person per Tour"), core::Money::fromUnits(125'000), 2});
+    // One departure differs only in its notes, which are NULL.
+    f.db.run("UPDATE TourInstance SET MinPeople = 4, MaxPeople = 30, Notes = NULL, UnitPrice = 125000, "
+             "ChargeForEach = 'Per Person per Tour' WHERE ID = ?", {shorter});
+    const store::TourValues edited{QStringLiteral("Harbour"), 4, 30, QStringLiteral("new"),
+                                   QStringLiteral("Per Person per Tour"), core::Money::fromUnits(125'000), 2};
+    store::updateTour(f.db, f.tour, edited);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM TourInstance WHERE MinPeople = 4 AND MaxPeople = 30 AND Notes = 'new' AND "
                       "UnitPrice = 125000 AND ChargeForEach = 'Per Person per Tour'"),
               3);
+    // The same values again rewrite no departure.
+    store::updateTour(f.db, f.tour, edited);
+    EXPECT_EQ(f.count("SELECT changes()"), 0);
 }
 
 TEST(Departures, TheCalendarsDeparturesOfADayRange) {
