@@ -23,8 +23,7 @@ CustomerSearchDialog::CustomerSearchDialog(Ui& ui, QWidget* parent) : QDialog(pa
     txtFirstname->setObjectName(QStringLiteral("txtFirstname"));
     txtLastname = new QLineEdit;
     txtLastname->setObjectName(QStringLiteral("txtLastname"));
-    cmdOK = button(tr("&Start Search"), QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
+    cmdOK = defaultButton(*this, tr("&Start Search"), QStringLiteral("cmdOK"));
     cmdSelect = button(tr("S&elect"), QStringLiteral("cmdSelect"));
     cmdCancel = button(tr("&Close"), QStringLiteral("cmdCancel"));
     gcust = new Grid(QStringLiteral("gcust"));

@@ -31,8 +31,7 @@ FindBookingDialog::FindBookingDialog(Ui& ui, QWidget* parent) : QDialog(parent),
     }
     on(chkArrive, &QCheckBox::toggled, this, [this](bool on) { dtArrive->setEnabled(on); });
     on(chkDepart, &QCheckBox::toggled, this, [this](bool on) { dtDepart->setEnabled(on); });
-    cmdOk = button(tr("&Start Search"), QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOk = defaultButton(*this, tr("&Start Search"), QStringLiteral("cmdOk"));
     cmdCancel = button(tr("&Close"), QStringLiteral("cmdCancel"));
     cmdEditCustomer = button(tr("View/Edit Booking"), QStringLiteral("cmdEditCustomer"));
     gres = new Grid(QStringLiteral("gres"));

@@ -32,8 +32,7 @@ InvoiceLineDialog::InvoiceLineDialog(Ui& ui, QWidget* parent) : QDialog(parent),
     for (auto* box : {txtQuantity, txtUnitPrice, txtTaxRatePercentage}) box->setAlignment(Qt::AlignRight);
     for (auto* box : {txtNewItem, txtQuantity, txtUnitPrice, txtTaxRateName, txtTaxRatePercentage})
         box->installEventFilter(this);
-    cmdOk = button(tr("OK"), QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOk = defaultButton(*this, tr("OK"), QStringLiteral("cmdOk"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
 
     auto* fields = form({{tr("Predefined Item:"), cboItemList},

@@ -17,9 +17,7 @@ CustomerDialog::CustomerDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(u
     setWindowTitle(tr("Customer Details"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    cmdOk = new QPushButton(tr("OK"));
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOk = defaultButton(*this, tr("OK"), QStringLiteral("cmdOk"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
     for (auto* b : {cmdOk, cmdCancel}) b->setMinimumWidth(96);
 

@@ -24,9 +24,7 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
     setWindowTitle(tr("Find Customer"));
     setSizeGripEnabled(true);
 
-    cmdOk = new QPushButton(tr("&Start Search"));
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOk = defaultButton(*this, tr("&Start Search"), QStringLiteral("cmdOk"));
     cmdCancel = button(tr("&Close"), QStringLiteral("cmdCancel"));
     cmdCreateCustomer = button(tr("Add Customer"), QStringLiteral("cmdCreateCustomer"));
     cmdEditCustomer = button(tr("View/Edit Customer"), QStringLiteral("cmdEditCustomer"));

@@ -62,9 +62,7 @@ AboutDialog::AboutDialog(core::Context& ctx, QWidget* parent) : QDialog(parent),
     fine.setPointSizeF(fine.pointSizeF() * 0.9);
     lblDisclaimer->setFont(fine);
 
-    cmdOK = new QPushButton(tr("OK"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
+    cmdOK = defaultButton(*this, tr("OK"), QStringLiteral("cmdOK"));
     cmdSysInfo = new QPushButton(tr("&System Info..."));
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setAutoDefault(false);

@@ -49,9 +49,7 @@ TipDialog::TipDialog(core::Context& ctx, QWidget* parent) : QDialog(parent), ctx
     cmdNextTip = new QPushButton(tr("&Next Tip"));
     cmdNextTip->setObjectName(QStringLiteral("cmdNextTip"));
     cmdNextTip->setAutoDefault(false);
-    cmdOK = new QPushButton(tr("OK"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
+    cmdOK = defaultButton(*this, tr("OK"), QStringLiteral("cmdOK"));
 
     setLayout(column({paper, row({chkLoadTipsAtStartup, Stretch{}, cmdNextTip, cmdOK})}));
     setFixedSize(540, 310);

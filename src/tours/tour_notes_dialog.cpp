@@ -34,9 +34,7 @@ TourNotesDialog::TourNotesDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_
     Label1_0 = new QLabel(literal(singular + tr(" Notes:")));
     Label1_0->setObjectName(QStringLiteral("Label1_0"));
     Label1_0->setBuddy(txtNotes);
-    cmdOk = new QPushButton(tr("Close"));
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    cmdOk = defaultButton(*this, tr("Close"), QStringLiteral("cmdOk"));
     cmdOk->setMinimumWidth(96);
     auto* rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);

@@ -70,6 +70,14 @@ QPushButton* button(const QString& text, const QString& name) {
     return b;
 }
 
+QPushButton* defaultButton(QDialog& dialog, const QString& text, const QString& name) {
+    auto* b = new QPushButton(text, &dialog);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setDefault(true);
+    return b;
+}
+
 void tabOrder(std::initializer_list<QWidget*> widgets) {
     QWidget* previous = nullptr;
     for (QWidget* w : widgets) {

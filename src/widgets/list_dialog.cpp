@@ -164,9 +164,7 @@ EditDialog::EditDialog(Ui& ui, const QString& objectName, const QString& caption
         txtName = new QLineEdit;
         txtName->setObjectName(QStringLiteral("txtName"));
     }
-    cmdOK = new QPushButton(tr("OK"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
+    cmdOK = defaultButton(*this, tr("OK"), QStringLiteral("cmdOK"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
     on(cmdOK, &QPushButton::clicked, this, &EditDialog::cmdOK_Click);
     on(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });

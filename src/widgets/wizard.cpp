@@ -24,9 +24,7 @@ WizardPage::WizardPage(Ui& ui, WizardFlow flow, const QString& objectName, const
     picWizard->setAlignment(Qt::AlignTop);
     picWizard->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     cmdBack = button(tr("&Back"), QStringLiteral("cmdBack"));
-    cmdNext = new QPushButton(tr("&Next"));
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext->setDefault(true);
+    cmdNext = defaultButton(*this, tr("&Next"), QStringLiteral("cmdNext"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
     for (auto* b : {cmdBack, cmdNext, cmdCancel}) b->setMinimumWidth(90);
     on(cmdNext, &QPushButton::clicked, this, &WizardPage::cmdNext_Click);

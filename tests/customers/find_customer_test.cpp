@@ -56,6 +56,21 @@ TEST(FindCustomer, SearchesWhatWasTypedAndGrowsOnce) {
     EXPECT_EQ(d.result(), 0);
 }
 
+TEST(FindCustomer, EnterSearchesAfterTheFocusHasBeenOnAButton) {
+    Find f;
+    f.b.customer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    customers::FindCustomer d(f.ui, f.commands);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.cmdOk->setFocus();
+    d.cmdCancel->setFocus();
+    d.contact.txtLastname->setFocus();
+    d.contact.txtLastname->setText(QStringLiteral("Lee"));
+    QTest::keyClick(d.contact.txtLastname, Qt::Key_Return);
+    EXPECT_EQ(f.found(d), QStringList{"Ann Lee"});
+}
+
 TEST(FindCustomer, DeletionRefusesFutureBookingsAndAsksForPastOnes) {
     Find f;
     const QDate today = kNow.date();
