@@ -5,6 +5,7 @@
 #include "widgets/layout.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 
 namespace widgets {
 
@@ -64,6 +65,14 @@ void WizardPage::cmdBack_Click() {
     const errors::Trap trap{name_.constData()};
     flow_.screen -= backStep();
     accept();
+}
+
+void WizardPage::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        cmdCancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void WizardPage::cmdCancel_Click() {

@@ -47,6 +47,8 @@ protected:
     virtual bool store() { return true; }
     // How far Back goes.
     virtual int backStep() const { return 1; }
+    // Escape presses Cancel: it ends the wizard, where closing the window only shows the page again.
+    void keyPressEvent(QKeyEvent* event) override;
 
     Ui& ui_;
     WizardFlow flow_;

@@ -4,6 +4,8 @@
 #include "support/fixture.h"
 #include "tours/add_tour_wizard.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,7 +197,8 @@ TEST(AddTourWizard, CancelWritesNothingAndNoDatesMakesNone) {
         p.txtTaxPercentage->setText(QStringLiteral("5"));
         p.cmdNext->click();
     });
-    f.page<TourDatesPage>("frmWizAdd_TourDates", [](auto& p) { p.cmdCancel->click(); });
+    // Escape is Cancel.
+    f.page<TourDatesPage>("frmWizAdd_TourDates", [](auto& p) { QTest::keyClick(&p, Qt::Key_Escape); });
     EXPECT_FALSE(AddTourWizard(f.ui).run());
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Tour"), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM TaxRate"), 3);
