@@ -1,7 +1,8 @@
 #pragma once
-// The one connection to the database file, and the few helpers that run a statement with its
-// values and walk its rows. Every failure of the database is raised through the error trap, with
-// the line of the statement that the caller wrote.
+// The program's connection to the database file, and the few helpers that run a statement with
+// its values and walk its rows; a long list may also be read aside, on a second connection and
+// thread of its own. Every failure of the database is raised through the error trap, with the line
+// of the statement that the caller wrote.
 
 #include <QDateTime>
 #include <QString>
