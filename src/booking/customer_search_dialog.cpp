@@ -23,7 +23,7 @@ CustomerSearchDialog::CustomerSearchDialog(Ui& ui, QWidget* parent) : QDialog(pa
     txtFirstname->setObjectName(QStringLiteral("txtFirstname"));
     txtLastname = new QLineEdit;
     txtLastname->setObjectName(QStringLiteral("txtLastname"));
-    cmdOK = defaultButton(*this, tr("&Start Search"), QStringLiteral("cmdOK"));
+    cmdOK = button(tr("&Start Search"), QStringLiteral("cmdOK"));
     cmdSelect = button(tr("S&elect"), QStringLiteral("cmdSelect"));
     cmdCancel = button(tr("&Close"), QStringLiteral("cmdCancel"));
     gcust = new Grid(QStringLiteral("gcust"));
@@ -35,6 +35,7 @@ CustomerSearchDialog::CustomerSearchDialog(Ui& ui, QWidget* parent) : QDialog(pa
     auto* results = new QLabel(tr("Search Results:"));
     results->setBuddy(gcust);
     setLayout(column({row({first, txtFirstname, last, txtLastname, cmdOK}), results, gcust, buttons({cmdSelect, cmdCancel})}));
+    makeDefault(cmdOK);
     resize(640, 420);
 
     on(cmdOK, &QPushButton::clicked, this, [this] { RefreshCustomerScreen(1, 0); });

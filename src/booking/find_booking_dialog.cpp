@@ -31,7 +31,7 @@ FindBookingDialog::FindBookingDialog(Ui& ui, QWidget* parent) : QDialog(parent),
     }
     on(chkArrive, &QCheckBox::toggled, this, [this](bool on) { dtArrive->setEnabled(on); });
     on(chkDepart, &QCheckBox::toggled, this, [this](bool on) { dtDepart->setEnabled(on); });
-    cmdOk = defaultButton(*this, tr("&Start Search"), QStringLiteral("cmdOk"));
+    cmdOk = button(tr("&Start Search"), QStringLiteral("cmdOk"));
     cmdCancel = button(tr("&Close"), QStringLiteral("cmdCancel"));
     cmdEditCustomer = button(tr("View/Edit Booking"), QStringLiteral("cmdEditCustomer"));
     gres = new Grid(QStringLiteral("gres"));
@@ -56,6 +56,7 @@ FindBookingDialog::FindBookingDialog(Ui& ui, QWidget* parent) : QDialog(parent),
     criteria->addWidget(dtDepart, 1, 1);
     criteria->setColumnStretch(2, 1);
     setLayout(row({column({criteria, gres, row({lblTotal, lblTotalCustomers, Stretch{}})}), picBut}));
+    makeDefault(cmdOk);
     // Until the first search only the criteria and the first two buttons show.
     for (QWidget* w : {static_cast<QWidget*>(gres), static_cast<QWidget*>(lblTotal),
                        static_cast<QWidget*>(lblTotalCustomers), static_cast<QWidget*>(cmdEditCustomer)})

@@ -32,7 +32,7 @@ InvoiceLineDialog::InvoiceLineDialog(Ui& ui, QWidget* parent) : QDialog(parent),
     for (auto* box : {txtQuantity, txtUnitPrice, txtTaxRatePercentage}) box->setAlignment(Qt::AlignRight);
     for (auto* box : {txtNewItem, txtQuantity, txtUnitPrice, txtTaxRateName, txtTaxRatePercentage})
         box->installEventFilter(this);
-    cmdOk = defaultButton(*this, tr("OK"), QStringLiteral("cmdOk"));
+    cmdOk = button(tr("OK"), QStringLiteral("cmdOk"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
 
     auto* fields = form({{tr("Predefined Item:"), cboItemList},
@@ -48,6 +48,7 @@ InvoiceLineDialog::InvoiceLineDialog(Ui& ui, QWidget* parent) : QDialog(parent),
     fields->addRow(percentLabel, percentRow);
     setLayout(column({instructions(tr("Select a predefined item to add or enter the details of a new item.")), fields,
                       buttons({cmdOk, cmdCancel})}));
+    makeDefault(cmdOk);
     setMinimumWidth(420);
     txtNewItem->setEnabled(false);
     txtTaxRateName->setEnabled(false);

@@ -17,7 +17,7 @@ CustomerDialog::CustomerDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(u
     setWindowTitle(tr("Customer Details"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    cmdOk = defaultButton(*this, tr("OK"), QStringLiteral("cmdOk"));
+    cmdOk = button(tr("OK"), QStringLiteral("cmdOk"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
     for (auto* b : {cmdOk, cmdCancel}) b->setMinimumWidth(96);
 
@@ -34,6 +34,7 @@ CustomerDialog::CustomerDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(u
     emailLabel->setBuddy(contact.txtEmail);
     details->addRow(emailLabel, row({contact.txtEmail, lblEmail}));
     setLayout(column({contact.namesAbove(), details, Stretch{}, buttons({cmdOk, cmdCancel})}));
+    makeDefault(cmdOk);
     lblPostCode = static_cast<QLabel*>(details->labelForField(contact.txtPostcode));
     setMinimumWidth(400);
     setFixedSize(sizeHint().expandedTo(minimumSize()));

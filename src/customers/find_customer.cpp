@@ -24,7 +24,7 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
     setWindowTitle(tr("Find Customer"));
     setSizeGripEnabled(true);
 
-    cmdOk = defaultButton(*this, tr("&Start Search"), QStringLiteral("cmdOk"));
+    cmdOk = button(tr("&Start Search"), QStringLiteral("cmdOk"));
     cmdCancel = button(tr("&Close"), QStringLiteral("cmdCancel"));
     cmdCreateCustomer = button(tr("Add Customer"), QStringLiteral("cmdCreateCustomer"));
     cmdEditCustomer = button(tr("View/Edit Customer"), QStringLiteral("cmdEditCustomer"));
@@ -59,6 +59,7 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
     picResults->hide();
 
     setLayout(row({column({contact.namesAbove(), boxes, picResults}), picBut}));
+    makeDefault(cmdOk);
     tabOrder(contact.tabChain());
 
     errors::on(cmdOk, &QPushButton::clicked, this, &FindCustomer::cmdOK_Click);

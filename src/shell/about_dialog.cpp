@@ -62,7 +62,7 @@ AboutDialog::AboutDialog(core::Context& ctx, QWidget* parent) : QDialog(parent),
     fine.setPointSizeF(fine.pointSizeF() * 0.9);
     lblDisclaimer->setFont(fine);
 
-    cmdOK = defaultButton(*this, tr("OK"), QStringLiteral("cmdOK"));
+    cmdOK = button(tr("OK"), QStringLiteral("cmdOK"));
     cmdSysInfo = new QPushButton(tr("&System Info..."));
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setAutoDefault(false);
@@ -74,6 +74,7 @@ AboutDialog::AboutDialog(core::Context& ctx, QWidget* parent) : QDialog(parent),
         rule(QStringLiteral("Line1_0")),
         row({lblDisclaimer, Space{16}, column({cmdOK, cmdSysInfo, Stretch{}})}),
     }));
+    makeDefault(cmdOK);
     for (auto* b : {cmdOK, cmdSysInfo}) {
         b->setMinimumWidth(120);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

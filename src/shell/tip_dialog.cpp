@@ -49,9 +49,10 @@ TipDialog::TipDialog(core::Context& ctx, QWidget* parent) : QDialog(parent), ctx
     cmdNextTip = new QPushButton(tr("&Next Tip"));
     cmdNextTip->setObjectName(QStringLiteral("cmdNextTip"));
     cmdNextTip->setAutoDefault(false);
-    cmdOK = defaultButton(*this, tr("OK"), QStringLiteral("cmdOK"));
+    cmdOK = button(tr("OK"), QStringLiteral("cmdOK"));
 
     setLayout(column({paper, row({chkLoadTipsAtStartup, Stretch{}, cmdNextTip, cmdOK})}));
+    makeDefault(cmdOK);
     setFixedSize(540, 310);
 
     on(chkLoadTipsAtStartup, &QCheckBox::toggled, this, &TipDialog::chkLoadTipsAtStartup_Click);

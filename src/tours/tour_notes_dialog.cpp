@@ -34,12 +34,13 @@ TourNotesDialog::TourNotesDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_
     Label1_0 = new QLabel(literal(singular + tr(" Notes:")));
     Label1_0->setObjectName(QStringLiteral("Label1_0"));
     Label1_0->setBuddy(txtNotes);
-    cmdOk = defaultButton(*this, tr("Close"), QStringLiteral("cmdOk"));
+    cmdOk = button(tr("Close"), QStringLiteral("cmdOk"));
     cmdOk->setMinimumWidth(96);
     auto* rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     setLayout(column({Label1_2, Label1_9, row({lstRooms, Stretch{}}), Label1_0, txtNotes, rule, buttons({cmdOk})}));
+    makeDefault(cmdOk);
     tabOrder({cmdOk, lstRooms, txtNotes});
     on(cmdOk, &QPushButton::clicked, this, [this] { accept(); });
     on(lstRooms, &ComboBox::clicked, this, &TourNotesDialog::lstRooms_Click);

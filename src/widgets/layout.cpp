@@ -70,12 +70,10 @@ QPushButton* button(const QString& text, const QString& name) {
     return b;
 }
 
-QPushButton* defaultButton(QDialog& dialog, const QString& text, const QString& name) {
-    auto* b = new QPushButton(text, &dialog);
-    b->setObjectName(name);
+void makeDefault(QPushButton* b) {
+    Q_ASSERT(qobject_cast<QDialog*>(b->window()));
     b->setAutoDefault(false);
     b->setDefault(true);
-    return b;
 }
 
 void tabOrder(std::initializer_list<QWidget*> widgets) {

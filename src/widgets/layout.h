@@ -53,10 +53,10 @@ QLabel* instructions(const QString& text, const QString& name = {});
 
 // A push button that Enter does not press unless it is the dialog's default.
 QPushButton* button(const QString& text, const QString& name);
-// The dialog's default button, which Enter presses wherever the focus is. It is the dialog's child
-// from the start: a button made default before it belongs to the dialog loses that for good as
-// soon as another button has had the focus.
-QPushButton* defaultButton(QDialog& dialog, const QString& text, const QString& name);
+// Makes `b` the default button of the dialog it is laid out in, which Enter presses wherever the
+// focus is. Call it once the button belongs to the dialog: a button made default before that is
+// not the dialog's own default, and loses the part at the first change of focus.
+void makeDefault(QPushButton* b);
 
 // A label whose text is shown as it stands (no markup, no access key).
 QLabel* plainLabel(const QString& text, const QString& name = {});

@@ -164,7 +164,7 @@ EditDialog::EditDialog(Ui& ui, const QString& objectName, const QString& caption
         txtName = new QLineEdit;
         txtName->setObjectName(QStringLiteral("txtName"));
     }
-    cmdOK = defaultButton(*this, tr("OK"), QStringLiteral("cmdOK"));
+    cmdOK = button(tr("OK"), QStringLiteral("cmdOK"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
     on(cmdOK, &QPushButton::clicked, this, &EditDialog::cmdOK_Click);
     on(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -184,6 +184,7 @@ void EditDialog::build(const QString& text, QList<QPair<QString, QWidget*>> fiel
     first_ = txtName ? static_cast<QWidget*>(txtName) : fields.isEmpty() ? nullptr : fields.front().second;
     for (auto* b : {cmdOK, cmdCancel}) b->setMinimumWidth(96);
     setLayout(column({instructions(text, QStringLiteral("lblInstructions")), layout, Stretch{}, buttons({cmdOK, cmdCancel})}));
+    makeDefault(cmdOK);
     setMinimumWidth(420);
 }
 

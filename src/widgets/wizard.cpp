@@ -25,7 +25,7 @@ WizardPage::WizardPage(Ui& ui, WizardFlow flow, const QString& objectName, const
     picWizard->setAlignment(Qt::AlignTop);
     picWizard->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     cmdBack = button(tr("&Back"), QStringLiteral("cmdBack"));
-    cmdNext = defaultButton(*this, tr("&Next"), QStringLiteral("cmdNext"));
+    cmdNext = button(tr("&Next"), QStringLiteral("cmdNext"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
     for (auto* b : {cmdBack, cmdNext, cmdCancel}) b->setMinimumWidth(90);
     on(cmdNext, &QPushButton::clicked, this, &WizardPage::cmdNext_Click);
@@ -51,6 +51,7 @@ void WizardPage::build(const QString& message, QLayout* fields, bool heading) {
         rule,
         row({Stretch{}, cmdBack, cmdNext, Space{12}, cmdCancel}),
     }));
+    makeDefault(cmdNext);
     setFixedSize(QSize(620, 400).expandedTo(sizeHint()));
 }
 

@@ -416,6 +416,15 @@ TEST(BookingView, TheCustomerSearchFindsWhatWasTyped) {
     EXPECT_EQ(c.contact.txtFirstname->text(), QStringLiteral("Zed"));
 }
 
+TEST(BookingView, TheCustomerSearchTabsFromTheNamesToStartSearch) {
+    test::Booking f;
+    booking::CustomerSearchDialog d(f.ui);
+    std::vector<QWidget*> order;
+    for (QWidget* w = d.nextInFocusChain(); w != &d && order.size() < 4; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) order.push_back(w);
+    EXPECT_EQ(order, (std::vector<QWidget*>{d.txtFirstname, d.txtLastname, d.cmdOK, d.gcust}));
+}
+
 TEST(BookingView, FindBookingLooksAtTheDeparturesAndOpensAtStepZero) {
     test::Booking f;
     auto& db = f.ctx.db();

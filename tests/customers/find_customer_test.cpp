@@ -3,6 +3,7 @@
 #include "customers/find_customer.h"
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,7 @@ TEST(FindCustomer, EnterSearchesAfterTheFocusHasBeenOnAButton) {
     d.show();
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(QApplication::focusWidget(), d.contact.txtFirstname);  // the first box in the tab order
     d.cmdOk->setFocus();
     d.cmdCancel->setFocus();
     d.contact.txtLastname->setFocus();
