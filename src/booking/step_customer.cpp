@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QRegularExpression>
 
 #include <climits>
 
@@ -201,7 +202,7 @@ bool CustomerStep::check() {
     auto& ctx = ui_.ctx;
     const core::Id booking = ctx.state.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(booking)};
-    if (!ctx.regional.normalisedNumber(txtNoAdults->text())) txtNoAdults->setText(QStringLiteral("0"));
+    if (!txtNoAdults->text().contains(QRegularExpression(QStringLiteral("[0-9]")))) txtNoAdults->setText(QStringLiteral("0"));
     const QString refusal = tr("One or more tours selected don't have enough spaces left. To add more guests first "
                                "increase the number of available guests on the tour.");
     const auto guests = guestCount(txtNoAdults->text());

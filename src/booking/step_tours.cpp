@@ -23,7 +23,7 @@ ToursStep::ToursStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     toLabel->setBuddy(dtTourTo);
     setLayout(column({Label1_3, row({fromLabel, dtTourFrom, toLabel, dtTourTo, Stretch{}}), Label1_5, lstTours}));
     for (auto* picker : {dtTourFrom, dtTourTo})
-        errors::on(picker, &QDateEdit::dateChanged, this, [this] { emit rangeChanged(); });
+        errors::on(picker, &widgets::DatePicker::dateChanged, this, [this] { emit rangeChanged(); });
 }
 
 void ToursStep::setRange(const QDate& from, const QDate& to) {

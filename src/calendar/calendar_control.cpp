@@ -106,7 +106,7 @@ CalendarControl::CalendarControl(Ui& ui, QWidget* parent) : QWidget(parent), ui_
     on(cmdDayDown, &QToolButton::clicked, this, [this] { ScrollDate->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
     on(ScrollDate, &QScrollBar::valueChanged, this, &CalendarControl::ScrollDate_Change);
     on(HScroll, &QScrollBar::valueChanged, this, [this] { scheduleRefresh(); });
-    on(DTPicker1, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+    on(DTPicker1, &widgets::DatePicker::dateChanged, this, [this](const QDate& date) {
         const errors::Trap trap{"Calendar", {}, "DTPicker1_Change"};
         dtDate = date;
         scheduleRefresh();

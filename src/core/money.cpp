@@ -77,7 +77,9 @@ std::optional<qint64> parseScaled(QStringView text, int scale) {
     __int128 scaleFactor = 1;
     for (int i = 0; i < scale; ++i) scaleFactor *= 10;
     const __int128 scaled = value * scaleFactor;
-    const __int128 result = divideHalfEven(negative ? -scaled : scaled, divisor);
+    // A text too large for the form is no value of it, never an overflow.
+    const __int128 result = halfEvenQuotient<__int128>(negative ? -scaled : scaled, divisor);
+    if (result > INT64_MAX || result < INT64_MIN) return std::nullopt;
     return static_cast<qint64>(result);
 }
 

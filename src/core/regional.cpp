@@ -1,5 +1,8 @@
 #include "core/regional.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace core {
 
 namespace {
@@ -59,10 +62,96 @@ QString Regional::dateTimeText(const QDateTime& at, const QString& pattern) cons
     return at.isValid() ? locale_.toString(at, pattern) : QString();
 }
 
-std::optional<QDate> Regional::parseDate(const QString& text) const {
-    const QDate d = locale_.toDate(text.trimmed(), dateFormat_);
-    if (d.isValid()) return d;
-    return std::nullopt;
+std::optional<QDate> Regional::parseDate(const QString& text, const QString& format) const {
+    const QString f = format.isEmpty() ? dateFormat_ : format;
+    // The order of the day, month and year fields in the format, weekdays left out.
+    QString order;
+    for (qsizetype i = 0; i < f.size();) {
+        const QChar c = f[i];
+        qsizetype n = 1;
+        while (i + n < f.size() && f[i + n] == c) ++n;
+        if (c == QLatin1Char('d') && n <= 2) order += QLatin1Char('d');
+        else if (c == QLatin1Char('M')) order += QLatin1Char('M');
+        else if (c == QLatin1Char('y')) order += QLatin1Char('y');
+        else if (c == QLatin1Char('\'')) {  // quoted text in the format
+            const qsizetype end = f.indexOf(QLatin1Char('\''), i + 1);
+            n = end < 0 ? f.size() - i : end - i + 1;
+        }
+        i += n;
+    }
+    if (order.size() != 3 || !order.contains(QLatin1Char('d')) || !order.contains(QLatin1Char('M')) ||
+        !order.contains(QLatin1Char('y')))
+        return std::nullopt;
+
+    struct Token {
+        QString text;
+        bool digits;
+    };
+    std::vector<Token> tokens;
+    const QString t = text.trimmed();
+    for (qsizetype i = 0; i < t.size();) {
+        const QChar c = t[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            qsizetype j = i;
+            while (j < t.size() && t[j].isDigit() && t[j].unicode() < 128) ++j;
+            tokens.push_back({t.mid(i, j - i), true});
+            i = j;
+        } else if (c.isLetter()) {
+            qsizetype j = i;
+            while (j < t.size() && t[j].isLetter()) ++j;
+            tokens.push_back({t.mid(i, j - i), false});
+            i = j;
+        } else if (c.isSpace() || c.isPunct() || c == QChar(0x00A0) || c == QChar(0x202F)) {
+            ++i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const auto sameWord = [](const QString& a, const QString& b) {
+        QString x = b;
+        if (x.endsWith(QLatin1Char('.'))) x.chop(1);
+        return !x.isEmpty() && a.compare(x, Qt::CaseInsensitive) == 0;
+    };
+    // A weekday's name is passed over.
+    std::erase_if(tokens, [&](const Token& token) {
+        if (token.digits) return false;
+        for (int d = 1; d <= 7; ++d)
+            for (auto form : {QLocale::LongFormat, QLocale::ShortFormat})
+                if (sameWord(token.text, locale_.dayName(d, form)) || sameWord(token.text, locale_.standaloneDayName(d, form)))
+                    return true;
+        return false;
+    });
+    if (tokens.size() != 3) return std::nullopt;
+    int day = 0, month = 0, year = 0;
+    for (int k = 0; k < 3; ++k) {
+        const Token& token = tokens[static_cast<size_t>(k)];
+        switch (order[k].toLatin1()) {
+            case 'd':
+                if (!token.digits || token.text.size() > 2) return std::nullopt;
+                day = token.text.toInt();
+                break;
+            case 'y':
+                if (!token.digits || token.text.size() != 4) return std::nullopt;
+                year = token.text.toInt();
+                break;
+            case 'M':
+                if (token.digits) {
+                    if (token.text.size() > 2) return std::nullopt;
+                    month = token.text.toInt();
+                } else {
+                    for (int m = 1; m <= 12 && month == 0; ++m)
+                        for (auto form : {QLocale::LongFormat, QLocale::ShortFormat})
+                            if (sameWord(token.text, locale_.monthName(m, form)) ||
+                                sameWord(token.text, locale_.standaloneMonthName(m, form)))
+                                month = m;
+                    if (month == 0) return std::nullopt;
+                }
+                break;
+        }
+    }
+    const QDate d(year, month, day);
+    if (!d.isValid()) return std::nullopt;
+    return d;
 }
 
 QString Regional::dayName(int isoWeekday) const { return locale_.dayName(isoWeekday, QLocale::LongFormat); }
@@ -79,6 +168,20 @@ QString Regional::money(Money amount) const {
         for (int i = decimals_; i < 4; ++i) fraction /= 10;
         digits += locale_.decimalPoint() + QString::number(fraction).rightJustified(decimals_, QLatin1Char('0'));
     }
+    return negative ? negativePrefix_ + digits + negativeSuffix_ : prefix_ + digits + suffix_;
+}
+
+QString Regional::price(Money amount) const {
+    const int shown = std::max(decimals_, 0);
+    if (amount.roundedTo(shown) == amount) return money(amount);
+    // More decimals than the currency has: the same form, with up to four.
+    const qint64 units = amount.units();
+    const bool negative = units < 0;
+    const unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(units) : units;
+    QString fraction = QString::number(magnitude % Money::kUnitsPerWhole).rightJustified(4, QLatin1Char('0'));
+    while (fraction.size() > shown && fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
+    const QString digits = locale_.toString(static_cast<qulonglong>(magnitude / Money::kUnitsPerWhole)) +
+                           locale_.decimalPoint() + fraction;
     return negative ? negativePrefix_ + digits + negativeSuffix_ : prefix_ + digits + suffix_;
 }
 
@@ -143,6 +246,10 @@ std::optional<QString> Regional::normalisedNumber(const QString& text) const {
     QString out;
     bool seenPoint = false;
     bool digits = false;
+    // Group separators count only where they group thousands: the first group has one to three
+    // digits, every later one three, and the point or the end follows a whole group.
+    int groupDigits = -1;  // digits since the last separator; -1 before the first separator
+    int leadDigits = 0;    // digits before the first separator
     int i = 0;
     if (s.startsWith(locale_.negativeSign()) || s.startsWith(QLatin1Char('-'))) {
         out += QLatin1Char('-');
@@ -150,23 +257,31 @@ std::optional<QString> Regional::normalisedNumber(const QString& text) const {
     } else if (s.startsWith(QLatin1Char('+'))) {
         i = 1;
     }
+    const auto groupsClosed = [&] { return groupDigits < 0 || groupDigits == 3; };
     for (; i < s.size(); ++i) {
         const QChar c = s[i];
         if (c.isDigit() && c.unicode() < 128) {
             out += c;
             digits = true;
+            if (!seenPoint) {
+                if (groupDigits >= 0) ++groupDigits;
+                else ++leadDigits;
+            }
         } else if (s.mid(i, point.size()) == point && !seenPoint) {
+            if (!groupsClosed()) return std::nullopt;
             out += QLatin1Char('.');
             seenPoint = true;
             i += static_cast<int>(point.size()) - 1;
         } else if (!seenPoint && digits && !group.isEmpty() &&
                    (s.mid(i, group.size()) == group || (isBlank(c) && isBlank(group.front())))) {
+            if (groupDigits < 0 ? leadDigits > 3 : groupDigits != 3) return std::nullopt;
+            groupDigits = 0;
             i += static_cast<int>(group.size()) - 1;
         } else {
             return std::nullopt;
         }
     }
-    if (!digits) return std::nullopt;
+    if (!digits || !groupsClosed()) return std::nullopt;
     return out;
 }
 

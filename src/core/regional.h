@@ -29,13 +29,18 @@ public:
     // A date and time in a fixed pattern of QLocale's letters ("d-MMM-yyyy h:mm AP"), with the
     // regional month names; empty for no date.
     QString dateTimeText(const QDateTime& at, const QString& pattern) const;
-    // A date typed in the regional order; none for text that is no date.
-    std::optional<QDate> parseDate(const QString& text) const;
+    // A date typed in the order of `format` (by default the short form): the day, the month and
+    // a four-digit year, with any separators; the month as a number or by its name, in full or
+    // short, whatever the format shows; a weekday's name is passed over. None for text that is
+    // no date.
+    std::optional<QDate> parseDate(const QString& text, const QString& format = {}) const;
     QString dayName(int isoWeekday) const;  // 1 Monday .. 7 Sunday, in full
 
     // Money in the regional currency form, rounded to the currency's decimals.
     QString money(Money amount) const;
     int currencyDecimals() const { return decimals_; }
+    // A price in the currency form with the currency's decimals, or up to four where it has more.
+    QString price(Money amount) const;
     // Reads what the user typed into a money box: the currency sign, blanks and group separators
     // are allowed, a minus sign or brackets make it negative. None for anything else.
     std::optional<Money> parseMoney(const QString& text) const;

@@ -3,34 +3,8 @@
 #include "store/tax_rates.h"
 #include "tours/recurrence.h"
 
-#include <limits>
 
 namespace tours {
-
-std::optional<qint64> roundedWhole(const core::Regional& regional, const QString& text) {
-    const auto n = regional.normalisedNumber(text);
-    if (!n) return std::nullopt;
-    const bool negative = n->startsWith(QLatin1Char('-'));
-    const QString digits = negative ? n->mid(1) : *n;
-    const qsizetype point = digits.indexOf(QLatin1Char('.'));
-    const QString whole = point < 0 ? digits : digits.left(point);
-    const QString fraction = point < 0 ? QString() : digits.mid(point + 1);
-    bool ok = whole.isEmpty();
-    qint64 value = whole.isEmpty() ? 0 : whole.toLongLong(&ok);
-    if (!ok) return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-    bool up = false;
-    if (!fraction.isEmpty()) {
-        const QChar first = fraction.front();
-        const bool restZero = fraction.mid(1).count(QLatin1Char('0')) == fraction.size() - 1;
-        if (first > QLatin1Char('5')) up = true;
-        else if (first == QLatin1Char('5')) up = !restZero || value % 2 == 1;
-    }
-    if (up) {
-        if (value == std::numeric_limits<qint64>::max()) return negative ? -value : value;
-        ++value;
-    }
-    return negative ? -value : value;
-}
 
 std::optional<qint64> readCount(const core::Regional& regional, core::Prompter& prompts, QLineEdit& box,
                                 const WholeRange& range) {

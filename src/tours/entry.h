@@ -7,6 +7,7 @@
 #include "core/regional.h"
 #include "widgets/date_picker.h"
 #include "widgets/selection.h"
+#include "widgets/typed_boxes.h"
 
 #include <QLineEdit>
 
@@ -14,10 +15,7 @@
 
 namespace tours {
 
-// The whole number a text holds in the regional form, a fraction taken to the nearest whole
-// number and an exact half to the even one (2.5 gives 2, 3.5 gives 4). A number too large for
-// 64 bits gives the largest of its sign. None for text that is no number.
-std::optional<qint64> roundedWhole(const core::Regional& regional, const QString& text);
+using widgets::roundedWhole;
 
 struct WholeRange {
     qint64 low;

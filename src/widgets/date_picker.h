@@ -1,20 +1,47 @@
 #pragma once
-// A date box in the regional short form with four-digit years. Its value is read from the text
-// as it stands, so a half-typed date is never announced and a typed one is never lost.
+// A date box in the regional short form with four-digit years. The date may be typed over the
+// whole box or a part of it, in the form the box shows (the month by its number or its name,
+// where the box shows one), stepped a day at a time with the Up and Down keys, or chosen in the
+// calendar that its button, Alt+Down or F4 opens. Text that is no date is refused, when the
+// screen reads the box, with a message that names its field.
 
-#include "core/regional.h"
+#include "widgets/typed_boxes.h"
 
-#include <QDateEdit>
+#include <QDate>
+
+class QToolButton;
 
 namespace widgets {
 
-class DatePicker : public QDateEdit {
+class DatePicker : public TypedBox {
     Q_OBJECT
 public:
     DatePicker(const QString& name, const core::Regional& regional, QWidget* parent = nullptr);
-    // The date as typed, once the box has read its text.
+    // The date the box holds, once it has read a date typed into it.
     QDate value();
-    void setValue(const QDate& date) { setDate(date); }
+    void setValue(const QDate& date);
+    void setRange(const QDate& low, const QDate& high);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+signals:
+    void dateChanged(const QDate& date);
+
+protected:
+    Reading read(const QString& text) override;
+    bool takePending() override;
+    QString shown() const override;
+    QString noValueText() const override;
+    QString rangeText() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void showCalendar();
+    QToolButton* drop_;
+    QDate value_, pending_;
+    QDate low_{1900, 1, 1}, high_{9999, 12, 31};
 };
 
 }  // namespace widgets

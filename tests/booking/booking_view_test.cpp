@@ -32,8 +32,8 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
                       "AND CreditCardExpiry = '' AND CreditCardType = ''"),
               1);
     auto& v = f.view();
-    EXPECT_EQ(v.dtTourFrom->date(), QDate(2026, 12, 29));
-    EXPECT_EQ(v.dtTourTo->date(), QDate(2027, 1, 29));
+    EXPECT_EQ(v.dtTourFrom->value(), QDate(2026, 12, 29));
+    EXPECT_EQ(v.dtTourTo->value(), QDate(2027, 1, 29));
     EXPECT_TRUE(v.lblStep[0]->font().bold());
     ASSERT_EQ(v.lstTours->count(), 2);
     EXPECT_EQ(v.lstTours->item(0)->text(), QStringLiteral("Harbour Cruise - 1/10/2027 to 1/12/2027 - 8 spaces left"));
@@ -229,8 +229,8 @@ TEST(BookingView, ReopeningTakesTheEarliestStartAndTheLatestEnd) {
                    {booking, june, booking, later});
     f.state.iBookingID = 0;
     f.main.DoEditBooking(booking);
-    EXPECT_EQ(f.view().dtTourFrom->date(), QDate(2027, 6, 1));
-    EXPECT_EQ(f.view().dtTourTo->date(), QDate(2027, 6, 12));
+    EXPECT_EQ(f.view().dtTourFrom->value(), QDate(2027, 6, 1));
+    EXPECT_EQ(f.view().dtTourTo->value(), QDate(2027, 6, 12));
     EXPECT_EQ(f.view().lstTours->count(), 2);
     EXPECT_EQ(f.view().lstTours->selectedItems().size(), 2);
 }
