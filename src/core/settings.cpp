@@ -59,6 +59,47 @@ void Settings::setOption(const QString& key, const QString& value) {
     store_.set(executable_, QString::fromLatin1(kOptions), key, value);
 }
 
+QString Settings::read(Section section, const QString& key, const QString& fallback) const {
+    return section == Section::Config ? text(key, fallback) : option(key, fallback);
+}
+
+bool Settings::has(Section section, const QString& key) const {
+    return section == Section::Config ? contains(key)
+                                      : store_.contains(executable_, QString::fromLatin1(kOptions), key);
+}
+
+void Settings::write(Section section, const QString& key, const QString& value) {
+    if (section == Section::Config) setText(key, value);
+    else setOption(key, value);
+    for (const auto& listener : listeners_) listener(key);
+}
+
+QString Settings::get(const Setting<QString>& s) const { return read(s.section, s.key, s.fallback); }
+
+bool Settings::get(const Setting<bool>& s) const {
+    const bool fallback = textToBoolean(s.fallback).value_or(false);
+    return textToBoolean(read(s.section, s.key, s.fallback)).value_or(fallback);
+}
+
+qint64 Settings::get(const Setting<qint64>& s) const {
+    bool ok = false;
+    const qint64 v = read(s.section, s.key, s.fallback).trimmed().toLongLong(&ok);
+    return ok ? v : s.fallback.toLongLong();
+}
+
+Percentage Settings::get(const Setting<Percentage>& s) const {
+    if (const auto p = Percentage::fromDecimalText(leadingNumberText(read(s.section, s.key, s.fallback)))) return *p;
+    return Percentage::fromDecimalText(leadingNumberText(s.fallback)).value_or(Percentage{});
+}
+
+Money Settings::get(const Setting<Money>& s, const Regional& regional) const {
+    return money(s.key, s.fallback, regional);
+}
+
+CommodityWords commodityWords(const Settings& settings) {
+    return {settings.get(setting::CommoditySingular), settings.get(setting::CommodityPlural)};
+}
+
 std::optional<bool> textToBoolean(const QString& text) {
     const QString t = text.trimmed();
     if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;

@@ -102,11 +102,11 @@ void MainWindow::openDatabase() {
     auto& settings = ui_.ctx.settings;
     auto& state = ui_.ctx.state;
     const QString defaultFolder = ui_.ctx.paths.dataFolder + QLatin1Char('/');
-    QString folder = settings.text(QStringLiteral("DBPath"), defaultFolder);
+    QString folder = settings.get(core::setting::DBPath);
     if (folder.isEmpty()) folder = defaultFolder;
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) {
         folder += QLatin1Char('/');
-        settings.setText(QStringLiteral("DBPath"), folder);
+        settings.set(core::setting::DBPath, folder);
     }
     state.sDBPath = folder;
     trap.locals(NAMED(folder));
@@ -152,7 +152,7 @@ void MainWindow::load() {
     cal->Setup();
     cal->InitHeaders();
     cal->Refresh();
-    cal->bIncludeEndDate = ctx.settings.boolean(QStringLiteral("IncludeEndDate"), false);
+    cal->bIncludeEndDate = ctx.settings.get(core::setting::IncludeEndDate);
 
     bookingView->picBookingCommission->hide();
     menus.mnuCommissions->menuAction()->setVisible(false);
@@ -167,29 +167,31 @@ void MainWindow::load() {
     for (auto* back : bookingView->cmdBack) back->setEnabled(false);
     state.iNoOfNights = 0;
 
-    state.sCostPerNight = ctx.settings.money(QStringLiteral("CostPerNight"), QStringLiteral("123"), ctx.regional);
-    state.dSalesTaxPercentage = ctx.settings.leadingPercentage(QStringLiteral("SalesTaxPercentage"), QStringLiteral("10"));
-    state.dSalesTaxPercentage2 =
-        ctx.settings.leadingPercentage(QStringLiteral("SalesTaxPercentage2"), QStringLiteral("10"));
-
     bookingView->cboPaymentMethod->clear();
     for (const QString& method : store::paymentMethodNames(ctx.db())) bookingView->cboPaymentMethod->addEntry(method);
 
-    const QString tax2 = ctx.settings.text(QStringLiteral("SalesTaxName2"), QStringLiteral("Sales Tax2"));
-    for (auto* label : bookingView->lblSalesTaxName2) label->setText(tax2);
-    const QString tax = ctx.settings.text(QStringLiteral("SalesTaxName"), QStringLiteral("Sales Tax"));
-    for (auto* label : bookingView->lblSalesTaxName) label->setText(tax);
-    bookingView->lblPostCode_0->setText(ctx.settings.text(QStringLiteral("PostCode"), QStringLiteral("Post Code")));
-
-    ctx.salesTax2Enabled = ctx.settings.boolean(QStringLiteral("EnabledSalesTax2"), false);
-    bookingView->showSalesTax2(ctx.salesTax2Enabled);
+    applyTaxLabels();
+    // The labels follow the settings screens' changes.
+    ctx.settings.onChange([this](const QString&) { applyTaxLabels(); });
 
     customersView->cboCustView->select(0);
-    state.gsCommoditySingular = ctx.settings.text(QStringLiteral("CommoditySingular"), QStringLiteral("Tour"));
-    state.gsCommodityPlural = ctx.settings.text(QStringLiteral("CommodityPlural"), QStringLiteral("Tours"));
+    const auto words = core::commodityWords(ctx.settings);
+    state.gsCommoditySingular = words.singular;
+    state.gsCommodityPlural = words.plural;
     UpdateCommodityNameInGUI();
     reportsView->dtReport->setValue(ctx.clock.today());
     state.iAddTourInstanceID = 0;
+}
+
+void MainWindow::applyTaxLabels() {
+    auto& ctx = ui_.ctx;
+    const QString tax2 = ctx.settings.get(core::setting::SalesTaxName2);
+    for (auto* label : bookingView->lblSalesTaxName2) label->setText(tax2);
+    const QString tax = ctx.settings.get(core::setting::SalesTaxName);
+    for (auto* label : bookingView->lblSalesTaxName) label->setText(tax);
+    bookingView->lblPostCode_0->setText(ctx.settings.get(core::setting::PostCode));
+    ctx.salesTax2Enabled = ctx.settings.get(core::setting::EnabledSalesTax2);
+    bookingView->showSalesTax2(ctx.salesTax2Enabled);
 }
 
 void MainWindow::showView(QWidget* view) {

@@ -42,6 +42,8 @@ public:
     void ShowArrivals() override;
     void bringToFront(widgets::View view) override;
     void UpdateCommodityNameInGUI();
+    // The tax names, the post-code label and the second tax's controls, from the settings.
+    void applyTaxLabels();
 
     // Commands
     void mnuReservationsArrivals_Click();

@@ -40,13 +40,13 @@ void Main(widgets::Ui& ui, MainWindow& main) {
     main.load();
     main.showMaximized();
 
-    const qint64 showAtStartup = settings.optionWhole(QStringLiteral("Show Tips at Startup"), 1);
+    const qint64 showAtStartup = settings.get(core::setting::ShowTipsAtStartup);
     trap.locals(NAMED(showAtStartup));
     if (showAtStartup != 0) ui.modal.exec(main.tipDialog().prepare());
 
-    const bool t = settings.boolean(QStringLiteral("FirstRun"), true);
+    const bool t = settings.get(core::setting::FirstRun);
     trap.locals(NAMED(t));
-    settings.setBoolean(QStringLiteral("FirstRun"), false);
+    settings.set(core::setting::FirstRun, false);
     if (t) main.FirstRun();
 
     widgets::LoadGridLayout(*main.customersView->gcust, settings);

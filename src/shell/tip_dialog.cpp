@@ -76,9 +76,9 @@ QDialog& TipDialog::prepare() {
         chkLoadTipsAtStartup->setChecked(false);
     }
     lblTipText->clear();
-    const qint64 show = ctx_.settings.optionWhole(QStringLiteral("Show Tips at Startup"), 1);
+    const qint64 show = ctx_.settings.get(core::setting::ShowTipsAtStartup);
     chkLoadTipsAtStartup->setChecked(show != 0);
-    CurrentTip = ctx_.settings.optionWhole(QStringLiteral("Current Tip"), 1);
+    CurrentTip = ctx_.settings.get(core::setting::CurrentTip);
     const QString file = QDir(ctx_.paths.programFolder).filePath(QString::fromLatin1(kTipsFile));
     if (!LoadTips(file)) {
         lblTipText->setText(tr("That the ") + QString::fromLatin1(kTipsFile) + tr(" file was not found? ") +
@@ -108,7 +108,7 @@ void TipDialog::DoNextTip() {
     const errors::Trap trap{"frmTip"};
     ++CurrentTip;
     if (CurrentTip > Tips.size()) CurrentTip = 1;
-    ctx_.settings.setOption(QStringLiteral("Current Tip"), QString::number(CurrentTip));
+    ctx_.settings.set(core::setting::CurrentTip, CurrentTip);
     DisplayCurrentTip();
 }
 
@@ -121,8 +121,7 @@ void TipDialog::DisplayCurrentTip() {
 
 void TipDialog::chkLoadTipsAtStartup_Click() {
     const errors::Trap trap{"frmTip"};
-    ctx_.settings.setOption(QStringLiteral("Show Tips at Startup"),
-                            chkLoadTipsAtStartup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    ctx_.settings.set(core::setting::ShowTipsAtStartup, chkLoadTipsAtStartup->isChecked() ? 1 : 0);
 }
 
 }  // namespace shell

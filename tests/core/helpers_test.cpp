@@ -50,16 +50,34 @@ TEST(TextHelpers, Conversions) {
     EXPECT_EQ(core::StripTerminator(QString(QChar(0)) + QStringLiteral("abc")), QString());
 }
 
-TEST(Settings, StoredValuesThatDoNotConvertReadAsTheDefault) {
+TEST(Settings, StoredValuesThatDoNotConvertOrFitReadAsTheDefault) {
     test::Fixture f;
-    f.settings.setText(QStringLiteral("FirstRun"), QStringLiteral("abc"));
-    f.settings.setText(QStringLiteral("CostPerNight"), QStringLiteral("lots"));
-    f.settings.setOption(QStringLiteral("Show Tips at Startup"), QString());
-    EXPECT_TRUE(f.settings.boolean(QStringLiteral("FirstRun"), true));
-    EXPECT_EQ(f.settings.money(QStringLiteral("CostPerNight"), QStringLiteral("123"), f.regional),
-              core::Money::fromWhole(123));
-    EXPECT_EQ(f.settings.optionWhole(QStringLiteral("Show Tips at Startup"), 1), 1);
-    EXPECT_EQ(f.settings.leadingPercentage(QStringLiteral("SalesTaxPercentage"), QStringLiteral("7.5%")).micros(), 7'500'000);
+    namespace s = core::setting;
+    // An empty store gives each reader its own default.
+    EXPECT_EQ(f.settings.get(s::SalesTaxName2), QStringLiteral("Sales Tax2"));
+    EXPECT_EQ(f.settings.get(s::SalesTaxName2AtSetUpStart), QStringLiteral("2nd Sales Tax"));
+    EXPECT_EQ(f.settings.get(s::PostCode), QStringLiteral("Post Code"));
+    EXPECT_EQ(f.settings.get(s::PostCodeAfterSetUp), QStringLiteral("Zip Code"));
+    EXPECT_EQ(f.settings.get(s::CostPerNight, f.regional), core::Money::fromWhole(123));
+    EXPECT_EQ(f.settings.get(s::CostPerNightAfterSetUp, f.regional), core::Money::fromWhole(10));
+    EXPECT_EQ(f.settings.get(s::SalesTaxPercentage).micros(), 10'000'000);
+    EXPECT_FALSE(f.settings.get(s::EnabledSalesTax2));
+    EXPECT_TRUE(f.settings.get(s::FirstRun));
+
+    f.settings.setTyped(s::FirstRun, QStringLiteral("abc"));
+    f.settings.setTyped(s::CostPerNight, QStringLiteral("lots"));
+    f.settings.setTyped(s::ShowTipsAtStartup, QString());
+    f.settings.setTyped(s::CurrentTip, QStringLiteral("99999999999999999999"));
+    f.settings.setTyped(s::SalesTaxPercentage2, QStringLiteral("99999999999999999999"));
+    EXPECT_TRUE(f.settings.get(s::FirstRun));
+    EXPECT_EQ(f.settings.get(s::CostPerNight, f.regional), core::Money::fromWhole(123));
+    EXPECT_EQ(f.settings.get(s::ShowTipsAtStartup), 1);
+    EXPECT_EQ(f.settings.get(s::CurrentTip), 1);
+    EXPECT_EQ(f.settings.get(s::SalesTaxPercentage2).micros(), 10'000'000);
+    f.settings.setTyped(s::SalesTaxPercentage, QStringLiteral("7.5%"));
+    EXPECT_EQ(f.settings.get(s::SalesTaxPercentage).micros(), 7'500'000);
+    f.settings.setTyped(s::CostPerNight, QStringLiteral("$1,234.50"));
+    EXPECT_EQ(f.settings.get(s::CostPerNight, f.regional), *core::Money::fromDecimalText(u"1234.5"));
 
     struct Case {
         const char* text;
@@ -72,7 +90,7 @@ TEST(Settings, StoredValuesThatDoNotConvertReadAsTheDefault) {
 
 TEST(Settings, AWrittenValueIsOnTheDiskAtOnce) {
     test::Fixture f;
-    f.settings.setBoolean(QStringLiteral("FirstRun"), false);
+    f.settings.set(core::setting::FirstRun, false);
     platform::SettingsStore other(f.paths.configFolder);
     EXPECT_EQ(other.get(QStringLiteral("Quorvel Pellor"), QStringLiteral("Config"), QStringLiteral("FirstRun"), {}),
               QStringLiteral("False"));

@@ -47,8 +47,12 @@ TEST(MainWindow, AFirstStartMakesTheDatabaseAndShowsTodaysArrivals) {
     EXPECT_EQ(f.main.bookingView->lblPostCode_0->text(), QStringLiteral("Post Code"));
     EXPECT_TRUE(f.main.bookingView->lblSalesTax2->isHidden());
     EXPECT_FALSE(f.ctx.salesTax2Enabled);
-    EXPECT_EQ(f.state.sCostPerNight, core::Money::fromWhole(123));
-    EXPECT_EQ(f.state.dSalesTaxPercentage.micros(), 10'000'000);
+    // A settings screen's change reaches them too.
+    f.settings.set(core::setting::EnabledSalesTax2, true);
+    f.settings.set(core::setting::SalesTaxName, QStringLiteral("GST"));
+    EXPECT_FALSE(f.main.bookingView->lblSalesTax2->isHidden());
+    EXPECT_EQ(f.main.bookingView->lblSalesTaxName[0]->text(), QStringLiteral("GST"));
+    f.settings.set(core::setting::EnabledSalesTax2, false);
     EXPECT_EQ(f.main.bookingView->cboPaymentMethod->count(), 4);
     EXPECT_EQ(f.main.reportsView->lblLabels[52]->text(), QStringLiteral("Monday"));
     EXPECT_EQ(f.main.reportsView->lblLabels[58]->text(), QStringLiteral("Sunday"));
