@@ -34,6 +34,8 @@ protected:
     QString noValueText() const override;
     QString rangeText() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A click puts the cursor where it lands, so that a part of the date can be typed over.
+    void focusInEvent(QFocusEvent* event) override { QLineEdit::focusInEvent(event); }
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -79,8 +79,13 @@ void TypedBox::show(bool changed) {
 
 void TypedBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    // The click that brought the focus would clear a selection made at once.
-    if (!text().isEmpty()) QTimer::singleShot(0, this, [this] { selectAll(); });
+    // The click that brought the focus would clear a selection made at once; what is typed
+    // before the deferred selection is not selected again.
+    if (text().isEmpty()) return;
+    selectAll();
+    QTimer::singleShot(0, this, [this, shownAtFocus = text()] {
+        if (hasFocus() && text() == shownAtFocus && !hasSelectedText()) selectAll();
+    });
 }
 
 void TypedBox::focusOutEvent(QFocusEvent* event) {
