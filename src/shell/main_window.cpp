@@ -115,7 +115,14 @@ void MainWindow::openDatabase() {
     while (directory.size() > 1 && (directory.endsWith(QLatin1Char('/')) || directory.endsWith(QLatin1Char('\\'))))
         directory.chop(1);
     const QString file = QDir(directory).filePath(QStringLiteral("db.sqlite"));
-    if (!QFileInfo::exists(file)) {
+    // A file that cannot be worked on is named and left as it is, before anything is typed.
+    QStringList missing;
+    const auto fileState = store::checkDatabaseFile(file, &missing);
+    if (fileState != store::FileState::Missing && fileState != store::FileState::Usable) {
+        ui_.ctx.prompts.tell(store::fileStateMessage(fileState, file, missing), core::Icon::Critical);
+        errors::endProgram();
+    }
+    if (fileState == store::FileState::Missing) {
         if (QDir::cleanPath(directory) == QDir::cleanPath(ui_.ctx.paths.dataFolder))
             platform::makePrivateFolder(directory);
         if (!QFileInfo(directory).isDir()) errors::raise(76, QStringLiteral("Path not found: ") + directory);
@@ -124,7 +131,9 @@ void MainWindow::openDatabase() {
     ui_.ctx.setDatabase(platform::Database::open(file));
 
     const auto version = store::databaseVersion(ui_.ctx.db());
-    if (version && !version->isNull() && version->toInteger() != 1) {
+    // Only the whole number 1 is this program's version: 1.5 or "1a" is another.
+    const bool one = version && version->toText() == QLatin1String("1");
+    if (version && !version->isNull() && !one) {
         ui_.ctx.prompts.tell(tr("Unable to open database file - expecting version 1, but found version ") +
                                  version->toText(),
                              core::Icon::Critical);

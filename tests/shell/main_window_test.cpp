@@ -106,14 +106,65 @@ TEST(MainWindow, AnEmptyVersionTablePasses) {
     EXPECT_FALSE(test::endsTheRun(f, [&] { f.main.load(); }));
 }
 
-TEST(MainWindow, AMissingTableEndsTheRunThroughTheTrap) {
-    Shell f;
-    f.newDatabase().run("DROP TABLE DatabaseVersion");
-    EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); }));
-    ASSERT_EQ(f.errorTexts.size(), 1u);
-    EXPECT_TRUE(f.errorTexts[0].contains(QStringLiteral("Module: frmMain")));
-    EXPECT_TRUE(f.errorTexts[0].contains(QStringLiteral("Procedure: Form_Load")));
-    EXPECT_TRUE(f.errorTexts[0].contains(QStringLiteral("no such table: DatabaseVersion")));
+TEST(MainWindow, AFileThatCannotBeWorkedOnIsNamedAndLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& file, Shell& f)> make;
+        const char* says;
+    };
+    const auto bytes = [](const QString& file, const QByteArray& content) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    };
+    const Case cases[] = {
+        {"empty", [&](const QString& file, Shell&) { bytes(file, {}); }, "is empty"},
+        {"random bytes", [&](const QString& file, Shell&) { bytes(file, QByteArray(4096, '\x5a')); },
+         "is not a database of this program"},
+        {"cut short",
+         [&](const QString& file, Shell& f) {
+             f.newDatabase().run("INSERT INTO Tour (Name) VALUES ('Harbour')");
+             f.ctx.setDatabase(nullptr);
+             QFile::resize(file, QFileInfo(file).size() / 2);
+         },
+         "is damaged"},
+        {"without its tables",
+         [&](const QString&, Shell& f) {
+             f.newDatabase().run("DROP TABLE DatabaseVersion");
+             f.ctx.setDatabase(nullptr);
+         },
+         "it lacks the tables DatabaseVersion"},
+    };
+    for (const Case& c : cases) {
+        Shell f;
+        QDir().mkpath(f.paths.dataFolder);
+        c.make(f.databaseFile(), f);
+        const QByteArray before = [&] {
+            QFile in(f.databaseFile());
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        }();
+        f.prompts.expect(QStringLiteral("It was not changed."));
+        EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); })) << c.name;
+        ASSERT_EQ(f.prompts.asked.size(), 1u) << c.name;
+        EXPECT_TRUE(f.prompts.asked[0].contains(QDir::toNativeSeparators(f.databaseFile()))) << c.name;
+        EXPECT_TRUE(f.prompts.asked[0].contains(QLatin1String(c.says))) << c.name << ": " << f.prompts.asked[0].toStdString();
+        EXPECT_TRUE(f.errorTexts.empty()) << c.name;
+        QFile in(f.databaseFile());
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), before) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(f.databaseFile() + QStringLiteral("-journal"))) << c.name;
+    }
+}
+
+TEST(MainWindow, OnlyTheWholeNumberOneIsThisVersion) {
+    for (const char* update : {"UPDATE DatabaseVersion SET ver = 1.5", "UPDATE DatabaseVersion SET ver = '1a'",
+                               "UPDATE DatabaseVersion SET ver = 'one'"}) {
+        Shell f;
+        f.newDatabase().run(update);
+        f.ctx.setDatabase(nullptr);
+        f.prompts.expect(QStringLiteral("Unable to open database file - expecting version 1, but found version"));
+        EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); })) << update;
+    }
 }
 
 TEST(MainWindow, CommandsOfTheMenus) {
