@@ -14,7 +14,15 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 int main(int argc, char* argv[]) {
+    // Card digits pass through this process's memory: it leaves no core dump, whatever the shell
+    // that started it allows.
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     Q_INIT_RESOURCE(icons);
     shell::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellor Reservation"));

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/database.h"
+#include "platform/database_lock.h"
 #include "platform/open_request.h"
 #include "platform/paths.h"
 
@@ -27,6 +28,8 @@ public:
     platform::Database& db();
     bool hasDatabase() const { return db_ != nullptr; }
     void setDatabase(std::unique_ptr<platform::Database> db) { db_ = std::move(db); }
+    // Holds the database's lock for the rest of the run.
+    void holdLock(std::unique_ptr<platform::DatabaseLock> lock) { lock_ = std::move(lock); }
 
     Settings& settings;
     ModuleState& state;
@@ -40,6 +43,7 @@ public:
     bool salesTax2Enabled = false;
 
 private:
+    std::unique_ptr<platform::DatabaseLock> lock_;
     std::unique_ptr<platform::Database> db_;
 };
 

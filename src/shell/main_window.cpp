@@ -126,8 +126,22 @@ void MainWindow::openDatabase() {
         if (QDir::cleanPath(directory) == QDir::cleanPath(ui_.ctx.paths.dataFolder))
             platform::makePrivateFolder(directory);
         if (!QFileInfo(directory).isDir()) errors::raise(76, QStringLiteral("Path not found: ") + directory);
-        store::createDatabase(file, QDir(ui_.ctx.paths.programFolder).filePath(QStringLiteral("schema.sql")));
     }
+    // One program at a time works on a database.
+    auto lock = std::make_unique<platform::DatabaseLock>(file);
+    if (!lock->take()) {
+        const qint64 holder = lock->holder();
+        ui_.ctx.prompts.tell(
+            tr("The database\n\n%1\n\nis open in another window of this program%2. Use that window, or close it "
+               "and start the program again.")
+                .arg(QDir::toNativeSeparators(file),
+                     holder > 0 ? tr(" (process %1)").arg(holder) : QString()),
+            core::Icon::Exclamation);
+        errors::endProgram();
+    }
+    ui_.ctx.holdLock(std::move(lock));
+    if (fileState == store::FileState::Missing)
+        store::createDatabase(file, QDir(ui_.ctx.paths.programFolder).filePath(QStringLiteral("schema.sql")));
     ui_.ctx.setDatabase(platform::Database::open(file));
 
     const auto version = store::databaseVersion(ui_.ctx.db());

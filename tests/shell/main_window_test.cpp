@@ -7,7 +7,9 @@
 #include "support/fixture.h"
 #include "widgets/grid_layout.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QSysInfo>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -154,6 +156,31 @@ TEST(MainWindow, AFileThatCannotBeWorkedOnIsNamedAndLeftAsItIs) {
         EXPECT_EQ(in.readAll(), before) << c.name;
         EXPECT_FALSE(QFileInfo::exists(f.databaseFile() + QStringLiteral("-journal"))) << c.name;
     }
+}
+
+TEST(MainWindow, OneProgramAtATimeOnADatabase) {
+    Shell f;
+    f.main.load();
+    EXPECT_TRUE(QFileInfo::exists(f.databaseFile() + QStringLiteral(".lock")));
+    {
+        // A second start on the same database is refused and names the process that holds it.
+        test::Fixture other;
+        other.settings.set(core::setting::DBPath, f.paths.dataFolder);
+        shell::MainWindow second{other.ui};
+        other.prompts.expect(QStringLiteral("is open in another window of this program (process %1)")
+                                 .arg(QCoreApplication::applicationPid()));
+        EXPECT_TRUE(test::endsTheRun(other, [&] { second.load(); }));
+    }
+}
+
+TEST(MainWindow, ALockLeftByAProgramThatDiedIsTakenOver) {
+    Shell f;
+    QDir().mkpath(f.paths.dataFolder);
+    QFile lock(f.databaseFile() + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(4194303) + "\npellor\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    EXPECT_FALSE(test::endsTheRun(f, [&] { f.main.load(); }));
 }
 
 TEST(MainWindow, OnlyTheWholeNumberOneIsThisVersion) {
