@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
     platform::SystemClock clock;
     platform::DesktopOpenRequest open;
     widgets::MessageBoxPrompter prompts;
+    store.writeFailed = [&prompts](const QString& message) { prompts.tell(message, core::Icon::Exclamation); };
     core::Context ctx(settings, state, clock, regional, open, paths, prompts);
     widgets::ExecModal modal;
     widgets::Ui ui{ctx, modal};

@@ -96,6 +96,11 @@ Money Settings::get(const Setting<Money>& s, const Regional& regional) const {
     return money(s.key, s.fallback, regional);
 }
 
+QString Settings::readProblem() const {
+    const QString config = store_.readProblem(QString::fromLatin1(kApplication));
+    return config.isEmpty() ? store_.readProblem(executable_) : config;
+}
+
 CommodityWords commodityWords(const Settings& settings) {
     return {settings.get(setting::CommoditySingular), settings.get(setting::CommodityPlural)};
 }

@@ -72,6 +72,8 @@ public:
     void setOption(const QString& key, const QString& value);
 
     platform::SettingsStore& store() { return store_; }
+    // What keeps one of the two settings files from being read; empty when both read.
+    QString readProblem() const;
 
 private:
     QString read(Section section, const QString& key, const QString& fallback) const;

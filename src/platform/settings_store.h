@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -21,8 +22,15 @@ public:
     QString get(const QString& application, const QString& section, const QString& key,
                 const QString& fallback) const;
     bool contains(const QString& application, const QString& section, const QString& key) const;
-    // Raises when the value cannot be written.
+    // Stores the value and writes the file at once. When the file cannot be written, the
+    // `writeFailed` handler is told what went wrong (naming the file and the cause) and the value
+    // is not kept; without a handler the failure is raised.
     void set(const QString& application, const QString& section, const QString& key, const QString& value);
+    std::function<void(const QString& message)> writeFailed;
+    // What keeps the application's settings file from being read, naming the file and the cause;
+    // empty when it reads (or does not exist yet).
+    QString readProblem(const QString& application) const;
+    QString fileName(const QString& application) const;
     QString folder() const { return folder_; }
 
 private:

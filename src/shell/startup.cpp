@@ -32,6 +32,11 @@ void Main(widgets::Ui& ui, MainWindow& main) {
     errors::InitErrorTrapping();
     const errors::Trap trap{"modMain"};
     auto& settings = ui.ctx.settings;
+    // A settings file that cannot be read is named before anything is shown or written.
+    if (const QString problem = settings.readProblem(); !problem.isEmpty()) {
+        ui.ctx.prompts.tell(problem, core::Icon::Critical);
+        errors::endProgram();
+    }
 
     {
         Splash splash([&main] { main.load(); });

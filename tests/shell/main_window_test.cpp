@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -346,6 +347,43 @@ TEST(MainWindow, ShortcutsOfHiddenItemsDoNothing) {
     f.main.arrivals->dtCalendar->setSelectedDate(test::kNow.date().addDays(5));
     QTest::keyClick(&f.main, Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(f.main.arrivals->dtCalendar->selectedDate(), test::kNow.date());
+}
+
+TEST(Startup, ASettingsFileThatCannotBeReadIsNamedAndLeftAsItIs) {
+    Shell f;
+    QDir().mkpath(f.paths.configFolder);
+    const QString file = f.store.fileName(QStringLiteral("Quorvel Pellor"));
+    QByteArray garbage;
+    for (int i = 0; i < 512; ++i) garbage.append(static_cast<char>((i * 97 + 13) % 256));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(garbage);
+    }
+    f.prompts.expect(QStringLiteral("it is not a settings file"));
+    EXPECT_TRUE(test::endsTheRun(f, [&] { shell::Main(f.ui, f.main); }));
+    EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(file)));
+    EXPECT_FALSE(f.main.isLoaded());
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), garbage);
+}
+
+TEST(Startup, ASettingThatCannotBeWrittenIsToldAndTheRunGoesOn) {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    platform::SettingsStore store(dir.filePath(QStringLiteral("not-a-folder/pellor")));
+    QStringList told;
+    store.writeFailed = [&](const QString& message) { told << message; };
+    core::Settings settings(store, QStringLiteral("pellor"));
+    settings.set(core::setting::FirstRun, false);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("\"FirstRun\" could not be saved"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("its folder cannot be written")));
+    // What was not written is not read back either.
+    EXPECT_TRUE(settings.get(core::setting::FirstRun));
 }
 
 }  // namespace
