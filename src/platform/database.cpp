@@ -2,6 +2,9 @@
 
 #include "errors/trap.h"
 
+#include <QDir>
+#include <QObject>
+
 #include <SQLiteCpp/Exception.h>
 
 namespace platform {
@@ -127,7 +130,16 @@ SqlValue Row::value(int column) const {
     }
 }
 
-void Database::fail(const SQLite::Exception& e, const Sql& sql) {
+QString damagedDatabaseText(const QString& file) {
+    return QObject::tr("The database file\n\n%1\n\nis damaged: parts of it cannot be read. Restore a copy of the "
+                       "database (from your backup) in its place, then start the program again.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+void Database::fail(const SQLite::Exception& e, const Sql& sql, const QString& file) {
+    const int primary = e.getErrorCode() & 0xff;
+    if ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && !file.isEmpty())
+        errors::raise(e.getErrorCode(), damagedDatabaseText(file), QStringLiteral("SQLite"), sql.line);
     errors::raise(e.getErrorCode(), QString::fromUtf8(e.getErrorStr()) + QStringLiteral(": ") +
                                         QString::fromUtf8(e.what()),
                   QStringLiteral("SQLite"), sql.line);
@@ -149,7 +161,7 @@ std::unique_ptr<Database> Database::open(const QString& path, Sql where) {
         handle->exec("PRAGMA cache_size = -32768");
         return std::make_unique<Database>(std::move(handle));
     } catch (const SQLite::Exception& e) {
-        fail(e, where);
+        fail(e, where, path);
     }
 }
 
@@ -173,7 +185,7 @@ std::unique_ptr<Database> Database::reader() const {
 
 void Database::failed(const SQLite::Exception& e, const Sql& sql) const {
     if (!raises_) throw e;
-    fail(e, sql);
+    fail(e, sql, path());
 }
 
 Database::Use::Use(Database& db, const Sql& sql, std::initializer_list<SqlValue> values) {
@@ -238,7 +250,7 @@ Transaction::Transaction(Database& db, Sql where) : db_(db) {
         db_.db_->exec("BEGIN IMMEDIATE");
         open_ = true;
     } catch (const SQLite::Exception& e) {
-        Database::fail(e, where);
+        Database::fail(e, where, db_.path());
     }
 }
 
@@ -256,7 +268,7 @@ void Transaction::commit(Sql where) {
         db_.db_->exec("COMMIT");
         open_ = false;
     } catch (const SQLite::Exception& e) {
-        Database::fail(e, where);
+        Database::fail(e, where, db_.path());
     }
 }
 

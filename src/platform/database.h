@@ -20,6 +20,9 @@
 
 namespace platform {
 
+// What the user is told when SQLite finds the database file damaged while working on it.
+QString damagedDatabaseText(const QString& file);
+
 // A prepared statement on the connection. SQLite's own calls read its columns, so that a list of
 // hundreds of thousands of rows pays nothing per value beyond SQLite's work. Failures throw
 // SQLite::Exception with the connection's message.
@@ -127,7 +130,9 @@ public:
     QString path() const;
     SQLite::Database& handle() { return *db_; }
 
-    [[noreturn]] static void fail(const SQLite::Exception& e, const Sql& sql);
+    // Raises SQLite's failure through the error trap; a file that SQLite finds damaged is named in
+    // words that say what to do.
+    [[noreturn]] static void fail(const SQLite::Exception& e, const Sql& sql, const QString& file = {});
 
     // True while a transaction is open on this connection.
     bool inTransaction() const;
