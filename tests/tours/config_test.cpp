@@ -31,6 +31,7 @@ struct Tours : test::Fixture {
         return store::addDeparture(db, {at(from), at(to), ofTour, QString(), 10, 2, false, QStringLiteral("Per Tour"), {}});
     }
     qint64 count(const char* sql) { return db.value(platform::Sql(sql))->toInteger(); }
+    AddTourRecord record;
     template <class D>
     void dialog(const char* name, std::function<void(D&)> work) {
         modal.expect(QString::fromLatin1(name), [work](QDialog& d) {
@@ -55,7 +56,7 @@ TEST(ConfigureTours, ListsToursAndTheirDatesAndRemovesThem) {
     f.db.run("INSERT INTO Booking (NoAdults) VALUES (2)");
     f.db.run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (1, ?)", {later});
 
-    TourConfigDialog d(f.ui);
+    TourConfigDialog d(f.ui, f.record);
     EXPECT_EQ(texts(*d.lstTours), (QStringList{"Bay - two lines", "Harbour"}));
     ASSERT_EQ(d.gTourDates->rows(), 2);
     EXPECT_EQ(d.gTourDates->grid().text(0, 0), QStringLiteral("12/10/2026"));
@@ -99,7 +100,7 @@ TEST(ConfigureTours, AddAndMoveADate) {
     Tours f;
     const core::Id bay = f.tour(QStringLiteral("Bay"), QString(), 1);
     f.departure(bay, "2027-06-01 09:00:00", "2027-06-01 09:00:00");
-    TourConfigDialog d(f.ui);
+    TourConfigDialog d(f.ui, f.record);
     f.dialog<DepartureDialog>("frmAddIndividualTourDate", [&f](DepartureDialog& e) {
         EXPECT_EQ(e.dtDeparture->value(), test::kNow.date());
         EXPECT_EQ(e.dtReturn->value(), test::kNow.date().addDays(7));
@@ -110,7 +111,7 @@ TEST(ConfigureTours, AddAndMoveADate) {
         e.cmdOK->click();
     });
     d.cmdAddDate->click();
-    const core::Id added = f.state.giDateConfigID;
+    const core::Id added = f.count("SELECT MAX(ID) FROM TourInstance");
     EXPECT_EQ(d.gTourDates->selectedRowData(), added);
     const auto dates = store::departureDates(f.db, added);
     EXPECT_EQ(platform::storedDateTime(dates->from), QStringLiteral("2026-12-29 00:00:00"));
@@ -133,7 +134,7 @@ TEST(ConfigureTours, EditATourWhoseRateWasRemoved) {
     f.departure(bay, "2020-01-01 09:00:00", "2020-01-01 09:00:00");
     f.departure(bay, "2027-06-01 09:00:00", "2027-06-02 09:00:00");
     store::deleteTaxRate(f.db, rate);
-    TourConfigDialog d(f.ui);
+    TourConfigDialog d(f.ui, f.record);
     f.dialog<TourEditDialog>("frmTourEdit", [&f](TourEditDialog& e) {
         EXPECT_TRUE(e.cmdOK->isEnabled());
         EXPECT_EQ(e.cboTaxRate->currentText(), QStringLiteral("None"));
@@ -156,7 +157,7 @@ TEST(ConfigureTours, EditATourWhoseRateWasRemoved) {
 TEST(ConfigureTours, AddManyKeepsTheRecurrenceOnTheTour) {
     Tours f;
     const core::Id bay = f.tour(QStringLiteral("Bay"), QStringLiteral("n"), 1);
-    TourConfigDialog d(f.ui);
+    TourConfigDialog d(f.ui, f.record);
     f.dialog<RecurringDeparturesDialog>("frmAddManyTourDates", [&f](RecurringDeparturesDialog& e) {
         EXPECT_EQ(e.txtRecur->text(), QStringLiteral("1"));
         EXPECT_EQ(e.dtEnd->value(), test::kNow.date().addDays(7));
@@ -171,7 +172,7 @@ TEST(ConfigureTours, AddManyKeepsTheRecurrenceOnTheTour) {
     });
     d.cmdAddManyDates->click();
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM TourInstance WHERE IsMany = 1 AND Notes = 'n'"), 5);
-    EXPECT_TRUE(f.state.WizAdd_Many_Saturday && f.state.WizAdd_Many_Sunday && !f.state.WizAdd_Many_Monday);
+    EXPECT_TRUE(f.record.WizAdd_Many_Saturday && f.record.WizAdd_Many_Sunday && !f.record.WizAdd_Many_Monday);
     f.dialog<RecurringDeparturesDialog>("frmAddManyTourDates", [](RecurringDeparturesDialog& e) {
         EXPECT_EQ(e.txtRecur->text(), QStringLiteral("0"));
         EXPECT_TRUE(e.lstList->item(5)->isSelected());

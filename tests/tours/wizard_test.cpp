@@ -14,6 +14,8 @@ using namespace tours;
 
 struct Wizard : test::Fixture {
     Wizard() { newDatabase(); }
+    AddTourRecord record;
+    std::optional<core::Id> run() { return AddTourWizard(ui, record).run(); }
     qint64 count(const char* sql) { return ctx.db().value(platform::Sql(sql))->toInteger(); }
     template <class Page>
     void page(const char* name, std::function<void(Page&)> work) {
@@ -77,9 +79,9 @@ TEST(AddTourWizard, OneDateWithTheDefaultsOfItsPages) {
         p.cmdNext->click();
     });
     f.finish();
-    EXPECT_TRUE(AddTourWizard(f.ui).run());
+    ASSERT_TRUE(f.run());
 
-    const auto t = store::tour(f.ctx.db(), f.state.WizAdd_TourID);
+    const auto t = store::tour(f.ctx.db(), f.record.WizAdd_TourID);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->values.name, QString::fromUtf8("O'Zoë \"翔太\" }\\par <b><fax>, 5%"));
     EXPECT_EQ(t->values.maxPeople, 1000);
@@ -160,10 +162,10 @@ TEST(AddTourWizard, ARecurrenceBothWays) {
     for (const char* name : {"frmWizAdd_Details", "frmWizAdd_Charges", "frmWizAdd_TourDates", "frmWizAdd_Many"})
         f.page<widgets::WizardPage>(name, [](auto& p) { p.cmdNext->click(); });
     f.finish();
-    EXPECT_TRUE(AddTourWizard(f.ui).run());
+    ASSERT_TRUE(f.run());
 
     auto& db = f.ctx.db();
-    const core::Id tour = f.state.WizAdd_TourID;
+    const core::Id tour = f.record.WizAdd_TourID;
     const auto rate = store::tour(db, tour)->values.taxRateId;
     EXPECT_EQ(store::taxRate(db, rate)->name, QStringLiteral("Island levy"));
     const auto recurrence = store::tourRecurrence(db, tour);
@@ -181,7 +183,7 @@ TEST(AddTourWizard, ARecurrenceBothWays) {
     // The next run opens on the details page; Back still shows the welcome page.
     f.page<TourDetailsPage>("frmWizAdd_Details", [](auto& p) { p.cmdBack->click(); });
     f.page<widgets::WelcomePage>("frmWizAdd_Welcome", [](auto& p) { p.cmdCancel->click(); });
-    EXPECT_FALSE(AddTourWizard(f.ui).run());
+    EXPECT_FALSE(f.run());
 }
 
 TEST(AddTourWizard, CancelWritesNothingAndNoDatesMakesNone) {
@@ -199,7 +201,7 @@ TEST(AddTourWizard, CancelWritesNothingAndNoDatesMakesNone) {
     });
     // Escape is Cancel.
     f.page<TourDatesPage>("frmWizAdd_TourDates", [](auto& p) { QTest::keyClick(&p, Qt::Key_Escape); });
-    EXPECT_FALSE(AddTourWizard(f.ui).run());
+    EXPECT_FALSE(f.run());
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Tour"), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM TaxRate"), 3);
     EXPECT_FALSE(f.settings.contains(QStringLiteral("ShowWizAddWelcome")));
@@ -222,7 +224,7 @@ TEST(AddTourWizard, CancelWritesNothingAndNoDatesMakesNone) {
     f.page<TourCompletePage>("frmWizAdd_Complete", [](auto& p) { p.cmdBack->click(); });
     f.dates(0);
     f.finish();
-    EXPECT_TRUE(AddTourWizard(f.ui).run());
+    ASSERT_TRUE(f.run());
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM TourInstance"), 0);
     EXPECT_EQ(f.count("SELECT MinPeople * 100 + MaxPeople FROM Tour"), 12);
 }
@@ -241,7 +243,7 @@ TEST(AddTourWizard, AFailedSaveLeavesNoTaxRateOrTour) {
     f.dates(1);
     f.page<TourIndividualPage>("frmWizAdd_Individual", [](auto& p) { p.cmdNext->click(); });
     f.finish();
-    EXPECT_TRUE(test::endsTheRun(f, [&f] { AddTourWizard(f.ui).run(); }));
+    EXPECT_TRUE(test::endsTheRun(f, [&f] { f.run(); }));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Tour"), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM TaxRate"), 3);
 }
