@@ -189,7 +189,7 @@ void TourChargesPage::cboTaxRate_Click() {
 bool TourChargesPage::store() {
     if (cboChargePer->currentIndex() < 0) return false;
     auto& prompts = ui_.ctx.prompts;
-    if (!txtUnitPrice->commit(prompts)) return false;
+    if (!commitPrice(*txtUnitPrice, prompts)) return false;
     auto& r = record_;
     r.WizAdd_ChargePer = cboChargePer->currentText();
     r.WizAdd_UnitPrice = txtUnitPrice->value();

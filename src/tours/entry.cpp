@@ -19,11 +19,25 @@ widgets::WholeBox* countBox(const QString& name, const core::Regional& regional,
     return box;
 }
 
+namespace {
+QString noPriceMessage() {
+    return QObject::tr("The unit price entered is not a number. Please enter a unit price to continue.");
+}
+}  // namespace
+
 widgets::MoneyBox* priceBox(const QString& name, const core::Regional& regional) {
     auto* box = new widgets::MoneyBox(name, regional, widgets::MoneyBox::Rounding::Price);
-    box->setNoValueMessage(
-        QObject::tr("The unit price entered is not a number. Please enter a unit price to continue."));
+    box->setNoValueMessage(noPriceMessage());
     return box;
+}
+
+bool commitPrice(widgets::MoneyBox& box, core::Prompter& prompts) {
+    if (!box.text().trimmed().isEmpty()) return box.commit(prompts);
+    box.setValue(box.value());  // the price it held comes back
+    prompts.tell(noPriceMessage(), core::Icon::Critical);
+    box.setFocus();
+    box.selectAll();
+    return false;
 }
 
 QLineEdit* nameBox(const QString& name) {

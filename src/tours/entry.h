@@ -40,6 +40,8 @@ WholeRange durationRange();
 widgets::WholeBox* countBox(const QString& name, const core::Regional& regional, const WholeRange& range);
 // A box for a tour's unit price, with four decimals kept.
 widgets::MoneyBox* priceBox(const QString& name, const core::Regional& regional);
+// Reads a price box as `TypedBox::commit` does; an empty box is no price and is refused too.
+bool commitPrice(widgets::MoneyBox& box, core::Prompter& prompts);
 // A one-line box for a name of at most `kNameLength` characters.
 QLineEdit* nameBox(const QString& name);
 

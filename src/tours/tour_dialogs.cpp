@@ -109,7 +109,7 @@ void TourEditDialog::cmdOK_Click() {
         txtName->setFocus();
         return;
     }
-    if (!TypedBox::commitAll({txtMinPeople, txtMaxPeople, txtUnitPrice}, prompts)) return;
+    if (!TypedBox::commitAll({txtMinPeople, txtMaxPeople}, prompts) || !commitPrice(*txtUnitPrice, prompts)) return;
     auto& db = ui_.ctx.db();
     {
         const widgets::WaitCursor wait;
