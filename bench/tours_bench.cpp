@@ -32,7 +32,7 @@ void GenerateYearOfDepartures(benchmark::State& state) {
     Run run(copy.file);
     run.ctx.setDatabase(platform::Database::open(copy.file));
     auto& db = run.ctx.db();
-    auto& s = run.state;
+    tours::AddTourRecord s;
     s.WizAdd_TourID = 1;
     s.WizAdd_MaxPeople = 20;
     s.WizAdd_MinPeople = 2;

@@ -55,6 +55,7 @@ CalendarControl::CalendarControl(Ui& ui, QWidget* parent) : QWidget(parent), ui_
     bold.setBold(true);
     Label1_0->setFont(bold);
     DTPicker1 = new DatePicker(QStringLiteral("DTPicker1"), ui.ctx.regional);
+    DTPicker1->setFieldName(tr("date"));
     g = new Grid(QStringLiteral("g"));
     g->setAlternatingRowColors(false);
     g->setSelectionMode(QAbstractItemView::NoSelection);
@@ -110,6 +111,12 @@ CalendarControl::CalendarControl(Ui& ui, QWidget* parent) : QWidget(parent), ui_
         const errors::Trap trap{"Calendar", {}, "DTPicker1_Change"};
         dtDate = date;
         scheduleRefresh();
+    });
+    // Enter reads a date typed into the box, and refuses text that is no date; leaving the box
+    // reads it quietly.
+    on(DTPicker1, &QLineEdit::returnPressed, this, [this] {
+        const errors::Trap trap{"Calendar", {}, "DTPicker1_Change"};
+        DTPicker1->commit(ui_.ctx.prompts);
     });
     on(g, &Grid::columnResizedByUser, this, [this] { userResized_ = true; });
     on(g, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {

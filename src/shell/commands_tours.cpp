@@ -25,7 +25,7 @@ void MainWindow::mnuCalendar_Click() {
 
 void MainWindow::mnuConfigureTours_Click() {
     const errors::Trap trap{"frmMain"};
-    tours::TourConfigDialog dialog(ui(), this);
+    tours::TourConfigDialog dialog(ui(), addTourRecord, this);
     dialog.Setup(-1);
     ui().modal.exec(dialog);
     ShowArrivals();
@@ -41,6 +41,6 @@ void MainWindow::mnuBookingsRoomNotes_Click() {
     ui().modal.exec(dialog);
 }
 
-bool MainWindow::AddTourWizard() { return tours::AddTourWizard(ui(), this).run(); }
+std::optional<core::Id> MainWindow::AddTourWizard() { return tours::AddTourWizard(ui(), addTourRecord, this).run(); }
 
 }  // namespace shell

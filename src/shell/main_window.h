@@ -9,6 +9,7 @@
 #include "reports/reports_view.h"
 #include "shell/menus.h"
 #include "shell/toolbar.h"
+#include "tours/add_tour_record.h"
 #include "widgets/list_dialog.h"
 #include "widgets/ui.h"
 
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace shell {
 
@@ -86,8 +88,10 @@ public:
     void mnuCalendar_Click();
     void mnuConfigureTours_Click();
     void mnuBookingsRoomNotes_Click();
-    // The add-tour wizard, for the screens that offer it; true when it finished.
-    bool AddTourWizard();
+    // The add-tour wizard, for the screens that offer it; the new tour when it finished.
+    std::optional<core::Id> AddTourWizard();
+    // The add-tour wizard's record, which the tour screens share.
+    tours::AddTourRecord addTourRecord;
 
     // Customer and charges screens
     void mnuCustomersView_Click();

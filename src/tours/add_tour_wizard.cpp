@@ -14,102 +14,98 @@ using namespace widgets;
 using errors::on;
 
 namespace {
-QLineEdit* box(const QString& name) {
-    auto* b = new QLineEdit;
-    b->setObjectName(name);
-    return b;
-}
+// Takes every message without showing it: for a box whose entry is not used.
+class Unseen final : public core::Prompter {
+public:
+    core::Answer ask(const QString&, core::Buttons, core::Icon, const QString&) override { return core::Answer::Ok; }
+};
 }  // namespace
 
-bool AddTourWizard::run() {
+std::optional<core::Id> AddTourWizard::run() {
     const errors::Trap trap{"frmMain", {}, "AddTourWizard"};
     reset();
-    auto& s = ui_.ctx.state;
-    if (!runWizard(ui_, {s.WizAdd_Screen, s.WizAdd_Cancel}, kFinished,
+    if (!runWizard(ui_, {record_.WizAdd_Screen, record_.WizAdd_Cancel}, kFinished,
                    [this](qint64 screen) { return pageFor(screen); }))
-        return false;
+        return std::nullopt;
     save();
-    return true;
+    return record_.WizAdd_TourID;
 }
 
 void AddTourWizard::reset() {
-    auto& s = ui_.ctx.state;
+    auto& r = record_;
     const auto& clock = ui_.ctx.clock;
-    s.WizAdd_Cancel = false;
-    s.WizAdd_Screen = 1;
-    s.WizAdd_ShowWelcome = ui_.ctx.settings.boolean(QStringLiteral("ShowWizAddWelcome"), true);
-    if (!s.WizAdd_ShowWelcome) s.WizAdd_Screen = 2;
-    s.WizAdd_TourDates = 0;
-    s.WizAdd_Name.clear();
-    s.WizAdd_MinPeople = 1;
-    s.WizAdd_MaxPeople = 10;
-    s.WizAdd_Notes.clear();
-    s.WizAdd_ChargePer = QStringLiteral("Per Tour");
-    s.WizAdd_UnitPrice = {};
-    s.WizAdd_TaxRateID = 1;
-    s.WizAdd_TaxName.clear();
-    s.WizAdd_TaxPercentage = 0;
-    s.WizAdd_Individual_Departure = clock.now();
-    s.WizAdd_Individual_Return = clock.now().addDays(7);
-    setRecordRecurrence(s, {clock.now(), clock.now().addDays(7), 1, 1, {}});
+    r.WizAdd_Cancel = false;
+    r.WizAdd_Screen = 1;
+    r.WizAdd_ShowWelcome = ui_.ctx.settings.boolean(QStringLiteral("ShowWizAddWelcome"), true);
+    if (!r.WizAdd_ShowWelcome) r.WizAdd_Screen = 2;
+    r.WizAdd_TourDates = 0;
+    r.WizAdd_Name.clear();
+    r.WizAdd_MinPeople = 1;
+    r.WizAdd_MaxPeople = 10;
+    r.WizAdd_Notes.clear();
+    r.WizAdd_ChargePer = QStringLiteral("Per Tour");
+    r.WizAdd_UnitPrice = {};
+    r.WizAdd_TaxRateID = 1;
+    r.WizAdd_TaxName.clear();
+    r.WizAdd_TaxPercentage = {};
+    r.WizAdd_Individual_Departure = clock.now();
+    r.WizAdd_Individual_Return = clock.now().addDays(7);
+    setRecordRecurrence(r, {clock.now(), clock.now().addDays(7), 1, 1, {}});
 }
 
 std::unique_ptr<WizardPage> AddTourWizard::pageFor(qint64 screen) {
-    auto& s = ui_.ctx.state;
+    auto& r = record_;
     switch (screen) {
         case 1:
             return std::make_unique<WelcomePage>(
-                ui_, WizardFlow{s.WizAdd_Screen, s.WizAdd_Cancel}, s.WizAdd_ShowWelcome,
+                ui_, WizardFlow{r.WizAdd_Screen, r.WizAdd_Cancel}, r.WizAdd_ShowWelcome,
                 QStringLiteral("frmWizAdd_Welcome"), QObject::tr("Add Tour Wizard"),
                 QObject::tr("Welcome to the Add Tour Wizard"),
                 QObject::tr("Using this wizard you can add a new tour.") + QStringLiteral("\n\n") +
                     QObject::tr("To continue, click Next."),
                 parent_);
-        case 2: return std::make_unique<TourDetailsPage>(ui_, parent_);
-        case 3: return std::make_unique<TourChargesPage>(ui_, parent_);
-        case 4: return std::make_unique<TourDatesPage>(ui_, parent_);
+        case 2: return std::make_unique<TourDetailsPage>(ui_, r, parent_);
+        case 3: return std::make_unique<TourChargesPage>(ui_, r, parent_);
+        case 4: return std::make_unique<TourDatesPage>(ui_, r, parent_);
         case 5:
-            if (s.WizAdd_TourDates == 1) return std::make_unique<TourIndividualPage>(ui_, parent_);
-            if (s.WizAdd_TourDates == 2) return std::make_unique<TourManyPage>(ui_, parent_);
-            s.WizAdd_Screen = 6;
+            if (r.WizAdd_TourDates == 1) return std::make_unique<TourIndividualPage>(ui_, r, parent_);
+            if (r.WizAdd_TourDates == 2) return std::make_unique<TourManyPage>(ui_, r, parent_);
+            r.WizAdd_Screen = 6;
             return nullptr;
-        default: return std::make_unique<TourCompletePage>(ui_, parent_);
+        default: return std::make_unique<TourCompletePage>(ui_, r, parent_);
     }
 }
 
 void AddTourWizard::save() {
-    auto& s = ui_.ctx.state;
+    auto& r = record_;
     auto& db = ui_.ctx.db();
-    ui_.ctx.settings.setBoolean(QStringLiteral("ShowWizAddWelcome"), s.WizAdd_ShowWelcome);
+    ui_.ctx.settings.setBoolean(QStringLiteral("ShowWizAddWelcome"), r.WizAdd_ShowWelcome);
     platform::Transaction change(db);
-    if (s.WizAdd_TaxRateID == -1) {
-        const auto percentage = core::Percentage::fromDouble(s.WizAdd_TaxPercentage);
-        s.WizAdd_TaxRateID = store::addTaxRate(db, s.WizAdd_TaxName, percentage);
+    if (r.WizAdd_TaxRateID == -1) r.WizAdd_TaxRateID = store::addTaxRate(db, r.WizAdd_TaxName, r.WizAdd_TaxPercentage);
+    const store::TourValues values{r.WizAdd_Name,     r.WizAdd_MinPeople, r.WizAdd_MaxPeople, r.WizAdd_Notes,
+                                   r.WizAdd_ChargePer, r.WizAdd_UnitPrice, r.WizAdd_TaxRateID};
+    const bool many = r.WizAdd_TourDates == 2;
+    const core::Id tour = store::addTour(db, values, many ? std::optional(recordRecurrence(r)) : std::nullopt);
+    if (r.WizAdd_TourDates == 1) {
+        store::addDeparture(db, {r.WizAdd_Individual_Departure, r.WizAdd_Individual_Return, tour, r.WizAdd_Notes,
+                                 r.WizAdd_MaxPeople, r.WizAdd_MinPeople, false, r.WizAdd_ChargePer,
+                                 r.WizAdd_UnitPrice});
     }
-    const store::TourValues values{s.WizAdd_Name,     s.WizAdd_MinPeople, s.WizAdd_MaxPeople, s.WizAdd_Notes,
-                                   s.WizAdd_ChargePer, s.WizAdd_UnitPrice, s.WizAdd_TaxRateID};
-    const bool many = s.WizAdd_TourDates == 2;
-    const core::Id tour = store::addTour(db, values, many ? std::optional(recordRecurrence(s)) : std::nullopt);
-    if (s.WizAdd_TourDates == 1) {
-        store::addDeparture(db, {s.WizAdd_Individual_Departure, s.WizAdd_Individual_Return, tour, s.WizAdd_Notes,
-                                 s.WizAdd_MaxPeople, s.WizAdd_MinPeople, false, s.WizAdd_ChargePer,
-                                 s.WizAdd_UnitPrice});
-    }
-    s.WizAdd_TourID = tour;
-    if (many) CreateManyTourInstances(db, s);
+    r.WizAdd_TourID = tour;
+    if (many) CreateManyTourInstances(db, r);
     change.commit();
 }
 
-TourDetailsPage::TourDetailsPage(Ui& ui, QWidget* parent)
-    : WizardPage(ui, {ui.ctx.state.WizAdd_Screen, ui.ctx.state.WizAdd_Cancel}, QStringLiteral("frmWizAdd_Details"),
-                 tr("Enter your tour details"), parent) {
-    txtName = box(QStringLiteral("txtName"));
-    txtMinPeople = box(QStringLiteral("txtMinPeople"));
-    txtMaxPeople = box(QStringLiteral("txtMaxPeople"));
-    txtNotes = new QPlainTextEdit;
-    txtNotes->setObjectName(QStringLiteral("txtNotes"));
-    txtNotes->setTabChangesFocus(true);
-    txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+AddTourPage::AddTourPage(Ui& ui, AddTourRecord& record, const QString& objectName, const QString& caption,
+                         QWidget* parent)
+    : WizardPage(ui, {record.WizAdd_Screen, record.WizAdd_Cancel}, objectName, caption, parent), record_(record) {}
+
+TourDetailsPage::TourDetailsPage(Ui& ui, AddTourRecord& record, QWidget* parent)
+    : AddTourPage(ui, record, QStringLiteral("frmWizAdd_Details"), tr("Enter your tour details"), parent) {
+    txtName = nameBox(QStringLiteral("txtName"));
+    txtMinPeople = countBox(QStringLiteral("txtMinPeople"), ui.ctx.regional, peopleRange());
+    txtMaxPeople = countBox(QStringLiteral("txtMaxPeople"), ui.ctx.regional, peopleRange());
+    txtNotes = new NotesBox(QStringLiteral("txtNotes"));
     for (auto* b : {txtMinPeople, txtMaxPeople}) b->setMaximumWidth(80);
     build(tr("Please enter your tour details."), form({{tr("Tour N&ame:"), txtName},
                                                        {tr("&Min People:"), txtMinPeople},
@@ -118,11 +114,10 @@ TourDetailsPage::TourDetailsPage(Ui& ui, QWidget* parent)
 }
 
 void TourDetailsPage::load() {
-    const auto& s = ui_.ctx.state;
-    txtName->setText(s.WizAdd_Name);
-    txtMinPeople->setText(QString::number(s.WizAdd_MinPeople));
-    txtMaxPeople->setText(QString::number(s.WizAdd_MaxPeople));
-    txtNotes->setPlainText(s.WizAdd_Notes);
+    txtName->setText(record_.WizAdd_Name);
+    txtMinPeople->setValue(record_.WizAdd_MinPeople);
+    txtMaxPeople->setValue(record_.WizAdd_MaxPeople);
+    txtNotes->setPlainText(record_.WizAdd_Notes);
     txtName->setFocus();
 }
 
@@ -133,26 +128,23 @@ bool TourDetailsPage::store() {
         txtName->setFocus();
         return false;
     }
-    const auto minPeople = readCount(ui_.ctx.regional, prompts, *txtMinPeople, peopleRange());
-    if (!minPeople) return false;
-    const auto maxPeople = readCount(ui_.ctx.regional, prompts, *txtMaxPeople, peopleRange());
-    if (!maxPeople) return false;
-    auto& s = ui_.ctx.state;
-    s.WizAdd_Name = txtName->text();
-    s.WizAdd_MinPeople = *minPeople;
-    s.WizAdd_MaxPeople = *maxPeople;
-    s.WizAdd_Notes = txtNotes->toPlainText();
+    if (!TypedBox::commitAll({txtMinPeople, txtMaxPeople}, prompts)) return false;
+    record_.WizAdd_Name = txtName->text();
+    record_.WizAdd_MinPeople = txtMinPeople->value();
+    record_.WizAdd_MaxPeople = txtMaxPeople->value();
+    record_.WizAdd_Notes = txtNotes->toPlainText();
     return true;
 }
 
-TourChargesPage::TourChargesPage(Ui& ui, QWidget* parent)
-    : WizardPage(ui, {ui.ctx.state.WizAdd_Screen, ui.ctx.state.WizAdd_Cancel}, QStringLiteral("frmWizAdd_Charges"),
-                 tr("Tour charges"), parent) {
+TourChargesPage::TourChargesPage(Ui& ui, AddTourRecord& record, QWidget* parent)
+    : AddTourPage(ui, record, QStringLiteral("frmWizAdd_Charges"), tr("Tour charges"), parent) {
     cboChargePer = new ComboBox(QStringLiteral("cboChargePer"));
-    txtUnitPrice = box(QStringLiteral("txtUnitPrice"));
+    txtUnitPrice = priceBox(QStringLiteral("txtUnitPrice"), ui.ctx.regional);
     cboTaxRate = new ComboBox(QStringLiteral("cboTaxRate"));
-    txtTaxName = box(QStringLiteral("txtTaxName"));
-    txtTaxPercentage = box(QStringLiteral("txtTaxPercentage"));
+    txtTaxName = nameBox(QStringLiteral("txtTaxName"));
+    txtTaxPercentage = new PercentBox(QStringLiteral("txtTaxPercentage"), ui.ctx.regional);
+    txtTaxPercentage->setNoValueMessage(
+        tr("The percentage entered is not a number. Please enter a tax percentage to continue."));
     txtTaxPercentage->setMaximumWidth(80);
     lblPercent = plainLabel(QStringLiteral("%"), QStringLiteral("lblPercent"));
     auto* fields = form({{tr("C&harge For Each:"), cboChargePer},
@@ -171,18 +163,18 @@ TourChargesPage::TourChargesPage(Ui& ui, QWidget* parent)
 }
 
 void TourChargesPage::load() {
-    const auto& s = ui_.ctx.state;
+    const auto& r = record_;
     fillChargeBases(*cboChargePer);
-    SelectCombo(*cboChargePer, s.WizAdd_ChargePer);
-    if (cboChargePer->currentText() != s.WizAdd_ChargePer) cboChargePer->select(0);
-    txtUnitPrice->setText(ui_.ctx.regional.money(s.WizAdd_UnitPrice));
+    SelectCombo(*cboChargePer, r.WizAdd_ChargePer);
+    if (cboChargePer->currentText() != r.WizAdd_ChargePer) cboChargePer->select(0);
+    txtUnitPrice->setValue(r.WizAdd_UnitPrice);
     fillTaxRates(*cboTaxRate, ui_.ctx, true);
     cboTaxRate->setCurrentIndex(-1);
-    SelectCombo_ItemData(*cboTaxRate, s.WizAdd_TaxRateID);
+    SelectCombo_ItemData(*cboTaxRate, r.WizAdd_TaxRateID);
     if (cboTaxRate->currentIndex() < 0) cboTaxRate->select(0);
     cboTaxRate_Click();
-    txtTaxName->setText(s.WizAdd_TaxName);
-    txtTaxPercentage->setText(ui_.ctx.regional.percentage(core::Percentage::fromDouble(s.WizAdd_TaxPercentage)));
+    txtTaxName->setText(r.WizAdd_TaxName);
+    txtTaxPercentage->setValue(r.WizAdd_TaxPercentage);
     cboChargePer->setFocus();
 }
 
@@ -197,43 +189,30 @@ void TourChargesPage::cboTaxRate_Click() {
 bool TourChargesPage::store() {
     if (cboChargePer->currentIndex() < 0) return false;
     auto& prompts = ui_.ctx.prompts;
-    const auto price = ui_.ctx.regional.parseMoney(txtUnitPrice->text());
-    if (!price) {
-        prompts.tell(tr("The unit price entered is not a number. Please enter a unit price to continue."),
-                     core::Icon::Critical);
-        txtUnitPrice->setFocus();
-        return false;
-    }
-    auto& s = ui_.ctx.state;
-    s.WizAdd_ChargePer = cboChargePer->currentText();
-    s.WizAdd_UnitPrice = *price;
-    s.WizAdd_TaxRateID = cboTaxRate->selectedData(1);
-    s.WizAdd_TaxName = txtTaxName->text();
-    auto percentage = ui_.ctx.regional.parsePercentage(txtTaxPercentage->text());
-    if (s.WizAdd_TaxRateID == -1) {
-        if (!percentage) {
-            prompts.tell(tr("The percentage entered is not a number. Please enter a tax percentage to continue."),
-                         core::Icon::Critical);
-            txtTaxPercentage->setFocus();
-            return false;
-        }
+    if (!commitPrice(*txtUnitPrice, prompts)) return false;
+    auto& r = record_;
+    r.WizAdd_ChargePer = cboChargePer->currentText();
+    r.WizAdd_UnitPrice = txtUnitPrice->value();
+    r.WizAdd_TaxRateID = cboTaxRate->selectedData(1);
+    r.WizAdd_TaxName = txtTaxName->text();
+    if (r.WizAdd_TaxRateID == -1) {
+        if (!txtTaxPercentage->commit(prompts)) return false;
         if (txtTaxName->text().isEmpty()) {
             prompts.tell(tr("No tax name has been entered. Please enter a tax name to continue."),
                          core::Icon::Critical);
             txtTaxName->setFocus();
             return false;
         }
-    } else if (!percentage) {
-        txtTaxPercentage->setText(QStringLiteral("0"));
-        percentage = core::Percentage{};
+    } else if (Unseen unseen; !txtTaxPercentage->commit(unseen)) {
+        // The hidden percentage of a new rate is not used: what holds none is 0.
+        txtTaxPercentage->setValue({});
     }
-    s.WizAdd_TaxPercentage = percentage->toDouble();
+    r.WizAdd_TaxPercentage = txtTaxPercentage->value();
     return true;
 }
 
-TourDatesPage::TourDatesPage(Ui& ui, QWidget* parent)
-    : WizardPage(ui, {ui.ctx.state.WizAdd_Screen, ui.ctx.state.WizAdd_Cancel}, QStringLiteral("frmWizAdd_TourDates"),
-                 tr("Add tour dates...?"), parent) {
+TourDatesPage::TourDatesPage(Ui& ui, AddTourRecord& record, QWidget* parent)
+    : AddTourPage(ui, record, QStringLiteral("frmWizAdd_TourDates"), tr("Add tour dates...?"), parent) {
     const QString texts[] = {tr("No, don't add tour dates at this time."), tr("Yes, add an individual tour date."),
                              tr("Yes, add many tour dates.")};
     for (int i = 0; i < 3; ++i) {
@@ -244,7 +223,7 @@ TourDatesPage::TourDatesPage(Ui& ui, QWidget* parent)
 }
 
 void TourDatesPage::load() {
-    const qint64 choice = ui_.ctx.state.WizAdd_TourDates;
+    const qint64 choice = record_.WizAdd_TourDates;
     if (choice >= 0 && choice < 3) {
         optTour[static_cast<size_t>(choice)]->setChecked(true);
         optTour[static_cast<size_t>(choice)]->setFocus();
@@ -255,13 +234,12 @@ bool TourDatesPage::store() {
     qint64 choice = 0;
     for (int i = 0; i < 3; ++i)
         if (optTour[static_cast<size_t>(i)]->isChecked()) choice = i;
-    ui_.ctx.state.WizAdd_TourDates = choice;
+    record_.WizAdd_TourDates = choice;
     return true;
 }
 
-TourIndividualPage::TourIndividualPage(Ui& ui, QWidget* parent)
-    : WizardPage(ui, {ui.ctx.state.WizAdd_Screen, ui.ctx.state.WizAdd_Cancel}, QStringLiteral("frmWizAdd_Individual"),
-                 tr("Enter your tour dates"), parent) {
+TourIndividualPage::TourIndividualPage(Ui& ui, AddTourRecord& record, QWidget* parent)
+    : AddTourPage(ui, record, QStringLiteral("frmWizAdd_Individual"), tr("Enter your tour dates"), parent) {
     dtDeparture = new DatePicker(QStringLiteral("dtDeparture"), ui.ctx.regional);
     dtReturn = new DatePicker(QStringLiteral("dtReturn"), ui.ctx.regional);
     build(tr("Enter your tour's departure and return dates."),
@@ -269,9 +247,8 @@ TourIndividualPage::TourIndividualPage(Ui& ui, QWidget* parent)
 }
 
 void TourIndividualPage::load() {
-    const auto& s = ui_.ctx.state;
-    dtDeparture->setValue(s.WizAdd_Individual_Departure.date());
-    dtReturn->setValue(s.WizAdd_Individual_Return.date());
+    dtDeparture->setValue(record_.WizAdd_Individual_Departure.date());
+    dtReturn->setValue(record_.WizAdd_Individual_Return.date());
     dtDeparture->setFocus();
 }
 
@@ -279,9 +256,9 @@ bool TourIndividualPage::store() {
     const auto days = readDepartureDays(ui_.ctx.prompts, *dtDeparture, *dtReturn);
     if (!days) return false;
     // The pickers hold days; the time of day is the one the record holds.
-    auto& s = ui_.ctx.state;
-    s.WizAdd_Individual_Departure = QDateTime(days->departure, s.WizAdd_Individual_Departure.time());
-    s.WizAdd_Individual_Return = QDateTime(days->back, s.WizAdd_Individual_Return.time());
+    auto& r = record_;
+    r.WizAdd_Individual_Departure = QDateTime(days->departure, r.WizAdd_Individual_Departure.time());
+    r.WizAdd_Individual_Return = QDateTime(days->back, r.WizAdd_Individual_Return.time());
     return true;
 }
 
@@ -302,13 +279,12 @@ void WeekdayList::mark(const std::array<bool, 7>& days) {
     for (int d = 0; d < 7; ++d) item(d)->setSelected(days[static_cast<size_t>(d)]);
 }
 
-TourManyPage::TourManyPage(Ui& ui, QWidget* parent)
-    : WizardPage(ui, {ui.ctx.state.WizAdd_Screen, ui.ctx.state.WizAdd_Cancel}, QStringLiteral("frmWizAdd_Many"),
-                 tr("Enter your tour dates"), parent) {
+TourManyPage::TourManyPage(Ui& ui, AddTourRecord& record, QWidget* parent)
+    : AddTourPage(ui, record, QStringLiteral("frmWizAdd_Many"), tr("Enter your tour dates"), parent) {
     dtStart = new DatePicker(QStringLiteral("dtStart"), ui.ctx.regional);
     dtEnd = new DatePicker(QStringLiteral("dtEnd"), ui.ctx.regional);
-    txtRecur = box(QStringLiteral("txtRecur"));
-    txtDuration = box(QStringLiteral("txtDuration"));
+    txtRecur = countBox(QStringLiteral("txtRecur"), ui.ctx.regional, recurRange());
+    txtDuration = countBox(QStringLiteral("txtDuration"), ui.ctx.regional, durationRange());
     for (auto* b : {txtRecur, txtDuration}) b->setMaximumWidth(60);
     lstList = new WeekdayList(ui.ctx.regional);
     lstList->setFixedHeight(lstList->sizeHintForRow(0) * 7 + 2 * lstList->frameWidth() + 2);
@@ -325,32 +301,31 @@ TourManyPage::TourManyPage(Ui& ui, QWidget* parent)
 }
 
 void TourManyPage::load() {
-    const auto& s = ui_.ctx.state;
-    dtStart->setValue(s.WizAdd_Many_Start.date());
-    dtEnd->setValue(s.WizAdd_Many_End.date());
-    txtRecur->setText(QString::number(s.WizAdd_Many_Recur));
-    txtDuration->setText(QString::number(s.WizAdd_Many_Duration));
-    lstList->mark(recordRecurrence(s).weekdays);
+    const auto& r = record_;
+    dtStart->setValue(r.WizAdd_Many_Start.date());
+    dtEnd->setValue(r.WizAdd_Many_End.date());
+    txtRecur->setValue(r.WizAdd_Many_Recur);
+    txtDuration->setValue(r.WizAdd_Many_Duration);
+    lstList->mark(recordRecurrence(r).weekdays);
     dtStart->setFocus();
 }
 
 bool TourManyPage::store() {
-    const auto entry = readRecurrence(ui_.ctx.regional, ui_.ctx.prompts, *dtStart, *dtEnd, *txtRecur, *txtDuration);
+    const auto entry = readRecurrence(ui_.ctx.prompts, *dtStart, *dtEnd, *txtRecur, *txtDuration);
     if (!entry) return false;
-    auto& s = ui_.ctx.state;
-    setRecordRecurrence(s, {QDateTime(entry->start, s.WizAdd_Many_Start.time()),
-                            QDateTime(entry->end, s.WizAdd_Many_End.time()), entry->duration, entry->recurEvery,
+    auto& r = record_;
+    setRecordRecurrence(r, {QDateTime(entry->start, r.WizAdd_Many_Start.time()),
+                            QDateTime(entry->end, r.WizAdd_Many_End.time()), entry->duration, entry->recurEvery,
                             lstList->marked()});
     return true;
 }
 
-TourCompletePage::TourCompletePage(Ui& ui, QWidget* parent)
-    : WizardPage(ui, {ui.ctx.state.WizAdd_Screen, ui.ctx.state.WizAdd_Cancel}, QStringLiteral("frmWizAdd_Complete"),
-                 tr("Finished"), parent) {
+TourCompletePage::TourCompletePage(Ui& ui, AddTourRecord& record, QWidget* parent)
+    : AddTourPage(ui, record, QStringLiteral("frmWizAdd_Complete"), tr("Finished"), parent) {
     build(tr("Click Finish to complete your configuration."), column({}));
     cmdNext->setText(tr("&Finish"));
 }
 
-int TourCompletePage::backStep() const { return ui_.ctx.state.WizAdd_TourDates == 0 ? 2 : 1; }
+int TourCompletePage::backStep() const { return record_.WizAdd_TourDates == 0 ? 2 : 1; }
 
 }  // namespace tours

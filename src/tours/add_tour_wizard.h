@@ -1,8 +1,10 @@
 #pragma once
 // The add-tour wizard: a tour's details, its charges and tax rate (an existing one, none, or a new
-// one made on the way), and its first departures, one date or a weekly recurrence. The record is
-// the `WizAdd_` part of the module state; nothing is written before the last page.
+// one made on the way), and its first departures, one date or a weekly recurrence. The pages show
+// and store the wizard's record; nothing is written before the last page.
 
+#include "tours/add_tour_record.h"
+#include "tours/entry.h"
 #include "widgets/date_picker.h"
 #include "widgets/selection.h"
 #include "widgets/wizard.h"
@@ -14,17 +16,19 @@
 #include <QRadioButton>
 
 #include <array>
+#include <optional>
 
 namespace tours {
 
 class AddTourWizard {
 public:
-    // The pages stand over `parent`.
-    explicit AddTourWizard(widgets::Ui& ui, QWidget* parent = nullptr) : ui_(ui), parent_(parent) {}
+    // The pages show and store `record` and stand over `parent`.
+    AddTourWizard(widgets::Ui& ui, AddTourRecord& record, QWidget* parent = nullptr)
+        : ui_(ui), record_(record), parent_(parent) {}
     // Runs the wizard modally. Finished: the setting, the new tax rate if any, the tour and its
-    // departures are written in one transaction, and `WizAdd_TourID` holds the tour. Cancelled:
-    // nothing is written. True when finished.
-    bool run();
+    // departures are written in one transaction, and the new tour is given (and kept in the
+    // record's `WizAdd_TourID`). Cancelled: nothing is written and none is given.
+    std::optional<core::Id> run();
 
     static constexpr qint64 kFinished = 7;
 
@@ -33,33 +37,45 @@ private:
     void save();
     std::unique_ptr<widgets::WizardPage> pageFor(qint64 screen);
     widgets::Ui& ui_;
+    AddTourRecord& record_;
     QWidget* parent_;
 };
 
-class TourDetailsPage final : public widgets::WizardPage {
+// A page of the wizard over its record.
+class AddTourPage : public widgets::WizardPage {
     Q_OBJECT
 public:
-    explicit TourDetailsPage(widgets::Ui& ui, QWidget* parent = nullptr);
+    AddTourPage(widgets::Ui& ui, AddTourRecord& record, const QString& objectName, const QString& caption,
+                QWidget* parent);
+
+protected:
+    AddTourRecord& record_;
+};
+
+class TourDetailsPage final : public AddTourPage {
+    Q_OBJECT
+public:
+    TourDetailsPage(widgets::Ui& ui, AddTourRecord& record, QWidget* parent = nullptr);
     void load() override;
     QLineEdit* txtName;
-    QLineEdit* txtMinPeople;
-    QLineEdit* txtMaxPeople;
-    QPlainTextEdit* txtNotes;
+    widgets::WholeBox* txtMinPeople;
+    widgets::WholeBox* txtMaxPeople;
+    NotesBox* txtNotes;
 
 protected:
     bool store() override;
 };
 
-class TourChargesPage final : public widgets::WizardPage {
+class TourChargesPage final : public AddTourPage {
     Q_OBJECT
 public:
-    explicit TourChargesPage(widgets::Ui& ui, QWidget* parent = nullptr);
+    TourChargesPage(widgets::Ui& ui, AddTourRecord& record, QWidget* parent = nullptr);
     void load() override;
     widgets::ComboBox* cboChargePer;
-    QLineEdit* txtUnitPrice;
+    widgets::MoneyBox* txtUnitPrice;
     widgets::ComboBox* cboTaxRate;
     QLineEdit* txtTaxName;
-    QLineEdit* txtTaxPercentage;
+    widgets::PercentBox* txtTaxPercentage;
     QLabel* lblTaxName;
     QLabel* lblTaxPercentage;
     QLabel* lblPercent;
@@ -71,10 +87,10 @@ private:
     void cboTaxRate_Click();
 };
 
-class TourDatesPage final : public widgets::WizardPage {
+class TourDatesPage final : public AddTourPage {
     Q_OBJECT
 public:
-    explicit TourDatesPage(widgets::Ui& ui, QWidget* parent = nullptr);
+    TourDatesPage(widgets::Ui& ui, AddTourRecord& record, QWidget* parent = nullptr);
     void load() override;
     std::array<QRadioButton*, 3> optTour;
 
@@ -82,10 +98,10 @@ protected:
     bool store() override;
 };
 
-class TourIndividualPage final : public widgets::WizardPage {
+class TourIndividualPage final : public AddTourPage {
     Q_OBJECT
 public:
-    explicit TourIndividualPage(widgets::Ui& ui, QWidget* parent = nullptr);
+    TourIndividualPage(widgets::Ui& ui, AddTourRecord& record, QWidget* parent = nullptr);
     void load() override;
     widgets::DatePicker* dtDeparture;
     widgets::DatePicker* dtReturn;
@@ -103,25 +119,25 @@ public:
     void mark(const std::array<bool, 7>& days);
 };
 
-class TourManyPage final : public widgets::WizardPage {
+class TourManyPage final : public AddTourPage {
     Q_OBJECT
 public:
-    explicit TourManyPage(widgets::Ui& ui, QWidget* parent = nullptr);
+    TourManyPage(widgets::Ui& ui, AddTourRecord& record, QWidget* parent = nullptr);
     void load() override;
     widgets::DatePicker* dtStart;
     widgets::DatePicker* dtEnd;
-    QLineEdit* txtRecur;
-    QLineEdit* txtDuration;
+    widgets::WholeBox* txtRecur;
+    widgets::WholeBox* txtDuration;
     WeekdayList* lstList;
 
 protected:
     bool store() override;
 };
 
-class TourCompletePage final : public widgets::WizardPage {
+class TourCompletePage final : public AddTourPage {
     Q_OBJECT
 public:
-    explicit TourCompletePage(widgets::Ui& ui, QWidget* parent = nullptr);
+    TourCompletePage(widgets::Ui& ui, AddTourRecord& record, QWidget* parent = nullptr);
 
 protected:
     int backStep() const override;

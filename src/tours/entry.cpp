@@ -1,31 +1,69 @@
 #include "tours/entry.h"
 
+#include "errors/guard.h"
 #include "store/tax_rates.h"
 #include "tours/recurrence.h"
 
-
 namespace tours {
-
-std::optional<qint64> readCount(const core::Regional& regional, core::Prompter& prompts, QLineEdit& box,
-                                const WholeRange& range) {
-    const auto value = roundedWhole(regional, box.text());
-    if (!value) {
-        box.setText(QStringLiteral("0"));
-        return 0;
-    }
-    if (*value < range.low || *value > range.high) {
-        prompts.tell(QObject::tr("The %1 entered is out of range. Please enter %2 from %3 to %4 to continue.")
-                         .arg(range.what, range.unit, regional.number(range.low), regional.number(range.high)),
-                     core::Icon::Critical);
-        box.setFocus();
-        return std::nullopt;
-    }
-    return value;
-}
 
 WholeRange peopleRange() { return {0, kMaxCount, QObject::tr("number of people"), QObject::tr("a number")}; }
 WholeRange recurRange() { return {0, kMaxRecurEvery, QObject::tr("recurrence"), QObject::tr("a number of weeks")}; }
 WholeRange durationRange() { return {0, kMaxCount, QObject::tr("duration"), QObject::tr("a number of days")}; }
+
+widgets::WholeBox* countBox(const QString& name, const core::Regional& regional, const WholeRange& range) {
+    auto* box = new widgets::WholeBox(name, regional, widgets::WholeBox::Rule::Rounded);
+    box->setNoNumberIsZero(true);
+    box->setRange(range.low, range.high);
+    box->setRangeMessage(QObject::tr("The %1 entered is out of range. Please enter %2 from %3 to %4 to continue.")
+                             .arg(range.what, range.unit, regional.number(range.low), regional.number(range.high)));
+    return box;
+}
+
+namespace {
+QString noPriceMessage() {
+    return QObject::tr("The unit price entered is not a number. Please enter a unit price to continue.");
+}
+}  // namespace
+
+widgets::MoneyBox* priceBox(const QString& name, const core::Regional& regional) {
+    auto* box = new widgets::MoneyBox(name, regional, widgets::MoneyBox::Rounding::Price);
+    box->setNoValueMessage(noPriceMessage());
+    return box;
+}
+
+bool commitPrice(widgets::MoneyBox& box, core::Prompter& prompts) {
+    if (!box.text().trimmed().isEmpty()) return box.commit(prompts);
+    box.setValue(box.value());  // the price it held comes back
+    prompts.tell(noPriceMessage(), core::Icon::Critical);
+    box.setFocus();
+    box.selectAll();
+    return false;
+}
+
+QLineEdit* nameBox(const QString& name) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setMaxLength(kNameLength);
+    return box;
+}
+
+NotesBox::NotesBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName(name);
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    errors::on(this, &QPlainTextEdit::textChanged, this, &NotesBox::keepWithinLength);
+}
+
+void NotesBox::keepWithinLength() {
+    const QString text = toPlainText();
+    if (text.size() <= kNotesLength) return;
+    // What was typed or pasted beyond the length is dropped; the cursor stays where it was.
+    const int at = std::min(textCursor().position(), kNotesLength);
+    setPlainText(text.left(kNotesLength));
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(at);
+    setTextCursor(cursor);
+}
 
 QStringList chargeBases() { return {QObject::tr("Per Person per Tour"), QObject::tr("Per Tour")}; }
 
@@ -45,6 +83,7 @@ void fillTaxRates(widgets::ComboBox& box, core::Context& ctx, bool withAddTax) {
 
 std::optional<DepartureDays> readDepartureDays(core::Prompter& prompts, widgets::DatePicker& departure,
                                                widgets::DatePicker& back) {
+    if (!widgets::TypedBox::commitAll({&departure, &back}, prompts)) return std::nullopt;
     const DepartureDays days{departure.value(), back.value()};
     if (days.back < days.departure) {
         prompts.tell(QObject::tr("The return date is before or the same as the departure date. Please set the "
@@ -56,24 +95,19 @@ std::optional<DepartureDays> readDepartureDays(core::Prompter& prompts, widgets:
     return days;
 }
 
-std::optional<RecurrenceEntry> readRecurrence(const core::Regional& regional, core::Prompter& prompts,
-                                              widgets::DatePicker& start, widgets::DatePicker& end, QLineEdit& recur,
-                                              QLineEdit& duration) {
-    RecurrenceEntry entry{start.value(), end.value(), 0, 0};
-    if (entry.end <= entry.start) {
+std::optional<RecurrenceEntry> readRecurrence(core::Prompter& prompts, widgets::DatePicker& start,
+                                              widgets::DatePicker& end, widgets::WholeBox& recur,
+                                              widgets::WholeBox& duration) {
+    if (!widgets::TypedBox::commitAll({&start, &end}, prompts)) return std::nullopt;
+    if (end.value() <= start.value()) {
         prompts.tell(QObject::tr("The end date is before or the same as the start date. Please set the end date "
                                  "after the start date to continue."),
                      core::Icon::Critical);
         start.setFocus();
         return std::nullopt;
     }
-    const auto every = readCount(regional, prompts, recur, recurRange());
-    if (!every) return std::nullopt;
-    const auto days = readCount(regional, prompts, duration, durationRange());
-    if (!days) return std::nullopt;
-    entry.recurEvery = *every;
-    entry.duration = *days;
-    return entry;
+    if (!widgets::TypedBox::commitAll({&recur, &duration}, prompts)) return std::nullopt;
+    return RecurrenceEntry{start.value(), end.value(), recur.value(), duration.value()};
 }
 
 }  // namespace tours

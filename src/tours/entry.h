@@ -1,6 +1,6 @@
 #pragma once
-// The numbers typed into the tour screens: read in the regional form and range-checked before
-// anything is stored.
+// The boxes of the tour screens and the checks their entries share: counts, prices, names and
+// notes, a departure's two days and a weekly recurrence.
 
 #include "core/context.h"
 #include "core/prompts.h"
@@ -10,13 +10,17 @@
 #include "widgets/typed_boxes.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <optional>
 
 namespace tours {
 
-using widgets::roundedWhole;
+// The most characters that a tour's or a tax rate's name holds, and a tour's notes.
+inline constexpr int kNameLength = 50;
+inline constexpr int kNotesLength = 65'535;
 
+// The bounds of a count and the words of its refusal.
 struct WholeRange {
     qint64 low;
     qint64 high;
@@ -26,17 +30,35 @@ struct WholeRange {
 
 inline constexpr qint64 kMaxCount = 32767;
 
-// Reads a count from its box. A box that holds no number is set to "0" and read as 0; a number
-// outside the range is refused with a message, the focus goes to the box and none is given.
-std::optional<qint64> readCount(const core::Regional& regional, core::Prompter& prompts, QLineEdit& box,
-                                const WholeRange& range);
-
 WholeRange peopleRange();
 WholeRange recurRange();
 WholeRange durationRange();
 
-// The days of one departure, read and checked: a return before the departure is refused with its
-// message, the focus goes to the departure and none is given. A return on the departure day passes.
+// A box for a count: a number in the regional form, taken to the nearest whole number (an exact
+// half to the even one). Text that holds no number is read as 0 and the box then shows "0"; a
+// number beyond `range` is refused with a message that names the range.
+widgets::WholeBox* countBox(const QString& name, const core::Regional& regional, const WholeRange& range);
+// A box for a tour's unit price, with four decimals kept.
+widgets::MoneyBox* priceBox(const QString& name, const core::Regional& regional);
+// Reads a price box as `TypedBox::commit` does; an empty box is no price and is refused too.
+bool commitPrice(widgets::MoneyBox& box, core::Prompter& prompts);
+// A one-line box for a name of at most `kNameLength` characters.
+QLineEdit* nameBox(const QString& name);
+
+// A box for notes over several lines: Enter starts a new line, Tab moves on, and it takes at
+// most `kNotesLength` characters.
+class NotesBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit NotesBox(const QString& name, QWidget* parent = nullptr);
+
+private:
+    void keepWithinLength();
+};
+
+// The days of one departure, read and checked: a date that is no date, or a return before the
+// departure, is refused with its message, the focus goes to the box and none is given. A return
+// on the departure day passes.
 struct DepartureDays {
     QDate departure;
     QDate back;
@@ -44,17 +66,17 @@ struct DepartureDays {
 std::optional<DepartureDays> readDepartureDays(core::Prompter& prompts, widgets::DatePicker& departure,
                                                widgets::DatePicker& back);
 
-// The boxes of a weekly recurrence, read and checked: the last day after the first, then the
-// interval and the length. The first refusal's message is shown and none is given.
+// The boxes of a weekly recurrence, read and checked: the two dates, the last day after the
+// first, then the interval and the length. The first refusal's message is shown and none is given.
 struct RecurrenceEntry {
     QDate start;
     QDate end;
     qint64 recurEvery;
     qint64 duration;
 };
-std::optional<RecurrenceEntry> readRecurrence(const core::Regional& regional, core::Prompter& prompts,
-                                              widgets::DatePicker& start, widgets::DatePicker& end, QLineEdit& recur,
-                                              QLineEdit& duration);
+std::optional<RecurrenceEntry> readRecurrence(core::Prompter& prompts, widgets::DatePicker& start,
+                                              widgets::DatePicker& end, widgets::WholeBox& recur,
+                                              widgets::WholeBox& duration);
 
 // The charge bases, in the order the boxes list them.
 QStringList chargeBases();

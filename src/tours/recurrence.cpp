@@ -30,7 +30,7 @@ std::vector<Span> weeklyDepartures(const store::Recurrence& r) {
     return spans;
 }
 
-store::Recurrence recordRecurrence(const core::ModuleState& s) {
+store::Recurrence recordRecurrence(const AddTourRecord& s) {
     return {s.WizAdd_Many_Start,
             s.WizAdd_Many_End,
             s.WizAdd_Many_Duration,
@@ -39,7 +39,7 @@ store::Recurrence recordRecurrence(const core::ModuleState& s) {
              s.WizAdd_Many_Friday, s.WizAdd_Many_Saturday, s.WizAdd_Many_Sunday}};
 }
 
-void setRecordRecurrence(core::ModuleState& s, const store::Recurrence& r) {
+void setRecordRecurrence(AddTourRecord& s, const store::Recurrence& r) {
     s.WizAdd_Many_Start = r.start;
     s.WizAdd_Many_End = r.end;
     s.WizAdd_Many_Duration = r.duration;
@@ -53,7 +53,7 @@ void setRecordRecurrence(core::ModuleState& s, const store::Recurrence& r) {
     s.WizAdd_Many_Sunday = r.weekdays[6];
 }
 
-void CreateManyTourInstances(platform::Database& db, const core::ModuleState& s) {
+void CreateManyTourInstances(platform::Database& db, const AddTourRecord& s) {
     const QDateTime ValidFromDate = s.WizAdd_Many_Start;
     const QDateTime ValidToDate = s.WizAdd_Many_End;
     const errors::Trap trap{"frmMain", {}, "CreateManyTourInstances"};

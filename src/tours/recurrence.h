@@ -1,7 +1,8 @@
 #pragma once
 // The departures of a weekly recurrence, and the values that the add-tour record hands to them.
 
-#include "core/module_state.h"
+#include "tours/add_tour_record.h"
+#include "platform/database.h"
 #include "store/departures.h"
 #include "store/tours.h"
 
@@ -26,11 +27,11 @@ struct Span {
 std::vector<Span> weeklyDepartures(const store::Recurrence& recurrence);
 
 // The recurrence held in the add-tour record.
-store::Recurrence recordRecurrence(const core::ModuleState& state);
-void setRecordRecurrence(core::ModuleState& state, const store::Recurrence& recurrence);
+store::Recurrence recordRecurrence(const AddTourRecord& record);
+void setRecordRecurrence(AddTourRecord& record, const store::Recurrence& recurrence);
 
 // Appends the departures of the record's recurrence for the record's tour, with its notes,
 // limits, charge basis and price, each marked as generated. The caller holds the transaction.
-void CreateManyTourInstances(platform::Database& db, const core::ModuleState& state);
+void CreateManyTourInstances(platform::Database& db, const AddTourRecord& record);
 
 }  // namespace tours

@@ -19,7 +19,8 @@ namespace tours {
 using namespace widgets;
 using errors::on;
 
-TourConfigDialog::TourConfigDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+TourConfigDialog::TourConfigDialog(Ui& ui, AddTourRecord& record, QWidget* parent)
+    : QDialog(parent), ui_(ui), record_(record) {
     errors::loadNotice("frmConfigTours", errors::kKindWindow, trapInstanceID);
     const errors::Trap trap{"frmConfigTours", {}, "Form_Load"};
     setObjectName(QStringLiteral("frmConfigTours"));
@@ -177,7 +178,6 @@ std::optional<core::Id> TourConfigDialog::tourToConfigure(void (TourConfigDialog
         (this->*noTour)();
         return std::nullopt;
     }
-    ui_.ctx.state.giTourConfigID = *tour;
     return tour;
 }
 
@@ -211,19 +211,19 @@ void TourConfigDialog::noDateMessage() {
 
 void TourConfigDialog::cmdAdd_Click() {
     const errors::Trap trap{"frmConfigTours"};
-    AddTourWizard(ui_, this).run();
-    Setup(ui_.ctx.state.WizAdd_TourID);
+    // A cancelled wizard selects the tour last made again, where it is still listed.
+    const auto added = AddTourWizard(ui_, record_, this).run();
+    Setup(added.value_or(record_.WizAdd_TourID));
     EnableDisableTourDateBit();
 }
 
 void TourConfigDialog::cmdEdit_Click() {
     const errors::Trap trap{"frmConfigTours"};
-    auto& state = ui_.ctx.state;
     const auto tour = tourToConfigure(&TourConfigDialog::noCommodityMessage);
     if (!tour) return;
-    TourEditDialog edit(ui_, this);
+    TourEditDialog edit(ui_, *tour, this);
     ui_.modal.exec(edit);
-    Setup(state.giTourConfigID);
+    Setup(*tour);
     EnableDisableTourDateBit();
 }
 
@@ -246,51 +246,39 @@ void TourConfigDialog::cmdRemove_Click() {
 
 void TourConfigDialog::cmdAddDate_Click() {
     const errors::Trap trap{"frmConfigTours"};
-    auto& state = ui_.ctx.state;
     const auto tour = tourToConfigure(&TourConfigDialog::noTourMessage);
     if (!tour) return;
-    state.giDateConfigID = -1;
-    DepartureDialog date(ui_, this);
-    ui_.modal.exec(date);
-    RefreshTourInstances(state.giDateConfigID);
+    const auto added = DepartureDialog(ui_, *tour, std::nullopt, this).run();
+    RefreshTourInstances(added.value_or(-1));
 }
 
 void TourConfigDialog::cmdAddManyDates_Click() {
     const errors::Trap trap{"frmConfigTours"};
-    auto& state = ui_.ctx.state;
     const auto tour = tourToConfigure(&TourConfigDialog::noTourMessage);
     if (!tour) return;
-    state.giDateConfigID = *tour;
-    RecurringDeparturesDialog many(ui_, this);
+    RecurringDeparturesDialog many(ui_, record_, *tour, this);
     ui_.modal.exec(many);
-    Setup(state.giTourConfigID);
+    Setup(*tour);
 }
 
 void TourConfigDialog::cmdEditDate_Click() {
     const errors::Trap trap{"frmConfigTours"};
-    auto& state = ui_.ctx.state;
     const auto selected = selectedDateAndTour();
     if (!selected) return;
-    state.giTourConfigID = selected->tour;
-    state.giDateConfigID = selected->departure;
-    DepartureDialog date(ui_, this);
-    ui_.modal.exec(date);
-    Setup(state.giTourConfigID);
+    DepartureDialog(ui_, selected->tour, selected->departure, this).run();
+    Setup(selected->tour);
 }
 
 void TourConfigDialog::cmdRemoveDate_Click() {
     const errors::Trap trap{"frmConfigTours"};
-    auto& state = ui_.ctx.state;
     const auto selected = selectedDateAndTour();
     if (!selected) return;
     if (!ui_.ctx.prompts.yes(tr("Delete tour date? This will also delete any customer reservations associated with it."),
                              core::Buttons::YesNoCancel))
         return;
     const WaitCursor wait;
-    state.giTourConfigID = selected->tour;
-    state.giDateConfigID = selected->departure;
     store::removeDeparture(ui_.ctx.db(), selected->departure);
-    Setup(state.giTourConfigID);
+    Setup(selected->tour);
 }
 
 }  // namespace tours

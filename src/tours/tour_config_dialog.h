@@ -2,6 +2,7 @@
 // "Configure Tours": every tour, the departures ("tour dates") of the one selected, and the
 // commands that add, change and remove them.
 
+#include "tours/add_tour_record.h"
 #include "widgets/grid.h"
 #include "widgets/selection.h"
 #include "widgets/ui.h"
@@ -17,7 +18,8 @@ namespace tours {
 class TourConfigDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TourConfigDialog(widgets::Ui& ui, QWidget* parent = nullptr);
+    // `record` is the add-tour wizard's, which Add Tour and Add Many fill.
+    TourConfigDialog(widgets::Ui& ui, AddTourRecord& record, QWidget* parent = nullptr);
     ~TourConfigDialog() override;
 
     // Refills the tour list and selects the tour `SelectID`; -1 selects none.
@@ -55,7 +57,7 @@ protected:
 
 private:
     std::optional<core::Id> selectedTour() const;
-    // The selected tour, put in giTourConfigID; the message `noTour`, and none, without one.
+    // The selected tour; the message `noTour`, and none, without one.
     std::optional<core::Id> tourToConfigure(void (TourConfigDialog::*noTour)());
     void noTourMessage();
     void noCommodityMessage();
@@ -67,6 +69,7 @@ private:
     };
     std::optional<DateAndTour> selectedDateAndTour();
     widgets::Ui& ui_;
+    AddTourRecord& record_;
     qint16 trapInstanceID = 0;
 };
 

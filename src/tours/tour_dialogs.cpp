@@ -23,12 +23,6 @@ void fixedDialog(QDialog& d, const QString& name, const QString& caption) {
     d.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-QLineEdit* box(const QString& name) {
-    auto* b = new QLineEdit;
-    b->setObjectName(name);
-    return b;
-}
-
 QPushButton* okButton() {
     auto* b = new QPushButton(QObject::tr("OK"));
     b->setObjectName(QStringLiteral("cmdOK"));
@@ -50,24 +44,21 @@ QLabel* message(const QString& text) {
 }
 }  // namespace
 
-TourEditDialog::TourEditDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+TourEditDialog::TourEditDialog(Ui& ui, core::Id tour, QWidget* parent) : QDialog(parent), ui_(ui), tour_(tour) {
     errors::loadNotice("frmTourEdit", errors::kKindWindow, trapInstanceID);
     const errors::Trap trap{"frmTourEdit", {}, "Form_Load"};
     fixedDialog(*this, QStringLiteral("frmTourEdit"), tr("Edit Tour Details"));
     lblMessage = message(tr("Please enter your tour details."));
-    txtName = box(QStringLiteral("txtName"));
-    txtMinPeople = box(QStringLiteral("txtMinPeople"));
-    txtMaxPeople = box(QStringLiteral("txtMaxPeople"));
-    txtMinPeople->setText(QStringLiteral("2"));
-    txtMaxPeople->setText(QStringLiteral("2"));
+    txtName = nameBox(QStringLiteral("txtName"));
+    txtMinPeople = countBox(QStringLiteral("txtMinPeople"), ui.ctx.regional, peopleRange());
+    txtMaxPeople = countBox(QStringLiteral("txtMaxPeople"), ui.ctx.regional, peopleRange());
+    txtMinPeople->setValue(2);
+    txtMaxPeople->setValue(2);
     for (auto* b : {txtMinPeople, txtMaxPeople}) b->setMaximumWidth(80);
-    txtNotes = new QPlainTextEdit;
-    txtNotes->setObjectName(QStringLiteral("txtNotes"));
-    txtNotes->setTabChangesFocus(true);
-    txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNotes = new NotesBox(QStringLiteral("txtNotes"));
     txtNotes->setFixedHeight(90);
     cboChargePer = new ComboBox(QStringLiteral("cboChargePer"));
-    txtUnitPrice = box(QStringLiteral("txtUnitPrice"));
+    txtUnitPrice = priceBox(QStringLiteral("txtUnitPrice"), ui.ctx.regional);
     cboTaxRate = new ComboBox(QStringLiteral("cboTaxRate"));
     cmdOK = okButton();
     cmdCancel = cancelButton(*this);
@@ -90,8 +81,7 @@ TourEditDialog::TourEditDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(u
 TourEditDialog::~TourEditDialog() { errors::NotifyObjectUnload("frmTourEdit", trapInstanceID); }
 
 void TourEditDialog::load() {
-    const core::Id id = ui_.ctx.state.giTourConfigID;
-    const auto tour = store::tour(ui_.ctx.db(), id);
+    const auto tour = store::tour(ui_.ctx.db(), tour_);
     if (!tour) {
         ui_.ctx.prompts.tell(tr("Error - unable to find selected tour."), core::Icon::Critical);
         cmdOK->setEnabled(false);
@@ -101,13 +91,13 @@ void TourEditDialog::load() {
     fillChargeBases(*cboChargePer);
     SelectCombo(*cboChargePer, v.chargeForEach);
     if (cboChargePer->currentText() != v.chargeForEach) cboChargePer->select(0);
-    txtUnitPrice->setText(ui_.ctx.regional.money(v.unitPrice));
+    txtUnitPrice->setValue(v.unitPrice);
     fillTaxRates(*cboTaxRate, ui_.ctx, false);
     // A tour whose rate has been removed opens with "None" selected.
     SelectCombo_ItemData(*cboTaxRate, tour->taxRateFound.value_or(1));
     txtName->setText(v.name);
-    txtMinPeople->setText(QString::number(v.minPeople));
-    txtMaxPeople->setText(QString::number(v.maxPeople));
+    txtMinPeople->setValue(v.minPeople);
+    txtMaxPeople->setValue(v.maxPeople);
     txtNotes->setPlainText(v.notes);
 }
 
@@ -119,39 +109,30 @@ void TourEditDialog::cmdOK_Click() {
         txtName->setFocus();
         return;
     }
-    const auto minPeople = readCount(ui_.ctx.regional, prompts, *txtMinPeople, peopleRange());
-    if (!minPeople) return;
-    const auto maxPeople = readCount(ui_.ctx.regional, prompts, *txtMaxPeople, peopleRange());
-    if (!maxPeople) return;
-    const auto price = ui_.ctx.regional.parseMoney(txtUnitPrice->text());
-    if (!price) {
-        prompts.tell(tr("The unit price entered is not a number. Please enter a unit price to continue."),
-                     core::Icon::Critical);
-        txtUnitPrice->setFocus();
-        return;
-    }
+    if (!TypedBox::commitAll({txtMinPeople, txtMaxPeople}, prompts) || !commitPrice(*txtUnitPrice, prompts)) return;
     auto& db = ui_.ctx.db();
     {
         const widgets::WaitCursor wait;
         platform::Transaction change(db);
-        store::updateTour(db, ui_.ctx.state.giTourConfigID,
-                          {txtName->text(), *minPeople, *maxPeople, txtNotes->toPlainText(),
-                           cboChargePer->currentText(), *price, cboTaxRate->selectedData(1)});
+        store::updateTour(db, tour_,
+                          {txtName->text(), txtMinPeople->value(), txtMaxPeople->value(), txtNotes->toPlainText(),
+                           cboChargePer->currentText(), txtUnitPrice->value(), cboTaxRate->selectedData(1)});
         change.commit();
     }
     accept();
 }
 
-RecurringDeparturesDialog::RecurringDeparturesDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+RecurringDeparturesDialog::RecurringDeparturesDialog(Ui& ui, AddTourRecord& record, core::Id tour, QWidget* parent)
+    : QDialog(parent), ui_(ui), record_(record), tour_(tour) {
     errors::loadNotice("frmAddManyTourDates", errors::kKindWindow, trapInstanceID);
     const errors::Trap trap{"frmAddManyTourDates", {}, "Form_Load"};
     fixedDialog(*this, QStringLiteral("frmAddManyTourDates"), tr("Tour Dates"));
     lblMessage = message(tr("Please enter your tour dates."));
     dtStart = new DatePicker(QStringLiteral("dtStart"), ui.ctx.regional);
-    txtDuration = box(QStringLiteral("txtDuration"));
-    txtRecur = box(QStringLiteral("txtRecur"));
-    txtDuration->setText(QStringLiteral("2"));
-    txtRecur->setText(QStringLiteral("2"));
+    txtDuration = countBox(QStringLiteral("txtDuration"), ui.ctx.regional, durationRange());
+    txtRecur = countBox(QStringLiteral("txtRecur"), ui.ctx.regional, recurRange());
+    txtDuration->setValue(2);
+    txtRecur->setValue(2);
     for (auto* b : {txtDuration, txtRecur}) b->setMaximumWidth(60);
     lstList = new WeekdayList(ui.ctx.regional);
     lstList->setFixedHeight(lstList->sizeHintForRow(0) * 7 + 2 * lstList->frameWidth() + 2);
@@ -185,24 +166,24 @@ RecurringDeparturesDialog::~RecurringDeparturesDialog() {
 
 void RecurringDeparturesDialog::load() {
     const QDate today = ui_.ctx.clock.today();
-    const auto recurrence = store::tourRecurrence(ui_.ctx.db(), ui_.ctx.state.giDateConfigID);
+    const auto recurrence = store::tourRecurrence(ui_.ctx.db(), tour_);
     const store::Recurrence r =
         recurrence.value_or(store::Recurrence{QDateTime(today, QTime(0, 0)), QDateTime(today.addDays(7), QTime(0, 0)), 1, 1, {}});
     dtStart->setValue(r.start.date());
     dtEnd->setValue(r.end.date());
-    txtRecur->setText(QString::number(r.recurEvery));
-    txtDuration->setText(QString::number(r.duration));
+    txtRecur->setValue(r.recurEvery);
+    txtDuration->setValue(r.duration);
     lstList->mark(r.weekdays);
     lstList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void RecurringDeparturesDialog::cmdOK_Click() {
     const errors::Trap trap{"frmAddManyTourDates"};
-    const auto entry = readRecurrence(ui_.ctx.regional, ui_.ctx.prompts, *dtStart, *dtEnd, *txtRecur, *txtDuration);
+    const auto entry = readRecurrence(ui_.ctx.prompts, *dtStart, *dtEnd, *txtRecur, *txtDuration);
     if (!entry) return;
-    auto& s = ui_.ctx.state;
+    auto& s = record_;
     auto& db = ui_.ctx.db();
-    const core::Id id = s.giDateConfigID;
+    const core::Id id = tour_;
     const store::Recurrence r{QDateTime(entry->start, QTime(0, 0)), QDateTime(entry->end, QTime(0, 0)), entry->duration,
                               entry->recurEvery, lstList->marked()};
     platform::Transaction change(db);
@@ -227,7 +208,8 @@ void RecurringDeparturesDialog::cmdOK_Click() {
     accept();
 }
 
-DepartureDialog::DepartureDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+DepartureDialog::DepartureDialog(Ui& ui, core::Id tour, std::optional<core::Id> departure, QWidget* parent)
+    : QDialog(parent), ui_(ui), tour_(tour), departure_(departure) {
     errors::loadNotice("frmAddIndividualTourDate", errors::kKindWindow, trapInstanceID);
     const errors::Trap trap{"frmAddIndividualTourDate", {}, "Form_Load"};
     fixedDialog(*this, QStringLiteral("frmAddIndividualTourDate"), tr("Individual Date Details"));
@@ -246,13 +228,18 @@ DepartureDialog::DepartureDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_
 
 DepartureDialog::~DepartureDialog() { errors::NotifyObjectUnload("frmAddIndividualTourDate", trapInstanceID); }
 
+std::optional<core::Id> DepartureDialog::run() {
+    added_.reset();
+    ui_.modal.exec(*this);
+    return added_;
+}
+
 void DepartureDialog::load() {
-    const core::Id id = ui_.ctx.state.giDateConfigID;
     const QDate today = ui_.ctx.clock.today();
     dtDeparture->setValue(today);
     dtReturn->setValue(today.addDays(7));
-    if (id == -1) return;
-    if (const auto dates = store::departureDates(ui_.ctx.db(), id)) {
+    if (!departure_) return;
+    if (const auto dates = store::departureDates(ui_.ctx.db(), *departure_)) {
         dtDeparture->setValue(dates->from.date());
         dtReturn->setValue(dates->to.date());
     }
@@ -262,20 +249,19 @@ void DepartureDialog::cmdOK_Click() {
     const errors::Trap trap{"frmAddIndividualTourDate"};
     const auto days = readDepartureDays(ui_.ctx.prompts, *dtDeparture, *dtReturn);
     if (!days) return;
-    auto& s = ui_.ctx.state;
     auto& db = ui_.ctx.db();
-    if (s.giDateConfigID == -1) {
-        const auto tour = store::tour(db, s.giTourConfigID);
+    if (!departure_) {
+        const auto tour = store::tour(db, tour_);
         if (!tour) {
             ui_.ctx.prompts.tell(tr("Unable to find tour parent, can't save."), core::Icon::Critical);
             return;
         }
         const auto& v = tour->values;
-        s.giDateConfigID = store::addDeparture(
+        added_ = store::addDeparture(
             db, {QDateTime(days->departure, QTime(0, 0)), QDateTime(days->back, QTime(0, 0)), tour->id, v.notes,
                  v.maxPeople, v.minPeople, false, v.chargeForEach, v.unitPrice, tour->commissionId});
     } else {
-        store::moveDeparture(db, s.giDateConfigID, days->departure, days->back);
+        store::moveDeparture(db, *departure_, days->departure, days->back);
     }
     accept();
 }

@@ -2,7 +2,9 @@
 // The dialogs that the tour configuration opens: a tour's details, a weekly recurrence of new
 // departures, and one departure's dates.
 
+#include "tours/add_tour_record.h"
 #include "tours/add_tour_wizard.h"
+#include "tours/entry.h"
 #include "widgets/date_picker.h"
 #include "widgets/selection.h"
 #include "widgets/ui.h"
@@ -13,24 +15,26 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace tours {
 
-// "Edit Tour Details": the tour of `giTourConfigID`. OK writes the tour and hands its capacity,
-// price, charge basis and notes to all its departures, in one transaction.
+// "Edit Tour Details": the tour `tour`. OK writes the tour and hands its capacity, price, charge
+// basis and notes to all its departures, in one transaction.
 class TourEditDialog : public QDialog {
     Q_OBJECT
 public:
-    TourEditDialog(widgets::Ui& ui, QWidget* parent = nullptr);
+    TourEditDialog(widgets::Ui& ui, core::Id tour, QWidget* parent = nullptr);
     ~TourEditDialog() override;
     void cmdOK_Click();
 
     QLabel* lblMessage;
     QLineEdit* txtName;
-    QLineEdit* txtMinPeople;
-    QLineEdit* txtMaxPeople;
-    QPlainTextEdit* txtNotes;
+    widgets::WholeBox* txtMinPeople;
+    widgets::WholeBox* txtMaxPeople;
+    NotesBox* txtNotes;
     widgets::ComboBox* cboChargePer;
-    QLineEdit* txtUnitPrice;
+    widgets::MoneyBox* txtUnitPrice;
     widgets::ComboBox* cboTaxRate;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
@@ -38,23 +42,24 @@ public:
 private:
     void load();
     widgets::Ui& ui_;
+    const core::Id tour_;
     qint16 trapInstanceID = 0;
 };
 
-// "Tour Dates": a weekly recurrence of new departures for the tour of `giDateConfigID`. OK keeps
-// the recurrence on the tour, fills the add-tour record with it and the tour's values, and
-// generates the departures, in one transaction.
+// "Tour Dates": a weekly recurrence of new departures for the tour `tour`. OK keeps the
+// recurrence on the tour, fills the add-tour record with it and the tour's values, and
+// generates the departures from the record, in one transaction.
 class RecurringDeparturesDialog : public QDialog {
     Q_OBJECT
 public:
-    RecurringDeparturesDialog(widgets::Ui& ui, QWidget* parent = nullptr);
+    RecurringDeparturesDialog(widgets::Ui& ui, AddTourRecord& record, core::Id tour, QWidget* parent = nullptr);
     ~RecurringDeparturesDialog() override;
     void cmdOK_Click();
 
     QLabel* lblMessage;
     widgets::DatePicker* dtStart;
-    QLineEdit* txtDuration;
-    QLineEdit* txtRecur;
+    widgets::WholeBox* txtDuration;
+    widgets::WholeBox* txtRecur;
     WeekdayList* lstList;
     widgets::DatePicker* dtEnd;
     QPushButton* cmdOK;
@@ -63,16 +68,21 @@ public:
 private:
     void load();
     widgets::Ui& ui_;
+    AddTourRecord& record_;
+    const core::Id tour_;
     qint16 trapInstanceID = 0;
 };
 
-// "Individual Date Details": adds a departure to the tour of `giTourConfigID` when
-// `giDateConfigID` is -1 (and leaves the new id there), or moves the departure it names.
+// "Individual Date Details": adds a departure to the tour `tour`, or, given `departure`, moves
+// that departure to other days.
 class DepartureDialog : public QDialog {
     Q_OBJECT
 public:
-    DepartureDialog(widgets::Ui& ui, QWidget* parent = nullptr);
+    DepartureDialog(widgets::Ui& ui, core::Id tour, std::optional<core::Id> departure = std::nullopt,
+                    QWidget* parent = nullptr);
     ~DepartureDialog() override;
+    // Shows the dialog modally; the new departure when it added one.
+    std::optional<core::Id> run();
     void cmdOK_Click();
 
     QLabel* lblMessage;
@@ -84,6 +94,9 @@ public:
 private:
     void load();
     widgets::Ui& ui_;
+    const core::Id tour_;
+    const std::optional<core::Id> departure_;
+    std::optional<core::Id> added_;
     qint16 trapInstanceID = 0;
 };
 

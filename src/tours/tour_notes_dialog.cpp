@@ -3,6 +3,7 @@
 #include "errors/framework.h"
 #include "errors/guard.h"
 #include "store/tours.h"
+#include "tours/entry.h"
 #include "widgets/layout.h"
 
 #include <QEvent>
@@ -27,10 +28,7 @@ TourNotesDialog::TourNotesDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_
     Label1_9 = new QLabel(literal(tr("Available ") + plural));
     Label1_9->setObjectName(QStringLiteral("Label1_9"));
     Label1_9->setBuddy(lstRooms);
-    txtNotes = new QPlainTextEdit;
-    txtNotes->setObjectName(QStringLiteral("txtNotes"));
-    txtNotes->setTabChangesFocus(true);
-    txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNotes = new NotesBox(QStringLiteral("txtNotes"));
     Label1_0 = new QLabel(literal(singular + tr(" Notes:")));
     Label1_0->setObjectName(QStringLiteral("Label1_0"));
     Label1_0->setBuddy(txtNotes);

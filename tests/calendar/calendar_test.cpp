@@ -123,4 +123,45 @@ TEST(CalendarControl, NoToursAndStoredWidths) {
     EXPECT_EQ(f.settings.whole(QStringLiteral("gColWidth1"), 0), 1500);
 }
 
+// A date typed into the box moves the first day when Enter is pressed or the box is left; text
+// that is no date is refused on Enter and the grid stays.
+TEST(CalendarControl, ADateTypedIntoItsBox) {
+    struct Case {
+        bool cLocale;
+        const char* typed;
+        bool byEnter;
+        QDate first;  // invalid: refused
+    };
+    const Case cases[] = {
+        {false, "1/15/2027", true, QDate(2027, 1, 15)},
+        {false, "1/16/2027", false, QDate(2027, 1, 16)},
+        {true, "15 Jan 2027", true, QDate(2027, 1, 15)},
+        {false, "15 Jan 2027", true, QDate()},
+        {false, "2/30/2027", true, QDate()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Calendar f;
+        if (c.cLocale) f.regional = core::Regional(QLocale::c());
+        calendar::CalendarControl cal{f.ui};
+        cal.CommodityName = QStringLiteral("Tours");
+        cal.resize(900, 500);
+        cal.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&cal));
+        cal.Setup();
+        cal.InitHeaders();
+        auto* box = cal.DTPicker1;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        if (!c.first.isValid()) f.prompts.expect(QStringLiteral("The date entered is not a date. Please enter a date such as"));
+        if (c.byEnter) QTest::keyClick(box, Qt::Key_Return);
+        else cal.g->setFocus();
+        QCoreApplication::processEvents();
+        const QDate first = c.first.isValid() ? c.first : test::kNow.date();
+        EXPECT_EQ(cal.firstDay(), first);
+        EXPECT_EQ(cal.g->grid().text(0, 0), f.regional.shortDate(first));
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "store/tax_rates.h"
 #include "store/tours.h"
 #include "support/fixture.h"
+#include "tours/add_tour_wizard.h"
 #include "tours/tour_config_dialog.h"
 #include "tours/tour_dialogs.h"
 #include "tours/tour_notes_dialog.h"
@@ -31,6 +32,7 @@ struct Tours : test::Fixture {
         return store::addDeparture(db, {at(from), at(to), ofTour, QString(), 10, 2, false, QStringLiteral("Per Tour"), {}});
     }
     qint64 count(const char* sql) { return db.value(platform::Sql(sql))->toInteger(); }
+    AddTourRecord record;
     template <class D>
     void dialog(const char* name, std::function<void(D&)> work) {
         modal.expect(QString::fromLatin1(name), [work](QDialog& d) {
@@ -55,7 +57,7 @@ TEST(ConfigureTours, ListsToursAndTheirDatesAndRemovesThem) {
     f.db.run("INSERT INTO Booking (NoAdults) VALUES (2)");
     f.db.run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (1, ?)", {later});
 
-    TourConfigDialog d(f.ui);
+    TourConfigDialog d(f.ui, f.record);
     EXPECT_EQ(texts(*d.lstTours), (QStringList{"Bay - two lines", "Harbour"}));
     ASSERT_EQ(d.gTourDates->rows(), 2);
     EXPECT_EQ(d.gTourDates->grid().text(0, 0), QStringLiteral("12/10/2026"));
@@ -99,7 +101,7 @@ TEST(ConfigureTours, AddAndMoveADate) {
     Tours f;
     const core::Id bay = f.tour(QStringLiteral("Bay"), QString(), 1);
     f.departure(bay, "2027-06-01 09:00:00", "2027-06-01 09:00:00");
-    TourConfigDialog d(f.ui);
+    TourConfigDialog d(f.ui, f.record);
     f.dialog<DepartureDialog>("frmAddIndividualTourDate", [&f](DepartureDialog& e) {
         EXPECT_EQ(e.dtDeparture->value(), test::kNow.date());
         EXPECT_EQ(e.dtReturn->value(), test::kNow.date().addDays(7));
@@ -110,7 +112,7 @@ TEST(ConfigureTours, AddAndMoveADate) {
         e.cmdOK->click();
     });
     d.cmdAddDate->click();
-    const core::Id added = f.state.giDateConfigID;
+    const core::Id added = f.count("SELECT MAX(ID) FROM TourInstance");
     EXPECT_EQ(d.gTourDates->selectedRowData(), added);
     const auto dates = store::departureDates(f.db, added);
     EXPECT_EQ(platform::storedDateTime(dates->from), QStringLiteral("2026-12-29 00:00:00"));
@@ -133,7 +135,7 @@ TEST(ConfigureTours, EditATourWhoseRateWasRemoved) {
     f.departure(bay, "2020-01-01 09:00:00", "2020-01-01 09:00:00");
     f.departure(bay, "2027-06-01 09:00:00", "2027-06-02 09:00:00");
     store::deleteTaxRate(f.db, rate);
-    TourConfigDialog d(f.ui);
+    TourConfigDialog d(f.ui, f.record);
     f.dialog<TourEditDialog>("frmTourEdit", [&f](TourEditDialog& e) {
         EXPECT_TRUE(e.cmdOK->isEnabled());
         EXPECT_EQ(e.cboTaxRate->currentText(), QStringLiteral("None"));
@@ -156,7 +158,7 @@ TEST(ConfigureTours, EditATourWhoseRateWasRemoved) {
 TEST(ConfigureTours, AddManyKeepsTheRecurrenceOnTheTour) {
     Tours f;
     const core::Id bay = f.tour(QStringLiteral("Bay"), QStringLiteral("n"), 1);
-    TourConfigDialog d(f.ui);
+    TourConfigDialog d(f.ui, f.record);
     f.dialog<RecurringDeparturesDialog>("frmAddManyTourDates", [&f](RecurringDeparturesDialog& e) {
         EXPECT_EQ(e.txtRecur->text(), QStringLiteral("1"));
         EXPECT_EQ(e.dtEnd->value(), test::kNow.date().addDays(7));
@@ -171,7 +173,7 @@ TEST(ConfigureTours, AddManyKeepsTheRecurrenceOnTheTour) {
     });
     d.cmdAddManyDates->click();
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM TourInstance WHERE IsMany = 1 AND Notes = 'n'"), 5);
-    EXPECT_TRUE(f.state.WizAdd_Many_Saturday && f.state.WizAdd_Many_Sunday && !f.state.WizAdd_Many_Monday);
+    EXPECT_TRUE(f.record.WizAdd_Many_Saturday && f.record.WizAdd_Many_Sunday && !f.record.WizAdd_Many_Monday);
     f.dialog<RecurringDeparturesDialog>("frmAddManyTourDates", [](RecurringDeparturesDialog& e) {
         EXPECT_EQ(e.txtRecur->text(), QStringLiteral("0"));
         EXPECT_TRUE(e.lstList->item(5)->isSelected());
@@ -211,6 +213,98 @@ TEST(TourNotes, NoToursDisablesTheBoxes) {
     TourNotesDialog d(f.ui);
     EXPECT_FALSE(d.lstRooms->isEnabled());
     EXPECT_FALSE(d.txtNotes->isEnabled());
+}
+
+void typeOver(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+// Figures and dates typed into the dialogs and confirmed by OK or by Enter in the box: what the
+// box shows is stored, and what it cannot hold is refused with the dialog left open.
+TEST(ConfigureTours, TheDialogsReadWhatIsTypedWhenConfirmed) {
+    Tours f;
+    const core::Id bay = f.tour(QStringLiteral("Bay"));
+    const core::Id moved = f.departure(bay, "2027-06-01 09:00:00", "2027-06-02 09:00:00");
+    struct Case {
+        const char* dialog;
+        const char* box;
+        const char* typed;
+        bool byEnter;
+        const char* message;  // none where it is stored
+        const char* stored;   // a query that gives 1 once the value is stored
+    };
+    const Case cases[] = {
+        {"frmTourEdit", "txtUnitPrice", "12.3456", true, "", "SELECT UnitPrice = 123456 FROM Tour"},
+        {"frmTourEdit", "txtMaxPeople", "20.5", false, "", "SELECT MaxPeople = 20 FROM TourInstance"},
+        {"frmTourEdit", "txtUnitPrice", "99999999999999999999", true, "The Unit Price entered is out of range.",
+         "SELECT UnitPrice = 400000 FROM Tour"},
+        {"frmTourEdit", "txtMinPeople", "40000", true, "The number of people entered is out of range.",
+         "SELECT MinPeople = 2 FROM Tour"},
+        {"frmAddManyTourDates", "txtDuration", "3", true, "",
+         "SELECT COUNT(*) = 1 FROM TourInstance WHERE julianday(ToDate) - julianday(FromDate) = 2"},
+        {"frmAddManyTourDates", "txtRecur", "99999999999999999999", true, "The recurrence entered is out of range.",
+         "SELECT COUNT(*) = 1 FROM TourInstance"},
+        {"frmAddIndividualTourDate", "dtReturn", "6/9/2027", true, "",
+         "SELECT ToDate = '2027-06-09 00:00:00' FROM TourInstance"},
+        {"frmAddIndividualTourDate", "dtReturn", "June 9", false, "The Return Date entered is not a date.",
+         "SELECT ToDate = '2027-06-02 09:00:00' FROM TourInstance"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.box + " " + c.typed);
+        f.db.run("UPDATE Tour SET UnitPrice = 400000, MinPeople = 2, MaxPeople = 10");
+        f.db.run("DELETE FROM TourInstance WHERE ID <> ?", {moved});
+        f.db.run("UPDATE TourInstance SET FromDate = '2027-06-01 09:00:00', ToDate = '2027-06-02 09:00:00'");
+        std::unique_ptr<QDialog> d;
+        const QString name = QString::fromLatin1(c.dialog);
+        if (name == QStringLiteral("frmTourEdit")) d = std::make_unique<TourEditDialog>(f.ui, bay);
+        else if (name == QStringLiteral("frmAddManyTourDates"))
+            d = std::make_unique<RecurringDeparturesDialog>(f.ui, f.record, bay);
+        else d = std::make_unique<DepartureDialog>(f.ui, bay, moved);
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        auto* box = d->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        ASSERT_TRUE(box);
+        typeOver(box, QString::fromLatin1(c.typed));
+        const bool refused = *c.message != 0;
+        if (refused) f.prompts.expect(QString::fromLatin1(c.message));
+        if (c.byEnter) QTest::keyClick(box, Qt::Key_Return);
+        else d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        EXPECT_EQ(d->isVisible(), refused);
+        EXPECT_EQ(f.count(c.stored), 1);
+    }
+}
+
+TEST(ConfigureTours, AddTourSelectsTheNewTour) {
+    Tours f;
+    f.tour(QStringLiteral("Alpha"));
+    TourConfigDialog d(f.ui, f.record);
+    auto next = [](QDialog& page) {
+        static_cast<widgets::WizardPage&>(page).cmdNext->click();
+        return page.result();
+    };
+    f.modal.expect(QStringLiteral("frmWizAdd_Welcome"), next);
+    f.modal.expect(QStringLiteral("frmWizAdd_Details"), [](QDialog& page) {
+        static_cast<TourDetailsPage&>(page).txtName->setText(QStringLiteral("Zulu"));
+        static_cast<TourDetailsPage&>(page).cmdNext->click();
+        return page.result();
+    });
+    for (const char* name : {"frmWizAdd_Charges", "frmWizAdd_TourDates", "frmWizAdd_Complete"})
+        f.modal.expect(QString::fromLatin1(name), next);
+    d.cmdAdd->click();
+    ASSERT_EQ(d.lstTours->selectedItems().size(), 1);
+    EXPECT_EQ(d.lstTours->selectedItems().front()->text(), QStringLiteral("Zulu"));
+
+    // A cancelled wizard selects the tour it made last.
+    d.lstTours->select(0);
+    f.modal.expect(QStringLiteral("frmWizAdd_Welcome"), [](QDialog& page) {
+        static_cast<widgets::WizardPage&>(page).cmdCancel->click();
+        return page.result();
+    });
+    d.cmdAdd->click();
+    EXPECT_EQ(d.lstTours->selectedItems().front()->text(), QStringLiteral("Zulu"));
 }
 
 }  // namespace

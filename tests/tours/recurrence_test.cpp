@@ -2,6 +2,7 @@
 #include "store/departures.h"
 #include "store/tours.h"
 #include "tours/entry.h"
+#include "widgets/typed_boxes.h"
 #include "tours/recurrence.h"
 
 #include <QDateTime>
@@ -115,7 +116,7 @@ TEST(WeeklyDepartures, AWideIntervalIsBounded) {
 TEST(CreateManyTourInstances, AppendsTheRecordsDeparturesInOneStatementEach) {
     test::Fixture f;
     auto& db = f.newDatabase();
-    auto& s = f.state;
+    tours::AddTourRecord s;
     const core::Id tour = store::addTour(db, {QStringLiteral("Harbour"), 2, 12, QString(), QStringLiteral("Per Tour"), {}, 1}, std::nullopt);
     s.WizAdd_TourID = tour;
     s.WizAdd_Notes = QString::fromUtf8("O'Zoë \"翔太\" }\\par <b>");
@@ -160,7 +161,7 @@ TEST(RoundedWhole, RegionalNumbersToTheNearestWhole) {
                         {"2.51", 3},     {"-2.5", -2},    {"0.4", 0},      {"1e3", std::nullopt}, {"(5)", std::nullopt},
                         {"abc", std::nullopt}, {"", std::nullopt}, {"$5", std::nullopt},
                         {"99999999999999999999", std::numeric_limits<qint64>::max()}};
-    for (const Row& r : rows) EXPECT_EQ(tours::roundedWhole(us, QString::fromLatin1(r.text)), r.value) << r.text;
+    for (const Row& r : rows) EXPECT_EQ(widgets::roundedWhole(us, QString::fromLatin1(r.text)), r.value) << r.text;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "store/tours.h"
 #include "support/fixture.h"
 #include "tours/add_tour_wizard.h"
+#include "tours/entry.h"
 
 #include <QTest>
 
@@ -14,6 +15,8 @@ using namespace tours;
 
 struct Wizard : test::Fixture {
     Wizard() { newDatabase(); }
+    AddTourRecord record;
+    std::optional<core::Id> run() { return AddTourWizard(ui, record).run(); }
     qint64 count(const char* sql) { return ctx.db().value(platform::Sql(sql))->toInteger(); }
     template <class Page>
     void page(const char* name, std::function<void(Page&)> work) {
@@ -77,9 +80,9 @@ TEST(AddTourWizard, OneDateWithTheDefaultsOfItsPages) {
         p.cmdNext->click();
     });
     f.finish();
-    EXPECT_TRUE(AddTourWizard(f.ui).run());
+    ASSERT_TRUE(f.run());
 
-    const auto t = store::tour(f.ctx.db(), f.state.WizAdd_TourID);
+    const auto t = store::tour(f.ctx.db(), f.record.WizAdd_TourID);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->values.name, QString::fromUtf8("O'Zoë \"翔太\" }\\par <b><fax>, 5%"));
     EXPECT_EQ(t->values.maxPeople, 1000);
@@ -160,10 +163,10 @@ TEST(AddTourWizard, ARecurrenceBothWays) {
     for (const char* name : {"frmWizAdd_Details", "frmWizAdd_Charges", "frmWizAdd_TourDates", "frmWizAdd_Many"})
         f.page<widgets::WizardPage>(name, [](auto& p) { p.cmdNext->click(); });
     f.finish();
-    EXPECT_TRUE(AddTourWizard(f.ui).run());
+    ASSERT_TRUE(f.run());
 
     auto& db = f.ctx.db();
-    const core::Id tour = f.state.WizAdd_TourID;
+    const core::Id tour = f.record.WizAdd_TourID;
     const auto rate = store::tour(db, tour)->values.taxRateId;
     EXPECT_EQ(store::taxRate(db, rate)->name, QStringLiteral("Island levy"));
     const auto recurrence = store::tourRecurrence(db, tour);
@@ -181,7 +184,7 @@ TEST(AddTourWizard, ARecurrenceBothWays) {
     // The next run opens on the details page; Back still shows the welcome page.
     f.page<TourDetailsPage>("frmWizAdd_Details", [](auto& p) { p.cmdBack->click(); });
     f.page<widgets::WelcomePage>("frmWizAdd_Welcome", [](auto& p) { p.cmdCancel->click(); });
-    EXPECT_FALSE(AddTourWizard(f.ui).run());
+    EXPECT_FALSE(f.run());
 }
 
 TEST(AddTourWizard, CancelWritesNothingAndNoDatesMakesNone) {
@@ -199,7 +202,7 @@ TEST(AddTourWizard, CancelWritesNothingAndNoDatesMakesNone) {
     });
     // Escape is Cancel.
     f.page<TourDatesPage>("frmWizAdd_TourDates", [](auto& p) { QTest::keyClick(&p, Qt::Key_Escape); });
-    EXPECT_FALSE(AddTourWizard(f.ui).run());
+    EXPECT_FALSE(f.run());
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Tour"), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM TaxRate"), 3);
     EXPECT_FALSE(f.settings.contains(QStringLiteral("ShowWizAddWelcome")));
@@ -222,7 +225,7 @@ TEST(AddTourWizard, CancelWritesNothingAndNoDatesMakesNone) {
     f.page<TourCompletePage>("frmWizAdd_Complete", [](auto& p) { p.cmdBack->click(); });
     f.dates(0);
     f.finish();
-    EXPECT_TRUE(AddTourWizard(f.ui).run());
+    ASSERT_TRUE(f.run());
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM TourInstance"), 0);
     EXPECT_EQ(f.count("SELECT MinPeople * 100 + MaxPeople FROM Tour"), 12);
 }
@@ -241,9 +244,232 @@ TEST(AddTourWizard, AFailedSaveLeavesNoTaxRateOrTour) {
     f.dates(1);
     f.page<TourIndividualPage>("frmWizAdd_Individual", [](auto& p) { p.cmdNext->click(); });
     f.finish();
-    EXPECT_TRUE(test::endsTheRun(f, [&f] { AddTourWizard(f.ui).run(); }));
+    EXPECT_TRUE(test::endsTheRun(f, [&f] { f.run(); }));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Tour"), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM TaxRate"), 3);
+}
+
+// How the user moves on from a page once a box is typed into: the box keeps the focus.
+enum class Way { Button, AccessKey, Enter };
+
+void moveOn(widgets::WizardPage& page, Way way, QWidget* box) {
+    switch (way) {
+        case Way::Button: page.cmdNext->click(); break;
+        case Way::AccessKey:
+            // The access key presses the button and lets it go a moment later, as a click would.
+            QTest::keyClick(&page, Qt::Key_N, Qt::AltModifier);
+            EXPECT_TRUE(page.cmdNext->isDown());
+            EXPECT_TRUE(QTest::qWaitFor([&page] { return !page.cmdNext->isDown(); }));
+            break;
+        case Way::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+    }
+}
+
+// Types `text` over the whole box, as after Ctrl+A.
+void typeOver(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+template <class Page>
+struct Shown {
+    Page page;
+    template <class... Args>
+    explicit Shown(Args&&... args) : page(std::forward<Args>(args)...) {
+        page.load();
+        page.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&page));
+    }
+};
+
+// A count, a price and a percentage typed into their pages and left by each way of moving on:
+// the value that the box shows is stored, or the page refuses it and stays.
+TEST(AddTourWizard, TypedFiguresAreReadWhicheverWayThePageMovesOn) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        Way way;
+        qint64 stored;        // people, or ten-thousandths of money and of a percent
+        const char* message;  // the start of the refusal; none where the value is stored
+        const char* shown;    // the box afterwards
+    };
+    const Case cases[] = {
+        {"txtMaxPeople", "3", Way::AccessKey, 3, "", "3"},
+        {"txtMaxPeople", "12.5", Way::Enter, 12, "", "12"},
+        {"txtMaxPeople", "13.5", Way::Button, 14, "", "14"},
+        {"txtMaxPeople", "2 adults", Way::AccessKey, 0, "", "0"},
+        {"txtMaxPeople", "2,5", Way::Enter, 0, "", "0"},
+        {"txtMaxPeople", "99999999999999999999", Way::AccessKey, 0,
+         "The number of people entered is out of range. Please enter a number from 0 to 32,767 to continue.", "10"},
+        {"txtMinPeople", "-1", Way::Enter, 0, "The number of people entered is out of range.", "1"},
+        {"txtUnitPrice", "$1,234.5678", Way::AccessKey, 12'345'678, "", "$1,234.5678"},
+        {"txtUnitPrice", "33.335", Way::Enter, 333'350, "", "$33.335"},
+        {"txtUnitPrice", "2,5", Way::AccessKey, 0,
+         "The unit price entered is not a number. Please enter a unit price to continue.", "$0.00"},
+        {"txtUnitPrice", "1e308", Way::Enter, 0, "The unit price entered is not a number.", "$0.00"},
+        {"txtUnitPrice", "", Way::Button, 0, "The unit price entered is not a number.", "$0.00"},
+        {"txtUnitPrice", "99999999999999999999", Way::Enter, 0, "The Unit Price entered is out of range.", "$0.00"},
+        {"txtTaxPercentage", "7.5", Way::AccessKey, 75'000, "", "7.5"},
+        {"txtTaxPercentage", "250", Way::Enter, 2'500'000, "", "250"},
+        {"txtTaxPercentage", "-5", Way::Button, -50'000, "", "-5"},
+        {"txtTaxPercentage", "2,5", Way::Enter, 0,
+         "The percentage entered is not a number. Please enter a tax percentage to continue.", "0"},
+        {"txtTaxPercentage", "99999999999999", Way::AccessKey, 0, "The Tax Percentage entered is out of range.", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        Wizard f;
+        auto& r = f.record;
+        r.WizAdd_Screen = 2;
+        r.WizAdd_Name = QStringLiteral("Harbour");
+        r.WizAdd_MinPeople = 1;
+        r.WizAdd_MaxPeople = 10;
+        r.WizAdd_ChargePer = QStringLiteral("Per Tour");
+        r.WizAdd_TaxRateID = -1;
+        r.WizAdd_TaxName = QStringLiteral("levy");
+        const bool details = QByteArray(c.box).endsWith("People");
+        std::unique_ptr<widgets::WizardPage> page;
+        if (details) page = std::make_unique<TourDetailsPage>(f.ui, r);
+        else page = std::make_unique<TourChargesPage>(f.ui, r);
+        page->load();
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        auto* box = page->findChild<widgets::TypedBox*>(QString::fromLatin1(c.box));
+        ASSERT_TRUE(box);
+        typeOver(box, QString::fromLatin1(c.typed));
+        const bool refused = *c.message != 0;
+        if (refused) f.prompts.expect(QString::fromLatin1(c.message));
+        moveOn(*page, c.way, box);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(r.WizAdd_Screen, refused ? 2 : 3);
+        if (refused) {
+            EXPECT_TRUE(page->isVisible());
+            EXPECT_TRUE(box->hasFocus());
+            continue;
+        }
+        const QString name = QString::fromLatin1(c.box);
+        if (name == QStringLiteral("txtMaxPeople")) {
+            EXPECT_EQ(r.WizAdd_MaxPeople, c.stored);
+        } else if (name == QStringLiteral("txtUnitPrice")) {
+            EXPECT_EQ(r.WizAdd_UnitPrice, core::Money::fromUnits(c.stored));
+        } else {
+            EXPECT_EQ(r.WizAdd_TaxPercentage, core::Percentage::fromMicros(c.stored * 100));
+        }
+    }
+}
+
+TEST(AddTourWizard, NamesTakeTheirColumnsLength) {
+    Wizard f;
+    f.record.WizAdd_Screen = 2;
+    Shown<TourDetailsPage> shown(f.ui, f.record);
+    typeOver(shown.page.txtName, QString(60, QLatin1Char('x')));
+    shown.page.txtNotes->setFocus();
+    shown.page.txtNotes->setPlainText(QString(kNotesLength + 10, QLatin1Char('n')));
+    moveOn(shown.page, Way::AccessKey, shown.page.txtNotes);
+    EXPECT_EQ(f.record.WizAdd_Name.size(), kNameLength);
+    EXPECT_EQ(f.record.WizAdd_Notes.size(), kNotesLength);
+}
+
+// "29 Dec 2026" as the box shows it in the locale: typed over the whole box, over a part of it,
+// or at the cursor that a click puts inside the date.
+TEST(AddTourWizard, DatesAreReadAsTheBoxShowsThem) {
+    enum class Typing { Whole, Part, AtTheCursor };
+    struct Case {
+        bool cLocale;
+        Typing typing;
+        const char* before;  // what the departure box shows at first
+        int from, length;    // the part typed over
+        const char* typed;
+        Way way;
+    };
+    const Case cases[] = {
+        {true, Typing::Whole, "5 Jan 2027", 0, 0, "29 Dec 2026", Way::AccessKey},
+        {true, Typing::Part, "5 Dec 2026", 0, 1, "29", Way::Enter},
+        {true, Typing::Part, "29 Jan 2026", 3, 8, "Dec 2026", Way::Button},
+        {true, Typing::AtTheCursor, "29 Dec 2027", 0, 0, "6", Way::AccessKey},
+        {false, Typing::Whole, "1/5/2027", 0, 0, "12/29/2026", Way::Enter},
+        {false, Typing::Part, "1/29/2026", 0, 1, "12", Way::AccessKey},
+        {false, Typing::AtTheCursor, "12/29/2027", 0, 0, "6", Way::Button},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " " + c.typed);
+        Wizard f;
+        if (c.cLocale) f.regional = core::Regional(QLocale::c());
+        f.record.WizAdd_Screen = 5;
+        f.record.WizAdd_Individual_Departure = QDateTime(f.regional.parseDate(QString::fromLatin1(c.before)).value(),
+                                                         QTime(9, 30));
+        f.record.WizAdd_Individual_Return = test::kNow.addYears(2);
+        Shown<TourIndividualPage> shown(f.ui, f.record);
+        auto* box = shown.page.dtDeparture;
+        ASSERT_EQ(box->text(), QString::fromLatin1(c.before));
+        // The click that brings the focus selects the whole date.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        QCoreApplication::processEvents();
+        switch (c.typing) {
+            case Typing::Whole: break;
+            case Typing::Part: box->setSelection(c.from, c.length); break;
+            case Typing::AtTheCursor: {
+                // A second click puts the cursor inside the date, before the last digit of the year.
+                const int y = box->height() / 2;
+                const int inside = static_cast<int>(box->text().size()) - 1;
+                int x = 0;
+                while (x < box->width() && box->cursorPositionAt(QPoint(x, y)) < inside) ++x;
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, y));
+                EXPECT_EQ(box->cursorPosition(), inside);
+                QTest::keyClick(box, Qt::Key_Delete);
+                break;
+            }
+        }
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        moveOn(shown.page, c.way, box);
+        EXPECT_EQ(f.record.WizAdd_Screen, 6);
+        EXPECT_EQ(f.record.WizAdd_Individual_Departure, QDateTime(QDate(2026, 12, 29), QTime(9, 30)));
+    }
+}
+
+TEST(AddTourWizard, TextThatIsNoDateIsRefused) {
+    Wizard f;
+    f.record.WizAdd_Screen = 5;
+    f.record.WizAdd_Individual_Departure = test::kNow;
+    f.record.WizAdd_Individual_Return = test::kNow;
+    Shown<TourIndividualPage> shown(f.ui, f.record);
+    typeOver(shown.page.dtReturn, QStringLiteral("2/31/2027"));
+    f.prompts.expect(QStringLiteral("The Return Date entered is not a date."));
+    QTest::keyClick(shown.page.dtReturn, Qt::Key_Return);
+    EXPECT_EQ(f.record.WizAdd_Screen, 5);
+    EXPECT_EQ(shown.page.dtReturn->text(), QStringLiteral("12/29/2026"));
+}
+
+// Counts of a recurrence and its dates, through the page, with the record given to the driver.
+TEST(AddTourWizard, GivesTheNewTourOrNone) {
+    Wizard f;
+    f.welcome();
+    f.details(QStringLiteral("Harbour"));
+    f.charges();
+    f.dates(2);
+    f.page<TourManyPage>("frmWizAdd_Many", [](TourManyPage& p) {
+        p.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&p));
+        typeOver(p.dtEnd, QStringLiteral("1/12/2027"));
+        typeOver(p.txtRecur, QStringLiteral("1.5"));
+        typeOver(p.txtDuration, QStringLiteral("3"));
+        QTest::keyClick(p.txtDuration, Qt::Key_Return);
+    });
+    f.finish();
+    const auto made = f.run();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(*made, f.record.WizAdd_TourID);
+    const auto recurrence = store::tourRecurrence(f.ctx.db(), *made);
+    ASSERT_TRUE(recurrence);
+    EXPECT_EQ(recurrence->end.date(), QDate(2027, 1, 12));
+    EXPECT_EQ(recurrence->recurEvery, 2);
+    EXPECT_EQ(recurrence->duration, 3);
+
+    f.page<widgets::WelcomePage>("frmWizAdd_Welcome", [](auto& p) { p.cmdCancel->click(); });
+    EXPECT_EQ(f.run(), std::nullopt);
+    EXPECT_EQ(f.record.WizAdd_TourID, *made);
 }
 
 }  // namespace
