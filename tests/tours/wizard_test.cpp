@@ -404,14 +404,14 @@ TEST(AddTourWizard, DatesAreReadAsTheBoxShowsThem) {
         Shown<TourIndividualPage> shown(f.ui, f.record);
         auto* box = shown.page.dtDeparture;
         ASSERT_EQ(box->text(), QString::fromLatin1(c.before));
-        // The click that brings the focus selects the whole date.
+        // The click that brings the focus puts the cursor where it lands.
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
         QCoreApplication::processEvents();
         switch (c.typing) {
-            case Typing::Whole: break;
+            case Typing::Whole: QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); break;
             case Typing::Part: box->setSelection(c.from, c.length); break;
             case Typing::AtTheCursor: {
-                // A second click puts the cursor inside the date, before the last digit of the year.
+                // A click inside the date, before the last digit of the year.
                 const int y = box->height() / 2;
                 const int inside = static_cast<int>(box->text().size()) - 1;
                 int x = 0;
