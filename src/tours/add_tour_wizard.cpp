@@ -36,7 +36,7 @@ void AddTourWizard::reset() {
     const auto& clock = ui_.ctx.clock;
     r.WizAdd_Cancel = false;
     r.WizAdd_Screen = 1;
-    r.WizAdd_ShowWelcome = ui_.ctx.settings.boolean(QStringLiteral("ShowWizAddWelcome"), true);
+    r.WizAdd_ShowWelcome = ui_.ctx.settings.get(core::setting::ShowWizAddWelcome);
     if (!r.WizAdd_ShowWelcome) r.WizAdd_Screen = 2;
     r.WizAdd_TourDates = 0;
     r.WizAdd_Name.clear();
@@ -79,7 +79,7 @@ std::unique_ptr<WizardPage> AddTourWizard::pageFor(qint64 screen) {
 void AddTourWizard::save() {
     auto& r = record_;
     auto& db = ui_.ctx.db();
-    ui_.ctx.settings.setBoolean(QStringLiteral("ShowWizAddWelcome"), r.WizAdd_ShowWelcome);
+    ui_.ctx.settings.set(core::setting::ShowWizAddWelcome, r.WizAdd_ShowWelcome);
     platform::Transaction change(db);
     if (r.WizAdd_TaxRateID == -1) r.WizAdd_TaxRateID = store::addTaxRate(db, r.WizAdd_TaxName, r.WizAdd_TaxPercentage);
     const store::TourValues values{r.WizAdd_Name,     r.WizAdd_MinPeople, r.WizAdd_MaxPeople, r.WizAdd_Notes,

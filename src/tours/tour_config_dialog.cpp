@@ -186,7 +186,7 @@ void TourConfigDialog::noTourMessage() {
 }
 
 void TourConfigDialog::noCommodityMessage() {
-    const QString& word = ui_.ctx.state.gsCommoditySingular;
+    const QString word = core::commodityWords(ui_.ctx.settings).singular;
     ui_.ctx.prompts.tell(tr("No ") + word + tr(" has been selected. Please select a ") + word + tr(" to continue."),
                          core::Icon::Critical);
 }

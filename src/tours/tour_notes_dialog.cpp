@@ -17,8 +17,7 @@ using errors::on;
 TourNotesDialog::TourNotesDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
     errors::loadNotice("frmRoomNotes", errors::kKindWindow, trapInstanceID);
     const errors::Trap trap{"frmRoomNotes", {}, "Form_Load"};
-    const QString& singular = ui.ctx.state.gsCommoditySingular;
-    const QString& plural = ui.ctx.state.gsCommodityPlural;
+    const auto [singular, plural] = core::commodityWords(ui.ctx.settings);
     setObjectName(QStringLiteral("frmRoomNotes"));
     setWindowTitle(plural + tr(" Notes"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

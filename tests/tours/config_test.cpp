@@ -21,8 +21,6 @@ QDateTime at(const char* text) { return platform::parseStoredDateTime(QString::f
 struct Tours : test::Fixture {
     platform::Database& db = newDatabase();
     Tours() {
-        state.gsCommoditySingular = QStringLiteral("Tour");
-        state.gsCommodityPlural = QStringLiteral("Tours");
     }
     core::Id tour(const QString& name, const QString& notes = {}, core::Id rate = 1) {
         return store::addTour(db, {name, 2, 10, notes, QStringLiteral("Per Tour"), core::Money::fromWhole(40), rate},
@@ -186,7 +184,7 @@ TEST(ConfigureTours, AddManyKeepsTheRecurrenceOnTheTour) {
 
 TEST(TourNotes, WrittenWhenTheBoxLosesTheFocusAndWhenClosed) {
     Tours f;
-    f.state.gsCommodityPlural = QStringLiteral("Trips");
+    f.settings.set(core::setting::CommodityPlural, QStringLiteral("Trips"));
     const core::Id a = f.tour(QStringLiteral("A"));
     const core::Id b = f.tour(QStringLiteral("B"), QStringLiteral("b's"));
     {
