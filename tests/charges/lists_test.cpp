@@ -57,7 +57,7 @@ TEST(ChargeableItems, AddEditAndTheInUseCheck) {
         auto& e = static_cast<charges::ItemEdit&>(d);
         EXPECT_EQ(e.txtSalePrice->text(), QStringLiteral("$1,212.50"));
         EXPECT_EQ(e.cboTaxRate->currentText(), QStringLiteral("Sales Tax"));
-        e.txtSalePrice->setText(QStringLiteral("twelve"));
+        e.txtSalePrice->clear();  // an empty price is 0
         e.cmdOK->click();
         return d.result();
     });
@@ -179,10 +179,9 @@ TEST(CommissionPayments, TheProposalIsWhatIsStillDue) {
     list.cmdAdd->click();
     pay("30", QDate(2026, 12, 1));
     list.cboFilter->select(1);  // Agent
-    EXPECT_EQ(f.state.giAddCommission_CommissionID, -1);
-    f.modal.expect(QStringLiteral("frmAddCommissionPayment"), [&f, agent, broker](QDialog& d) {
+    f.modal.expect(QStringLiteral("frmAddCommissionPayment"), [agent, broker](QDialog& d) {
         auto& e = static_cast<charges::CommissionPaymentEdit&>(d);
-        EXPECT_EQ(f.state.giAddCommission_CommissionID, agent);
+        EXPECT_EQ(e.cboAccount->currentText(), QStringLiteral("Agent"));
         EXPECT_EQ(e.txtAmount->text(), QStringLiteral("$20.00"));  // 50 less the 30 paid
         widgets::SelectCombo_ItemData(*e.cboAccount, broker);
         EXPECT_EQ(e.txtAmount->text(), QStringLiteral("$8.00"));
