@@ -77,7 +77,6 @@ TEST(CustomersView, AddAndEdit) {
         c.contact.txtEmail->setText(QStringLiteral("ann@example.org"));
     });
     f.view.cmdCreateCustomer->click();
-    EXPECT_EQ(f.state.giCustomerID, -1);
     EXPECT_EQ(f.names(), (QStringList{QStringLiteral("Ann ") + kHostile, "Zed Zulu"}));
     // A customer saved here belongs to no booking.
     EXPECT_EQ(f.ctx.db().value("SELECT CustomerID FROM Booking WHERE ID = ?", {current})->toInteger(), 0);
@@ -143,10 +142,10 @@ TEST(CustomersView, TheHistoryHandsTheSummarysChoiceBack) {
     const auto day = QDateTime(QDate(2027, 1, 5), QTime(9, 0));
     const core::Id booking = f.b.booking(ann, {f.b.departure(day, day.addSecs(8 * 3600))});
     std::vector<std::pair<char, core::Id>> done;
-    qint64 answer = 2;
-    f.view.bookingCommands.showSummary = [&] {
-        done.emplace_back('s', f.state.giSummaryReservationID);
-        f.state.giSummaryReturnCode = answer;
+    auto answer = booking::SummaryAnswer::Cancel;
+    f.view.bookingCommands.showSummary = [&](core::Id id) {
+        done.emplace_back('s', id);
+        return answer;
     };
     f.view.bookingCommands.editBooking = [&](core::Id id) { done.emplace_back('e', id); };
     f.view.bookingCommands.cancelBooking = [&](core::Id id) { done.emplace_back('c', id); };
@@ -166,7 +165,7 @@ TEST(CustomersView, TheHistoryHandsTheSummarysChoiceBack) {
     EXPECT_EQ(done, (std::vector<std::pair<char, core::Id>>{{'s', booking}, {'c', booking}}));
     EXPECT_EQ(f.main.currentView(), f.main.arrivals);
 
-    answer = 1;
+    answer = booking::SummaryAnswer::Edit;
     done.clear();
     f.main.mnuCustomersView_Click();
     f.modal.expect(QStringLiteral("frmBookingHistory"), history);
@@ -176,9 +175,8 @@ TEST(CustomersView, TheHistoryHandsTheSummarysChoiceBack) {
 
 TEST(BookingHistory, ACustomerWithoutBookings) {
     View f;
-    f.state.giCustomerHistoryID = 12345;
     customers::BookingCommands none;
-    customers::BookingHistory h(f.ui, none);
+    customers::BookingHistory h(f.ui, 12345, none);
     EXPECT_EQ(h.Label1_0->text(), QStringLiteral("Booking history for ..."));
     EXPECT_EQ(h.gArrivals->grid().text(0, 0), QStringLiteral("No reservations exist for this date"));
     EXPECT_EQ(h.gArrivals->selectedRowData(), -1);
