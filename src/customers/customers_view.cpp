@@ -10,6 +10,7 @@
 #include "widgets/view_frame.h"
 #include "widgets/wait_cursor.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QStackedWidget>
 
@@ -40,7 +41,12 @@ CustomersView::CustomersView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui)
     picCustBot->setObjectName(QStringLiteral("picCustBot"));
     picCustBot->setLayout(tight(row({Stretch{}, cmdCreateCustomer, cmdEditCustomer, cmdViewHistory, cmdDeleteCustomer})));
     auto* shape = bordered(QStringLiteral("Shape1_3"));
-    shape->setLayout(column({row({viewLabel, cboCustView, Stretch{}}), gcust, picCustBot}));
+    // A rule over the button bar sets it apart from the list.
+    Line6 = new QFrame;
+    Line6->setObjectName(QStringLiteral("Line6"));
+    Line6->setFrameShape(QFrame::HLine);
+    Line6->setFrameShadow(QFrame::Sunken);
+    shape->setLayout(column({row({viewLabel, cboCustView, Stretch{}}), gcust, Line6, picCustBot}));
     setLayout(column({Label1_17, shape}));
 
     errors::on(cboCustView, &ComboBox::clicked, this, &CustomersView::cboCustView_Click);
