@@ -13,8 +13,7 @@ namespace booking {
 using namespace widgets;
 using errors::on;
 
-SummaryDialog::SummaryDialog(Ui& ui, core::Id booking, QWidget* parent)
-    : QDialog(parent), ui_(ui), booking_(booking) {
+SummaryDialog::SummaryDialog(Ui& ui, core::Id booking, QWidget* parent) : QDialog(parent), ui_(ui), booking_(booking) {
     setObjectName(QStringLiteral("frmBookingSummary"));
     setWindowTitle(tr("Reservation Summary"));
     labels.lblConfirmContact->setMinimumWidth(360);

@@ -40,7 +40,9 @@ widgets::ListDescription accountsList() {
     };
     d.remove = [](core::Context& ctx, core::Id id) { store::deleteAccount(ctx.db(), id); };
     d.editor = [](widgets::Ui& ui, QWidget* parent, std::optional<core::Id> row,
-                  core::Id) -> std::unique_ptr<widgets::EditDialog> { return std::make_unique<AccountEdit>(ui, row, parent); };
+                  core::Id) -> std::unique_ptr<widgets::EditDialog> {
+        return std::make_unique<AccountEdit>(ui, row, parent);
+    };
     return d;
 }
 

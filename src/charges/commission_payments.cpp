@@ -22,8 +22,7 @@ widgets::ListDescription commissionPaymentsList() {
                  {QObject::tr("Date"), 2000, Qt::AlignRight | Qt::AlignVCenter}};
     d.fitColumn = 0;
     d.filter = widgets::ListDescription::Filter{
-        QStringLiteral("cboAccount"), QObject::tr("Accounts:"),
-        [](core::Context& ctx) {
+        QStringLiteral("cboAccount"), QObject::tr("Accounts:"), [](core::Context& ctx) {
             std::vector<widgets::ListEntry> entries{{-1, QObject::tr("All Payments")}};
             for (const auto& a : store::listedAccounts(ctx.db())) entries.push_back({a.id, a.name});
             return entries;

@@ -29,15 +29,17 @@ widgets::ListDescription itemsList() {
     };
     d.remove = [](core::Context& ctx, core::Id id) { store::deleteItem(ctx.db(), id); };
     d.editor = [](widgets::Ui& ui, QWidget* parent, std::optional<core::Id> row,
-                  core::Id) -> std::unique_ptr<widgets::EditDialog> { return std::make_unique<ItemEdit>(ui, row, parent); };
+                  core::Id) -> std::unique_ptr<widgets::EditDialog> {
+        return std::make_unique<ItemEdit>(ui, row, parent);
+    };
     return d;
 }
 
 ItemEdit::ItemEdit(widgets::Ui& ui, std::optional<core::Id> row, QWidget* parent)
     : EditDialog(ui, QStringLiteral("frmChargeableItemAdd"), tr("Chargeable Item Details"), row, parent) {
     // A price keeps four decimals; a negative one is a discount.
-    txtSalePrice = new widgets::MoneyBox(QStringLiteral("txtSalePrice"), ui.ctx.regional,
-                                         widgets::MoneyBox::Rounding::Price);
+    txtSalePrice =
+        new widgets::MoneyBox(QStringLiteral("txtSalePrice"), ui.ctx.regional, widgets::MoneyBox::Rounding::Price);
     cboTaxRate = new widgets::ComboBox(QStringLiteral("cboTaxRate"));
     chkIsDefault = new QCheckBox(tr("Always add this item to new bookings."));
     chkIsDefault->setObjectName(QStringLiteral("chkIsDefault"));
@@ -66,7 +68,9 @@ void ItemEdit::defaults() {
 
 QString ItemEdit::missingName() const { return tr("Please enter a Chargeable Item name to continue."); }
 
-bool ItemEdit::complete() { return txtSalePrice->commit(ui_.ctx.prompts); }
+bool ItemEdit::complete() {
+    return txtSalePrice->commit(ui_.ctx.prompts);
+}
 
 core::Id ItemEdit::save(std::optional<core::Id> row) {
     // A row that was not found has no rate chosen and takes "N/A".

@@ -24,7 +24,9 @@ widgets::ListDescription paymentMethodsList() {
     // A booking keeps its method as text: no row here is in use.
     d.remove = [](core::Context& ctx, core::Id id) { store::deletePaymentMethod(ctx.db(), id); };
     d.editor = [](widgets::Ui& ui, QWidget* parent, std::optional<core::Id> row,
-                  core::Id) -> std::unique_ptr<widgets::EditDialog> { return std::make_unique<PaymentMethodEdit>(ui, row, parent); };
+                  core::Id) -> std::unique_ptr<widgets::EditDialog> {
+        return std::make_unique<PaymentMethodEdit>(ui, row, parent);
+    };
     return d;
 }
 

@@ -40,7 +40,9 @@ widgets::ListDescription taxRatesList() {
     };
     d.remove = [](core::Context& ctx, core::Id id) { store::deleteTaxRate(ctx.db(), id); };
     d.editor = [](widgets::Ui& ui, QWidget* parent, std::optional<core::Id> row,
-                  core::Id) -> std::unique_ptr<widgets::EditDialog> { return std::make_unique<TaxRateEdit>(ui, row, parent); };
+                  core::Id) -> std::unique_ptr<widgets::EditDialog> {
+        return std::make_unique<TaxRateEdit>(ui, row, parent);
+    };
     return d;
 }
 
@@ -60,11 +62,15 @@ bool TaxRateEdit::load(core::Id id) {
     return true;
 }
 
-void TaxRateEdit::defaults() { txtPercentage->setValue({}); }
+void TaxRateEdit::defaults() {
+    txtPercentage->setValue({});
+}
 
 QString TaxRateEdit::missingName() const { return tr("Please enter a Tax Rate name to continue."); }
 
-bool TaxRateEdit::complete() { return txtPercentage->commit(ui_.ctx.prompts); }
+bool TaxRateEdit::complete() {
+    return txtPercentage->commit(ui_.ctx.prompts);
+}
 
 core::Id TaxRateEdit::save(std::optional<core::Id> row) {
     if (!row) return store::addTaxRate(ui_.ctx.db(), txtName->text(), txtPercentage->value());

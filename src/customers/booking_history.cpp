@@ -67,8 +67,7 @@ BookingHistory::~BookingHistory() { errors::NotifyObjectUnload("frmBookingHistor
 
 void BookingHistory::ShowArrivals() {
     const errors::Trap trap{"frmBookingHistory"};
-    const auto history = store::customerHistory(ui_.ctx.db(), customer_,
-                                                cboSimpleCalSort->currentIndex() == 1);
+    const auto history = store::customerHistory(ui_.ctx.db(), customer_, cboSimpleCalSort->currentIndex() == 1);
     const auto& regional = ui_.ctx.regional;
     std::vector<GridRow> rows;
     // A booking linked to several units shows them in one row while its rows follow one another.

@@ -6,7 +6,9 @@
 namespace customers {
 
 namespace {
-bool isCustomer(core::Id id) { return id != 0 && id != -1; }
+bool isCustomer(core::Id id) {
+    return id != 0 && id != -1;
+}
 }  // namespace
 
 std::optional<core::Id> editCustomer(widgets::Ui& ui, std::optional<core::Id> customer, QWidget* parent) {

@@ -114,8 +114,8 @@ class EditDialog : public QDialog {
 public:
     // A table without a name column passes `withName` false: the dialog then has no `txtName`.
     // `nameLength` is the length of the name's column.
-    EditDialog(Ui& ui, const QString& objectName, const QString& caption, std::optional<core::Id> row,
-               QWidget* parent, bool withName = true, int nameLength = kTextLength);
+    EditDialog(Ui& ui, const QString& objectName, const QString& caption, std::optional<core::Id> row, QWidget* parent,
+               bool withName = true, int nameLength = kTextLength);
     ~EditDialog() override;
 
     QLineEdit* txtName = nullptr;

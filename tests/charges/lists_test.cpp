@@ -265,8 +265,10 @@ TEST(EditDialogs, TypedBoxesStoreWhatTheyShowOrRefuseIt) {
         {Box::Date, "2/30/2027", nullptr, "The Date entered is not a date."},
     };
     const auto rows = [&db] {
-        return db.value("SELECT (SELECT COUNT(*) FROM TaxRate) + (SELECT COUNT(*) FROM Item) + "
-                        "(SELECT COUNT(*) FROM CommissionPayment)")
+        return db
+            .value(
+                "SELECT (SELECT COUNT(*) FROM TaxRate) + (SELECT COUNT(*) FROM Item) + "
+                "(SELECT COUNT(*) FROM CommissionPayment)")
             ->toInteger();
     };
     for (const Case& c : cases) {
@@ -331,7 +333,8 @@ TEST(EditDialogs, TypedBoxesStoreWhatTheyShowOrRefuseIt) {
                     EXPECT_EQ(store::commissionPayment(db, *saved)->amount, *Money::fromDecimalText(stored)) << c.typed;
                     break;
                 case Box::Date:
-                    EXPECT_EQ(store::commissionPayment(db, *saved)->submitted.date(), QDate::fromString(stored, Qt::ISODate))
+                    EXPECT_EQ(store::commissionPayment(db, *saved)->submitted.date(),
+                              QDate::fromString(stored, Qt::ISODate))
                         << c.typed;
                     break;
             }

@@ -1,8 +1,8 @@
+#include "booking/summary_dialog.h"
 #include "customers/booking_history.h"
 #include "customers/bookings_fixture.h"
 #include "customers/customer_dialog.h"
 #include "customers/find_customer.h"
-#include "booking/summary_dialog.h"
 #include "shell/main_window.h"
 
 #include <QTest>

@@ -65,13 +65,20 @@ TEST(ContactBoxes, EachBoxTakesAtMostItsColumnsLength) {
         const char* column;
         QString text;
         int length;
-    } columns[] = {{"FirstName", read.firstName, 255}, {"LastName", read.lastName, 255},
-                   {"BusinessName", read.businessName, 255}, {"Address1", read.address1, 255},
-                   {"Address2", read.address2, 255},   {"City", read.city, 255},
-                   {"State", read.state, 255},         {"PostCode", read.postCode, 255},
-                   {"Country", read.country, 255},     {"Phone", read.phone, 255},
-                   {"HomePhone", read.homePhone, 50},  {"Mobile", read.mobile, 50},
-                   {"Fax", read.fax, 255},             {"Email", read.email, 255}};
+    } columns[] = {{"FirstName", read.firstName, 255},
+                   {"LastName", read.lastName, 255},
+                   {"BusinessName", read.businessName, 255},
+                   {"Address1", read.address1, 255},
+                   {"Address2", read.address2, 255},
+                   {"City", read.city, 255},
+                   {"State", read.state, 255},
+                   {"PostCode", read.postCode, 255},
+                   {"Country", read.country, 255},
+                   {"Phone", read.phone, 255},
+                   {"HomePhone", read.homePhone, 50},
+                   {"Mobile", read.mobile, 50},
+                   {"Fax", read.fax, 255},
+                   {"Email", read.email, 255}};
     for (const auto& c : columns) EXPECT_EQ(c.text.size(), c.length) << c.column;
 }
 
