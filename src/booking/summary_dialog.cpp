@@ -13,7 +13,7 @@ namespace booking {
 using namespace widgets;
 using errors::on;
 
-SummaryDialog::SummaryDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+SummaryDialog::SummaryDialog(Ui& ui, core::Id booking, QWidget* parent) : QDialog(parent), ui_(ui), booking_(booking) {
     setObjectName(QStringLiteral("frmBookingSummary"));
     setWindowTitle(tr("Reservation Summary"));
     labels.lblConfirmContact->setMinimumWidth(360);
@@ -39,18 +39,17 @@ SummaryDialog::SummaryDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui)
     setTabOrder(cmdEdit, cmdCancel);
     cmdClose->setFocus();
 
-    auto& state = ui.ctx.state;
-    on(cmdEdit, &QPushButton::clicked, this, [this, &state] {
-        state.giSummaryReturnCode = 1;
+    on(cmdEdit, &QPushButton::clicked, this, [this] {
+        answer_ = SummaryAnswer::Edit;
         accept();
     });
-    on(cmdCancel, &QPushButton::clicked, this, [this, &state] {
+    on(cmdCancel, &QPushButton::clicked, this, [this] {
         if (!ui_.ctx.prompts.yes(tr("Are you sure you want to cancel this booking?"))) return;
-        state.giSummaryReturnCode = 2;
+        answer_ = SummaryAnswer::Cancel;
         accept();
     });
-    on(cmdClose, &QPushButton::clicked, this, [this, &state] {
-        state.giSummaryReturnCode = -1;
+    on(cmdClose, &QPushButton::clicked, this, [this] {
+        answer_ = SummaryAnswer::Closed;
         reject();
     });
     Form_Load();
@@ -58,7 +57,7 @@ SummaryDialog::SummaryDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui)
 
 void SummaryDialog::Form_Load() {
     auto& ctx = ui_.ctx;
-    const core::Id booking = ctx.state.giSummaryReservationID;
+    const core::Id booking = booking_;
     const errors::Trap trap{"frmBookingSummary", NAMED(booking)};
     auto& db = ctx.db();
     labels.lblSalesTaxName_1->setText(ctx.settings.text(QStringLiteral("SalesTaxName"), QStringLiteral("Sales Tax")));
@@ -88,13 +87,11 @@ bool SummaryDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-qint64 showSummary(Ui& ui, core::Id booking, QWidget* parent) {
+SummaryAnswer showSummary(Ui& ui, core::Id booking, QWidget* parent) {
     const errors::Trap trap{"modMain", NAMED(booking)};
-    ui.ctx.state.giSummaryReservationID = booking;
-    ui.ctx.state.giSummaryReturnCode = -1;
-    SummaryDialog dialog(ui, parent);
+    SummaryDialog dialog(ui, booking, parent);
     ui.modal.exec(dialog);
-    return ui.ctx.state.giSummaryReturnCode;
+    return dialog.answer();
 }
 
 }  // namespace booking

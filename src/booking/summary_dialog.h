@@ -1,7 +1,6 @@
 #pragma once
-// "Reservation Summary": one booking at a glance. It writes nothing: it answers in
-// giSummaryReturnCode (1 edit, 2 cancel confirmed, -1 closed) for the booking in
-// giSummaryReservationID, and its opener acts on the answer.
+// "Reservation Summary": one booking at a glance. It writes nothing: it answers whether the
+// booking it was given is to be edited or cancelled, and its opener acts on the answer.
 
 #include "booking/confirmation_labels.h"
 #include "widgets/ui.h"
@@ -14,10 +13,17 @@
 
 namespace booking {
 
+enum class SummaryAnswer {
+    Closed,  // closed without a choice: Close, Esc or the close box
+    Edit,    // "Edit Booking"
+    Cancel,  // "Cancel Booking", confirmed; the booking still exists until the opener cancels it
+};
+
 class SummaryDialog : public QDialog {
     Q_OBJECT
 public:
-    SummaryDialog(widgets::Ui& ui, QWidget* parent = nullptr);
+    SummaryDialog(widgets::Ui& ui, core::Id booking, QWidget* parent = nullptr);
+    SummaryAnswer answer() const { return answer_; }
 
     ConfirmationLabels labels{{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, this};
     QPlainTextEdit* txtBookingNotes;
@@ -32,9 +38,11 @@ protected:
 private:
     void Form_Load();
     widgets::Ui& ui_;
+    const core::Id booking_;
+    SummaryAnswer answer_ = SummaryAnswer::Closed;
 };
 
-// Sets the id and the preset answer, shows the summary and gives its answer.
-qint64 showSummary(widgets::Ui& ui, core::Id booking, QWidget* parent);
+// Shows the summary of `booking` and gives its answer.
+SummaryAnswer showSummary(widgets::Ui& ui, core::Id booking, QWidget* parent);
 
 }  // namespace booking

@@ -16,7 +16,6 @@ widgets::ListDescription accountsList() {
         "No Commission Account has been selected to edit. Please select a Commission Account and try again.");
     d.removeWithoutSelection = QObject::tr("Please select a Commission Account to remove.");
     d.question = QObject::tr("Are you sure you want to delete this Commission Account?");
-    d.idVariable = &core::ModuleState::giAddAccountID;
     d.list = [](core::Context& ctx, core::Id) {
         std::vector<widgets::ListEntry> entries;
         for (const auto& a : store::listedAccounts(ctx.db())) entries.push_back({a.id, a.name});
@@ -40,15 +39,15 @@ widgets::ListDescription accountsList() {
         return std::nullopt;
     };
     d.remove = [](core::Context& ctx, core::Id id) { store::deleteAccount(ctx.db(), id); };
-    d.editor = [](widgets::Ui& ui, QWidget* parent) -> std::unique_ptr<widgets::EditDialog> {
-        return std::make_unique<AccountEdit>(ui, parent);
+    d.editor = [](widgets::Ui& ui, QWidget* parent, std::optional<core::Id> row,
+                  core::Id) -> std::unique_ptr<widgets::EditDialog> {
+        return std::make_unique<AccountEdit>(ui, row, parent);
     };
     return d;
 }
 
-AccountEdit::AccountEdit(widgets::Ui& ui, QWidget* parent)
-    : EditDialog(ui, QStringLiteral("frmAddAccount"), tr("Commission Account Details"),
-                 &core::ModuleState::giAddAccountID, parent) {
+AccountEdit::AccountEdit(widgets::Ui& ui, std::optional<core::Id> row, QWidget* parent)
+    : EditDialog(ui, QStringLiteral("frmAddAccount"), tr("Commission Account Details"), row, parent) {
     txtNotes = new QLineEdit;
     txtNotes->setObjectName(QStringLiteral("txtNotes"));
     build(tr("Instructions - enter the Account name, any notes and then click OK."), {{tr("Notes:"), txtNotes}});
@@ -64,12 +63,10 @@ bool AccountEdit::load(core::Id id) {
 
 QString AccountEdit::missingName() const { return tr("Please enter a Commission Account name to continue."); }
 
-void AccountEdit::save(core::Id id) {
-    if (id == -1) {
-        store::addAccount(ui_.ctx.db(), txtName->text(), txtNotes->text());
-    } else {
-        store::updateAccount(ui_.ctx.db(), id, txtName->text(), txtNotes->text());
-    }
+core::Id AccountEdit::save(std::optional<core::Id> row) {
+    if (!row) return store::addAccount(ui_.ctx.db(), txtName->text(), txtNotes->text());
+    store::updateAccount(ui_.ctx.db(), *row, txtName->text(), txtNotes->text());
+    return *row;
 }
 
 }  // namespace charges

@@ -11,14 +11,14 @@ widgets::ListDescription accountsList();
 class AccountEdit final : public widgets::EditDialog {
     Q_OBJECT
 public:
-    AccountEdit(widgets::Ui& ui, QWidget* parent);
+    AccountEdit(widgets::Ui& ui, std::optional<core::Id> row, QWidget* parent = nullptr);
     QLineEdit* txtNotes;
 
 protected:
     bool load(core::Id id) override;
     void defaults() override {}
     QString missingName() const override;
-    void save(core::Id id) override;
+    core::Id save(std::optional<core::Id> row) override;
 };
 
 }  // namespace charges

@@ -16,20 +16,17 @@ widgets::ListDescription commissionPaymentsList() {
     d.editWithoutSelection = QObject::tr("No Payment has been selected to edit. Please select a Payment and try again.");
     d.removeWithoutSelection = QObject::tr("Please select a Payment to remove.");
     d.question = QObject::tr("Are you sure you want to delete this Payment?");
-    d.idVariable = &core::ModuleState::giAddCommissionPaymentID;
     d.gridName = QStringLiteral("gPayments");
     d.columns = {{QObject::tr("Account Name"), 600, Qt::AlignLeft | Qt::AlignVCenter},
                  {QObject::tr("Payment"), 1600, Qt::AlignRight | Qt::AlignVCenter},
                  {QObject::tr("Date"), 2000, Qt::AlignRight | Qt::AlignVCenter}};
     d.fitColumn = 0;
     d.filter = widgets::ListDescription::Filter{
-        QStringLiteral("cboAccount"), QObject::tr("Accounts:"),
-        [](core::Context& ctx) {
+        QStringLiteral("cboAccount"), QObject::tr("Accounts:"), [](core::Context& ctx) {
             std::vector<widgets::ListEntry> entries{{-1, QObject::tr("All Payments")}};
             for (const auto& a : store::listedAccounts(ctx.db())) entries.push_back({a.id, a.name});
             return entries;
-        },
-        &core::ModuleState::giAddCommission_CommissionID};
+        }};
     d.keepEditedSelected = true;
     d.list = [](core::Context& ctx, core::Id account) {
         std::vector<widgets::ListEntry> entries;
@@ -48,17 +45,19 @@ widgets::ListDescription commissionPaymentsList() {
         return std::nullopt;
     };
     d.remove = [](core::Context& ctx, core::Id id) { store::deleteCommissionPayment(ctx.db(), id); };
-    d.editor = [](widgets::Ui& ui, QWidget* parent) -> std::unique_ptr<widgets::EditDialog> {
-        return std::make_unique<CommissionPaymentEdit>(ui, parent);
+    d.editor = [](widgets::Ui& ui, QWidget* parent, std::optional<core::Id> row,
+                  core::Id chosen) -> std::unique_ptr<widgets::EditDialog> {
+        return std::make_unique<CommissionPaymentEdit>(ui, row, chosen, parent);
     };
     return d;
 }
 
-CommissionPaymentEdit::CommissionPaymentEdit(widgets::Ui& ui, QWidget* parent)
-    : EditDialog(ui, QStringLiteral("frmAddCommissionPayment"), tr("Payment Details"),
-                 &core::ModuleState::giAddCommissionPaymentID, parent, false) {
+CommissionPaymentEdit::CommissionPaymentEdit(widgets::Ui& ui, std::optional<core::Id> row, core::Id chosen,
+                                             QWidget* parent)
+    : EditDialog(ui, QStringLiteral("frmAddCommissionPayment"), tr("Payment Details"), row, parent, false),
+      chosen_(chosen) {
     cboAccount = new widgets::ComboBox(QStringLiteral("cboAccount"));
-    txtAmount = new AmountBox(QStringLiteral("txtAmount"), ui.ctx.regional);
+    txtAmount = new widgets::MoneyBox(QStringLiteral("txtAmount"), ui.ctx.regional);
     dtSubmittedDate = new widgets::DatePicker(QStringLiteral("dtSubmittedDate"), ui.ctx.regional);
     txtNotes = new QLineEdit;
     txtNotes->setObjectName(QStringLiteral("txtNotes"));
@@ -85,12 +84,12 @@ void CommissionPaymentEdit::cboAccount_Click() {
     const core::Id account = cboAccount->selectedData(-1);
     if (account == -1) return;
     // What the account is still due, not counting the payment being edited.
-    txtAmount->setAmount(store::commissionDue(ui_.ctx.db(), account, ui_.ctx.state.giAddCommissionPaymentID));
+    txtAmount->setValue(store::commissionDue(ui_.ctx.db(), account, row_.value_or(-1)));
 }
 
 void CommissionPaymentEdit::defaults() {
     fillAccounts();
-    widgets::SelectCombo_ItemData(*cboAccount, ui_.ctx.state.giAddCommission_CommissionID);
+    widgets::SelectCombo_ItemData(*cboAccount, chosen_);
     cboAccount_Click();
 }
 
@@ -99,7 +98,7 @@ bool CommissionPaymentEdit::load(core::Id id) {
     const auto found = store::commissionPayment(ui_.ctx.db(), id);
     if (!found) return false;
     widgets::SelectCombo_ItemData(*cboAccount, found->account);
-    txtAmount->setAmount(found->amount);
+    txtAmount->setValue(found->amount);
     dtSubmittedDate->setValue(found->submitted.date());
     time_ = found->submitted.time();
     txtNotes->setText(found->notes);
@@ -107,23 +106,21 @@ bool CommissionPaymentEdit::load(core::Id id) {
 }
 
 bool CommissionPaymentEdit::complete() {
-    if (txtAmount->text().isEmpty()) txtAmount->setAmount({});
+    // An empty amount is nothing paid. Without an account OK does nothing.
+    if (!widgets::TypedBox::commitAll({txtAmount, dtSubmittedDate}, ui_.ctx.prompts)) return false;
     return cboAccount->currentIndex() >= 0;
 }
 
-void CommissionPaymentEdit::save(core::Id id) {
-    // An amount that is no amount in the regional form is saved as 0.
-    store::CommissionPayment p{id,
+core::Id CommissionPaymentEdit::save(std::optional<core::Id> row) {
+    store::CommissionPayment p{row.value_or(0),
                                cboAccount->selectedData(-1),
                                {},
-                               txtAmount->amountOrZero(),
+                               txtAmount->value(),
                                QDateTime(dtSubmittedDate->value(), time_),
                                txtNotes->text()};
-    if (id == -1) {
-        store::addCommissionPayment(ui_.ctx.db(), p);
-    } else {
-        store::updateCommissionPayment(ui_.ctx.db(), p);
-    }
+    if (!row) return store::addCommissionPayment(ui_.ctx.db(), p);
+    store::updateCommissionPayment(ui_.ctx.db(), p);
+    return *row;
 }
 
 }  // namespace charges

@@ -2,7 +2,6 @@
 // The payments made to commission accounts, kept with the list-and-edit pair: "Commission
 // Payments", a grid of the payments of all accounts or of one, and "Payment Details".
 
-#include "charges/amount_box.h"
 #include "widgets/date_picker.h"
 #include "widgets/list_dialog.h"
 
@@ -15,9 +14,10 @@ widgets::ListDescription commissionPaymentsList();
 class CommissionPaymentEdit final : public widgets::EditDialog {
     Q_OBJECT
 public:
-    CommissionPaymentEdit(widgets::Ui& ui, QWidget* parent);
+    // `chosen` is the account to propose for a new payment (-1 for the first one).
+    CommissionPaymentEdit(widgets::Ui& ui, std::optional<core::Id> row, core::Id chosen, QWidget* parent = nullptr);
     widgets::ComboBox* cboAccount;
-    AmountBox* txtAmount;
+    widgets::MoneyBox* txtAmount;
     widgets::DatePicker* dtSubmittedDate;
     QLineEdit* txtNotes;
 
@@ -28,10 +28,11 @@ protected:
     bool load(core::Id id) override;
     void defaults() override;
     bool complete() override;
-    void save(core::Id id) override;
+    core::Id save(std::optional<core::Id> row) override;
 
 private:
     void fillAccounts();
+    core::Id chosen_;
     // The picker shows the day; the time of day of the payment is kept here.
     QTime time_;
 };

@@ -16,7 +16,6 @@ widgets::ListDescription itemsList() {
     d.editWithoutSelection = QObject::tr("No Item has been selected to edit. Please select a Item and try again.");
     d.removeWithoutSelection = QObject::tr("Please select a Item to remove.");
     d.question = QObject::tr("Are you sure you want to delete this Item?");
-    d.idVariable = &core::ModuleState::giAddItemID;
     d.list = [](core::Context& ctx, core::Id) {
         std::vector<widgets::ListEntry> entries;
         for (const auto& item : store::listedItems(ctx.db())) entries.push_back({item.id, item.name});
@@ -29,16 +28,18 @@ widgets::ListDescription itemsList() {
         return std::nullopt;
     };
     d.remove = [](core::Context& ctx, core::Id id) { store::deleteItem(ctx.db(), id); };
-    d.editor = [](widgets::Ui& ui, QWidget* parent) -> std::unique_ptr<widgets::EditDialog> {
-        return std::make_unique<ItemEdit>(ui, parent);
+    d.editor = [](widgets::Ui& ui, QWidget* parent, std::optional<core::Id> row,
+                  core::Id) -> std::unique_ptr<widgets::EditDialog> {
+        return std::make_unique<ItemEdit>(ui, row, parent);
     };
     return d;
 }
 
-ItemEdit::ItemEdit(widgets::Ui& ui, QWidget* parent)
-    : EditDialog(ui, QStringLiteral("frmChargeableItemAdd"), tr("Chargeable Item Details"),
-                 &core::ModuleState::giAddItemID, parent) {
-    txtSalePrice = new AmountBox(QStringLiteral("txtSalePrice"), ui.ctx.regional);
+ItemEdit::ItemEdit(widgets::Ui& ui, std::optional<core::Id> row, QWidget* parent)
+    : EditDialog(ui, QStringLiteral("frmChargeableItemAdd"), tr("Chargeable Item Details"), row, parent) {
+    // A price keeps four decimals; a negative one is a discount.
+    txtSalePrice =
+        new widgets::MoneyBox(QStringLiteral("txtSalePrice"), ui.ctx.regional, widgets::MoneyBox::Rounding::Price);
     cboTaxRate = new widgets::ComboBox(QStringLiteral("cboTaxRate"));
     chkIsDefault = new QCheckBox(tr("Always add this item to new bookings."));
     chkIsDefault->setObjectName(QStringLiteral("chkIsDefault"));
@@ -54,7 +55,7 @@ bool ItemEdit::load(core::Id id) {
     const auto found = store::item(ui_.ctx.db(), id);
     if (!found) return false;
     txtName->setText(found->name);
-    txtSalePrice->setAmount(found->saleAmount);
+    txtSalePrice->setValue(found->saleAmount);
     widgets::SelectCombo_ItemData(*cboTaxRate, found->taxRateId);
     chkIsDefault->setChecked(found->isDefault);
     return true;
@@ -62,21 +63,22 @@ bool ItemEdit::load(core::Id id) {
 
 void ItemEdit::defaults() {
     widgets::SelectCombo_ItemData(*cboTaxRate, qint64{1});
-    txtSalePrice->setAmount({});
+    txtSalePrice->setValue({});
 }
 
 QString ItemEdit::missingName() const { return tr("Please enter a Chargeable Item name to continue."); }
 
-void ItemEdit::save(core::Id id) {
-    // A price that is no amount in the regional form is saved as 0; a row that was not found has
-    // no rate chosen and takes "N/A".
-    const store::Item item{id, txtName->text(), txtSalePrice->amountOrZero(), cboTaxRate->selectedData(1),
+bool ItemEdit::complete() {
+    return txtSalePrice->commit(ui_.ctx.prompts);
+}
+
+core::Id ItemEdit::save(std::optional<core::Id> row) {
+    // A row that was not found has no rate chosen and takes "N/A".
+    const store::Item item{row.value_or(0), txtName->text(), txtSalePrice->value(), cboTaxRate->selectedData(1),
                            chkIsDefault->isChecked()};
-    if (id == -1) {
-        store::addItem(ui_.ctx.db(), item);
-    } else {
-        store::updateItem(ui_.ctx.db(), item);
-    }
+    if (!row) return store::addItem(ui_.ctx.db(), item);
+    store::updateItem(ui_.ctx.db(), item);
+    return *row;
 }
 
 }  // namespace charges

@@ -2,8 +2,8 @@
 // The chargeable items kept with the list-and-edit pair: "Chargeable Items" and "Chargeable Item
 // Details".
 
-#include "charges/amount_box.h"
 #include "widgets/list_dialog.h"
+#include "widgets/typed_boxes.h"
 
 #include <QCheckBox>
 
@@ -14,8 +14,8 @@ widgets::ListDescription itemsList();
 class ItemEdit final : public widgets::EditDialog {
     Q_OBJECT
 public:
-    ItemEdit(widgets::Ui& ui, QWidget* parent);
-    AmountBox* txtSalePrice;
+    ItemEdit(widgets::Ui& ui, std::optional<core::Id> row, QWidget* parent = nullptr);
+    widgets::MoneyBox* txtSalePrice;
     widgets::ComboBox* cboTaxRate;
     QCheckBox* chkIsDefault;
 
@@ -23,7 +23,8 @@ protected:
     bool load(core::Id id) override;
     void defaults() override;
     QString missingName() const override;
-    void save(core::Id id) override;
+    bool complete() override;
+    core::Id save(std::optional<core::Id> row) override;
 };
 
 }  // namespace charges

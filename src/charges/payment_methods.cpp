@@ -16,7 +16,6 @@ widgets::ListDescription paymentMethodsList() {
         "No Payment Method has been selected to edit. Please select a Payment Method and try again.");
     d.removeWithoutSelection = QObject::tr("Please select a Payment Method to remove.");
     d.question = QObject::tr("Are you sure you want to delete this Payment Method?");
-    d.idVariable = &core::ModuleState::giAddPaymentMethodID;
     d.list = [](core::Context& ctx, core::Id) {
         std::vector<widgets::ListEntry> entries;
         for (const auto& m : store::paymentMethods(ctx.db())) entries.push_back({m.id, m.method});
@@ -24,15 +23,15 @@ widgets::ListDescription paymentMethodsList() {
     };
     // A booking keeps its method as text: no row here is in use.
     d.remove = [](core::Context& ctx, core::Id id) { store::deletePaymentMethod(ctx.db(), id); };
-    d.editor = [](widgets::Ui& ui, QWidget* parent) -> std::unique_ptr<widgets::EditDialog> {
-        return std::make_unique<PaymentMethodEdit>(ui, parent);
+    d.editor = [](widgets::Ui& ui, QWidget* parent, std::optional<core::Id> row,
+                  core::Id) -> std::unique_ptr<widgets::EditDialog> {
+        return std::make_unique<PaymentMethodEdit>(ui, row, parent);
     };
     return d;
 }
 
-PaymentMethodEdit::PaymentMethodEdit(widgets::Ui& ui, QWidget* parent)
-    : EditDialog(ui, QStringLiteral("frmAddPaymentMethod"), tr("Payment Method Details"),
-                 &core::ModuleState::giAddPaymentMethodID, parent) {
+PaymentMethodEdit::PaymentMethodEdit(widgets::Ui& ui, std::optional<core::Id> row, QWidget* parent)
+    : EditDialog(ui, QStringLiteral("frmAddPaymentMethod"), tr("Payment Method Details"), row, parent) {
     build(tr("Instructions - enter the Payment Method name and then click OK."), {});
 }
 
@@ -45,12 +44,10 @@ bool PaymentMethodEdit::load(core::Id id) {
 
 QString PaymentMethodEdit::missingName() const { return tr("Please enter a Payment Method name to continue."); }
 
-void PaymentMethodEdit::save(core::Id id) {
-    if (id == -1) {
-        store::addPaymentMethod(ui_.ctx.db(), txtName->text());
-    } else {
-        store::updatePaymentMethod(ui_.ctx.db(), id, txtName->text());
-    }
+core::Id PaymentMethodEdit::save(std::optional<core::Id> row) {
+    if (!row) return store::addPaymentMethod(ui_.ctx.db(), txtName->text());
+    store::updatePaymentMethod(ui_.ctx.db(), *row, txtName->text());
+    return *row;
 }
 
 }  // namespace charges

@@ -11,13 +11,13 @@ widgets::ListDescription paymentMethodsList();
 class PaymentMethodEdit final : public widgets::EditDialog {
     Q_OBJECT
 public:
-    PaymentMethodEdit(widgets::Ui& ui, QWidget* parent);
+    PaymentMethodEdit(widgets::Ui& ui, std::optional<core::Id> row, QWidget* parent = nullptr);
 
 protected:
     bool load(core::Id id) override;
     void defaults() override {}
     QString missingName() const override;
-    void save(core::Id id) override;
+    core::Id save(std::optional<core::Id> row) override;
 };
 
 }  // namespace charges

@@ -15,7 +15,6 @@ widgets::ListDescription taxRatesList() {
     d.editWithoutSelection = QObject::tr("No Tax Rate has been selected to edit. Please select a Tax Rate and try again.");
     d.removeWithoutSelection = QObject::tr("Please select a Tax Rate to remove.");
     d.question = QObject::tr("Are you sure you want to delete this Tax Rate?");
-    d.idVariable = &core::ModuleState::giAddTaxRateID;
     d.list = [](core::Context& ctx, core::Id) {
         std::vector<widgets::ListEntry> entries;
         for (const auto& rate : store::listedTaxRates(ctx.db()))
@@ -40,17 +39,17 @@ widgets::ListDescription taxRatesList() {
         return std::nullopt;
     };
     d.remove = [](core::Context& ctx, core::Id id) { store::deleteTaxRate(ctx.db(), id); };
-    d.editor = [](widgets::Ui& ui, QWidget* parent) -> std::unique_ptr<widgets::EditDialog> {
-        return std::make_unique<TaxRateEdit>(ui, parent);
+    d.editor = [](widgets::Ui& ui, QWidget* parent, std::optional<core::Id> row,
+                  core::Id) -> std::unique_ptr<widgets::EditDialog> {
+        return std::make_unique<TaxRateEdit>(ui, row, parent);
     };
     return d;
 }
 
-TaxRateEdit::TaxRateEdit(widgets::Ui& ui, QWidget* parent)
-    : EditDialog(ui, QStringLiteral("frmAddTaxRate"), tr("Tax Rate Details"), &core::ModuleState::giAddTaxRateID,
-                 parent) {
-    txtPercentage = new QLineEdit;
-    txtPercentage->setObjectName(QStringLiteral("txtPercentage"));
+TaxRateEdit::TaxRateEdit(widgets::Ui& ui, std::optional<core::Id> row, QWidget* parent)
+    : EditDialog(ui, QStringLiteral("frmAddTaxRate"), tr("Tax Rate Details"), row, parent) {
+    // Any percentage within the box's bounds is a rate: a negative one gives a discount.
+    txtPercentage = new widgets::PercentBox(QStringLiteral("txtPercentage"), ui.ctx.regional);
     build(tr("Instructions - enter the Tax Rate name, tax percentage and then click OK."),
           {{tr("Percentage:"), txtPercentage}});
 }
@@ -59,22 +58,24 @@ bool TaxRateEdit::load(core::Id id) {
     const auto rate = store::taxRate(ui_.ctx.db(), id);
     if (!rate) return false;
     txtName->setText(rate->name);
-    txtPercentage->setText(ui_.ctx.regional.percentage(rate->percentage));
+    txtPercentage->setValue(rate->percentage);
     return true;
 }
 
-void TaxRateEdit::defaults() { txtPercentage->setText(QStringLiteral("0")); }
+void TaxRateEdit::defaults() {
+    txtPercentage->setValue({});
+}
 
 QString TaxRateEdit::missingName() const { return tr("Please enter a Tax Rate name to continue."); }
 
-void TaxRateEdit::save(core::Id id) {
-    // A percentage that is no number in the regional form is saved as 0.
-    const auto percentage = ui_.ctx.regional.parsePercentage(txtPercentage->text()).value_or(core::Percentage{});
-    if (id == -1) {
-        store::addTaxRate(ui_.ctx.db(), txtName->text(), percentage);
-    } else {
-        store::updateTaxRate(ui_.ctx.db(), id, txtName->text(), percentage);
-    }
+bool TaxRateEdit::complete() {
+    return txtPercentage->commit(ui_.ctx.prompts);
+}
+
+core::Id TaxRateEdit::save(std::optional<core::Id> row) {
+    if (!row) return store::addTaxRate(ui_.ctx.db(), txtName->text(), txtPercentage->value());
+    store::updateTaxRate(ui_.ctx.db(), *row, txtName->text(), txtPercentage->value());
+    return *row;
 }
 
 }  // namespace charges

@@ -1,21 +1,27 @@
 #pragma once
-// What the customer screens ask of the booking screens, which lie above them: the shell hands
-// these in. A command that is not handed in is not offered.
+// What the customer screens ask of the booking screens: the shell hands these in. A command
+// that is not handed in is not offered.
 
-#include "core/module_state.h"
+#include "booking/summary_dialog.h"
 
 #include <functional>
 
 namespace customers {
 
 struct BookingCommands {
-    // Shows the reservation summary of `state.giSummaryReservationID` and leaves its answer in
-    // `state.giSummaryReturnCode`: 1 edit the booking, 2 the user confirmed cancelling it, -1 closed.
-    std::function<void()> showSummary;
+    // Shows the reservation summary of the booking and gives its answer.
+    std::function<booking::SummaryAnswer(core::Id booking)> showSummary;
     // Opens the booking on the booking view.
     std::function<void(core::Id booking)> editBooking;
     // Deletes the booking with its invoice lines and departure links.
     std::function<void(core::Id booking)> cancelBooking;
+};
+
+// How the booking history ended: the answer of the summary that closed it (`Closed` when none
+// did) and the booking that summary showed.
+struct HistoryOutcome {
+    booking::SummaryAnswer answer = booking::SummaryAnswer::Closed;
+    core::Id booking = 0;
 };
 
 }  // namespace customers

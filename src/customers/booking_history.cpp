@@ -13,8 +13,8 @@ namespace {
 const QString kDateFormat = QStringLiteral("d-MMM-yyyy h:mm AP");
 }
 
-BookingHistory::BookingHistory(Ui& ui, const BookingCommands& commands, QWidget* parent)
-    : QDialog(parent), ui_(ui), commands_(commands) {
+BookingHistory::BookingHistory(Ui& ui, core::Id customer, const BookingCommands& commands, QWidget* parent)
+    : QDialog(parent), ui_(ui), customer_(customer), commands_(commands) {
     errors::loadNotice("frmBookingHistory", errors::kKindWindow, trapInstanceID);
     const errors::Trap trap{"frmBookingHistory", {}, "Form_Load"};
     setObjectName(QStringLiteral("frmBookingHistory"));
@@ -47,7 +47,7 @@ BookingHistory::BookingHistory(Ui& ui, const BookingCommands& commands, QWidget*
     errors::on(cmdSimpleCalShowSummary, &QPushButton::clicked, this, &BookingHistory::cmdSimpleCalShowSummary_Click);
     errors::on(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 
-    if (const auto c = store::customer(ui_.ctx.db(), ui_.ctx.state.giCustomerHistoryID))
+    if (const auto c = store::customer(ui_.ctx.db(), customer_))
         Label1_0->setText(tr("Booking history for ") + c->firstName + QLatin1Char(' ') + c->lastName +
                           QLatin1Char('.'));
     gArrivals->setCols(3);
@@ -67,8 +67,7 @@ BookingHistory::~BookingHistory() { errors::NotifyObjectUnload("frmBookingHistor
 
 void BookingHistory::ShowArrivals() {
     const errors::Trap trap{"frmBookingHistory"};
-    const auto history = store::customerHistory(ui_.ctx.db(), ui_.ctx.state.giCustomerHistoryID,
-                                                cboSimpleCalSort->currentIndex() == 1);
+    const auto history = store::customerHistory(ui_.ctx.db(), customer_, cboSimpleCalSort->currentIndex() == 1);
     const auto& regional = ui_.ctx.regional;
     std::vector<GridRow> rows;
     // A booking linked to several units shows them in one row while its rows follow one another.
@@ -95,7 +94,6 @@ void BookingHistory::ShowArrivals() {
 
 void BookingHistory::cmdSimpleCalShowSummary_Click() {
     const errors::Trap trap{"frmBookingHistory"};
-    auto& state = ui_.ctx.state;
     const core::Id booking = gArrivals->selectedRowData(-1);
     if (booking == -1 || booking == 0) {
         ui_.ctx.prompts.tell(
@@ -103,11 +101,10 @@ void BookingHistory::cmdSimpleCalShowSummary_Click() {
             core::Icon::Information);
         return;
     }
-    state.giSummaryReservationID = booking;
-    state.giSummaryReturnCode = -1;
-    commands_.showSummary();
-    state.giSummaryCancelBookingID = booking;
-    if (state.giSummaryReturnCode != -1) accept();
+    const booking::SummaryAnswer answer = commands_.showSummary(booking);
+    if (answer == booking::SummaryAnswer::Closed) return;
+    outcome_ = {answer, booking};
+    accept();
 }
 
 }  // namespace customers

@@ -1,6 +1,7 @@
 #pragma once
 // "Booking History": the bookings of one customer, each of which opens its reservation summary.
-// The dialog writes nothing; the choice made in a summary is handed back to its opener.
+// The dialog writes nothing; the choice made in a summary is handed back to its opener, and a
+// choice closes the dialog.
 
 #include "customers/booking_commands.h"
 #include "widgets/grid.h"
@@ -16,9 +17,11 @@ namespace customers {
 class BookingHistory : public QDialog {
     Q_OBJECT
 public:
-    // Lists the bookings of `ctx.state.giCustomerHistoryID`.
-    BookingHistory(widgets::Ui& ui, const BookingCommands& commands, QWidget* parent = nullptr);
+    // Lists the bookings of `customer`.
+    BookingHistory(widgets::Ui& ui, core::Id customer, const BookingCommands& commands, QWidget* parent = nullptr);
     ~BookingHistory() override;
+
+    HistoryOutcome outcome() const { return outcome_; }
 
     void ShowArrivals();
     void cmdSimpleCalShowSummary_Click();
@@ -32,7 +35,9 @@ public:
 
 private:
     widgets::Ui& ui_;
+    const core::Id customer_;
     const BookingCommands& commands_;
+    HistoryOutcome outcome_;
     qint16 trapInstanceID = 0;
 };
 

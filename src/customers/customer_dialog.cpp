@@ -10,7 +10,8 @@ namespace customers {
 
 using namespace widgets;
 
-CustomerDialog::CustomerDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+CustomerDialog::CustomerDialog(Ui& ui, std::optional<core::Id> customer, QWidget* parent)
+    : QDialog(parent), ui_(ui), customer_(customer) {
     errors::loadNotice("frmCustomer", errors::kKindWindow, trapInstanceID);
     const errors::Trap trap{"frmCustomer", {}, "Form_Load"};
     setObjectName(QStringLiteral("frmCustomer"));
@@ -43,10 +44,8 @@ CustomerDialog::CustomerDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(u
     errors::on(cmdOk, &QPushButton::clicked, this, &CustomerDialog::cmdOK_Click);
     errors::on(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 
-    const core::Id id = ui_.ctx.state.giCustomerID;
-    if (id != -1) {
-        if (const auto c = store::customer(ui_.ctx.db(), id)) contact.show(*c);
-    }
+    if (customer_)
+        if (const auto c = store::customer(ui_.ctx.db(), *customer_)) contact.show(*c);
     contact.txtFirstname->setFocus();
 }
 
@@ -55,10 +54,11 @@ CustomerDialog::~CustomerDialog() { errors::NotifyObjectUnload("frmCustomer", tr
 void CustomerDialog::cmdOK_Click() {
     const errors::Trap trap{"frmCustomer"};
     // Only the booking flow links a customer to its booking; a customer saved here stands alone.
-    if (ui_.ctx.state.giCustomerID == -1) {
-        store::addCustomer(ui_.ctx.db(), contact.read());
+    if (customer_) {
+        store::updateCustomer(ui_.ctx.db(), contact.read(*customer_));
+        saved_ = customer_;
     } else {
-        store::updateCustomer(ui_.ctx.db(), contact.read(ui_.ctx.state.giCustomerID));
+        saved_ = store::addCustomer(ui_.ctx.db(), contact.read());
     }
     accept();
 }

@@ -14,9 +14,12 @@ namespace customers {
 class CustomerDialog : public QDialog {
     Q_OBJECT
 public:
-    // Edits the customer `ctx.state.giCustomerID`, or a new one for -1.
-    CustomerDialog(widgets::Ui& ui, QWidget* parent = nullptr);
+    // Edits `customer`, or a new customer for none.
+    CustomerDialog(widgets::Ui& ui, std::optional<core::Id> customer, QWidget* parent = nullptr);
     ~CustomerDialog() override;
+
+    // The id of the customer that OK saved; none until then, and after Cancel.
+    std::optional<core::Id> saved() const { return saved_; }
 
     void cmdOK_Click();
     void lblEmail_Click();
@@ -32,6 +35,8 @@ protected:
 
 private:
     widgets::Ui& ui_;
+    const std::optional<core::Id> customer_;
+    std::optional<core::Id> saved_;
     qint16 trapInstanceID = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "customers/customers_view.h"
 
-#include "customers/booking_history.h"
-#include "customers/customer_dialog.h"
+#include "customers/customer_commands.h"
 #include "customers/delete_customer.h"
 #include "customers/owing.h"
 #include "errors/guard.h"
@@ -11,6 +10,7 @@
 #include "widgets/view_frame.h"
 #include "widgets/wait_cursor.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QStackedWidget>
 
@@ -41,7 +41,12 @@ CustomersView::CustomersView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui)
     picCustBot->setObjectName(QStringLiteral("picCustBot"));
     picCustBot->setLayout(tight(row({Stretch{}, cmdCreateCustomer, cmdEditCustomer, cmdViewHistory, cmdDeleteCustomer})));
     auto* shape = bordered(QStringLiteral("Shape1_3"));
-    shape->setLayout(column({row({viewLabel, cboCustView, Stretch{}}), gcust, picCustBot}));
+    // A rule over the button bar sets it apart from the list.
+    Line6 = new QFrame;
+    Line6->setObjectName(QStringLiteral("Line6"));
+    Line6->setFrameShape(QFrame::HLine);
+    Line6->setFrameShadow(QFrame::Sunken);
+    shape->setLayout(column({row({viewLabel, cboCustView, Stretch{}}), gcust, Line6, picCustBot}));
     setLayout(column({Label1_17, shape}));
 
     errors::on(cboCustView, &ComboBox::clicked, this, &CustomersView::cboCustView_Click);
@@ -117,44 +122,23 @@ void CustomersView::cboCustView_Click() {
 
 void CustomersView::cmdCreateCustomer_Click() {
     const errors::Trap trap{"frmMain"};
-    ui_.ctx.state.giCustomerID = -1;
-    CustomerDialog dialog(ui_, this);
-    ui_.modal.exec(dialog);
+    editCustomer(ui_, std::nullopt, this);
     if (inFront()) RefreshCustomerScreen(0, 0);
 }
 
 void CustomersView::cmdEditCustomer_Click() {
     const errors::Trap trap{"frmMain"};
-    const core::Id id = gcust->selectedRowData(0);
-    if (id != 0 && id != -1) {
-        ui_.ctx.state.giCustomerID = id;
-        CustomerDialog dialog(ui_, this);
-        ui_.modal.exec(dialog);
-    }
+    editSelectedCustomer(ui_, gcust->selectedRowData(0), this);
     refreshInPlace();
 }
 
 void CustomersView::cmdViewHistory_Click() {
     const errors::Trap trap{"frmMain"};
-    auto& state = ui_.ctx.state;
-    state.giSummaryReturnCode = -1;
-    const core::Id id = gcust->selectedRowData(0);
-    if (id != 0 && id != -1) {
-        state.giCustomerHistoryID = id;
-        BookingHistory history(ui_, bookingCommands, this);
-        ui_.modal.exec(history);
-        if (state.giSummaryReturnCode == 1) {
-            if (state.giSummaryCancelBookingID == -1) {
-                ui_.ctx.prompts.tell(tr("No reservation has been selected. Select a reservation from the Reservation "
-                                        "List and try again."),
-                                     core::Icon::Information);
-            } else if (bookingCommands.editBooking) {
-                bookingCommands.editBooking(state.giSummaryCancelBookingID);
-            }
-        } else if (state.giSummaryReturnCode == 2 && bookingCommands.cancelBooking) {
-            bookingCommands.cancelBooking(state.giSummaryCancelBookingID);
-            if (ui_.views) ui_.views->ShowArrivals();
-        }
+    const HistoryOutcome outcome = viewHistory(ui_, bookingCommands, gcust->selectedRowData(0), this);
+    if (outcome.answer == booking::SummaryAnswer::Edit && bookingCommands.editBooking) {
+        bookingCommands.editBooking(outcome.booking);
+    } else if (outcome.answer == booking::SummaryAnswer::Cancel && ui_.views) {
+        ui_.views->ShowArrivals();
     }
     refreshInPlace();
 }

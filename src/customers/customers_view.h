@@ -8,6 +8,7 @@
 #include "widgets/selection.h"
 #include "widgets/ui.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -37,6 +38,7 @@ public:
     widgets::ComboBox* cboCustView;
     widgets::Grid* gcust;
     widgets::CustomerGridModel* customers;
+    QFrame* Line6;
     QWidget* picCustBot;
     QPushButton* cmdCreateCustomer;
     QPushButton* cmdEditCustomer;

@@ -1,7 +1,6 @@
 #include "customers/find_customer.h"
 
-#include "customers/booking_history.h"
-#include "customers/customer_dialog.h"
+#include "customers/customer_commands.h"
 #include "customers/delete_customer.h"
 #include "errors/framework.h"
 #include "errors/guard.h"
@@ -114,37 +113,21 @@ void FindCustomer::cmdOK_Click() {
 
 void FindCustomer::cmdCreateCustomer_Click() {
     const errors::Trap trap{"frmFindCustomer"};
-    ui_.ctx.state.giCustomerID = -1;
-    CustomerDialog dialog(ui_, this);
-    ui_.modal.exec(dialog);
+    editCustomer(ui_, std::nullopt, this);
     RefreshCustomerScreen(0, 0);
 }
 
 void FindCustomer::cmdEditCustomer_Click() {
     const errors::Trap trap{"frmFindCustomer"};
-    const core::Id id = gcust->selectedRowData(0);
-    if (id != 0 && id != -1) {
-        ui_.ctx.state.giCustomerID = id;
-        CustomerDialog dialog(ui_, this);
-        ui_.modal.exec(dialog);
-    }
+    editSelectedCustomer(ui_, gcust->selectedRowData(0), this);
     RefreshCustomerScreen(0, 0);
 }
 
 void FindCustomer::cmdViewHistory_Click() {
     const errors::Trap trap{"frmFindCustomer"};
-    auto& state = ui_.ctx.state;
-    state.giSummaryReturnCode = -1;
-    const core::Id id = gcust->selectedRowData(0);
-    if (id != 0 && id != -1) {
-        state.giCustomerHistoryID = id;
-        BookingHistory history(ui_, commands_, this);
-        ui_.modal.exec(history);
-        if (state.giSummaryReturnCode == 2 && commands_.cancelBooking)
-            commands_.cancelBooking(state.giSummaryCancelBookingID);
-    }
-    // The opener reopens a booking chosen for editing.
-    if (state.giSummaryReturnCode == 1) {
+    const HistoryOutcome outcome = viewHistory(ui_, commands_, gcust->selectedRowData(0), this);
+    if (outcome.answer == booking::SummaryAnswer::Edit) {
+        outcome_ = outcome;
         accept();
         return;
     }

@@ -29,6 +29,9 @@ public:
     void cmdViewHistory_Click();
     void cmdDeleteCustomer_Click();
     bool expanded() const { return picResults->isVisible() || expanded_; }
+    // A booking chosen for editing in a summary of the booking history closes the dialog; the
+    // opener then opens it. A cancel was carried out here.
+    HistoryOutcome outcome() const { return outcome_; }
 
     widgets::ContactBoxes contact{false};
     QLabel* lblPostCode;
@@ -52,6 +55,7 @@ private:
     widgets::Ui& ui_;
     const BookingCommands& commands_;
     bool expanded_ = false;
+    HistoryOutcome outcome_;
     qint16 trapInstanceID = 0;
 };
 

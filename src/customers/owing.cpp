@@ -1,9 +1,8 @@
 #include "customers/owing.h"
 
-#include "charges/booking_money.h"
+#include "charges/booking_totals.h"
 #include "errors/trap.h"
 #include "store/customers.h"
-#include "store/tax_rates.h"
 
 #include <algorithm>
 
@@ -27,11 +26,7 @@ core::Money AmountsOwed::of(core::Id customer) const {
 AmountsOwed amountsOwed(core::Context& ctx) {
     const errors::Trap trap{"frmMain"};
     auto& db = ctx.db();
-    std::optional<core::Percentage> secondTax;
-    if (ctx.salesTax2Enabled) {
-        const auto rate = store::taxRate(db, 3);
-        secondTax = rate ? rate->percentage : core::Percentage{};
-    }
+    const auto secondTax = charges::secondTax(ctx);
     // The lines are summed in two halves, each on a connection of its own, while this one reads
     // the bookings. A booking's lines follow one another in the table, so each run of them is
     // summed at once.

@@ -35,9 +35,7 @@ void MainWindow::connectCustomerCommands() {
     // The booking history opens a reservation summary and edits or cancels the booking chosen
     // there, through the booking screens.
     auto& bookings = customersView->bookingCommands;
-    bookings.showSummary = [this] {
-        booking::showSummary(ui(), ui().ctx.state.giSummaryReservationID, this);
-    };
+    bookings.showSummary = [this](core::Id booking) { return booking::showSummary(ui(), booking, this); };
     bookings.editBooking = [this](core::Id booking) { DoEditBooking(booking); };
     bookings.cancelBooking = [this](core::Id booking) { DoCancel(booking); };
 }
@@ -57,15 +55,14 @@ void MainWindow::mnuCustomersView_Click() {
 
 void MainWindow::mnuCustomerFind_Click() {
     const errors::Trap trap{"frmMain"};
-    auto& state = ui().ctx.state;
-    state.giSummaryReturnCode = -1;
     customers::FindCustomer dialog(ui(), customersView->bookingCommands, this);
     ui().modal.exec(dialog);
     // The dialog may have changed the customer file under the list in front.
     if (customersView->inFront())
         customersView->RefreshCustomerScreen(std::max(customersView->gcust->selectedRow(), 0), 0);
-    if (state.giSummaryReturnCode == 1 && customersView->bookingCommands.editBooking)
-        customersView->bookingCommands.editBooking(state.giSummaryReservationID);
+    const customers::HistoryOutcome outcome = dialog.outcome();
+    if (outcome.answer == booking::SummaryAnswer::Edit && customersView->bookingCommands.editBooking)
+        customersView->bookingCommands.editBooking(outcome.booking);
 }
 
 }  // namespace shell

@@ -1,11 +1,15 @@
 #include "widgets/contact_boxes.h"
 
+#include "widgets/text_columns.h"
+
 namespace widgets {
 
 namespace {
-QLineEdit* box(const char* name) {
+// A box takes at most what its column holds.
+QLineEdit* box(const char* name, int length = kTextLength) {
     auto* b = new QLineEdit;
     b->setObjectName(QLatin1String(name));
+    b->setMaxLength(length);
     return b;
 }
 void put(QLineEdit* b, const QString& text) {
@@ -28,8 +32,8 @@ ContactBoxes::ContactBoxes(bool allPhones) {
     txtPostcode = box("txtPostcode");
     txtPhone = box("txtPhone");
     if (allPhones) {
-        txtHomePhone = box("txtHomePhone");
-        txtMobile = box("txtMobile");
+        txtHomePhone = box("txtHomePhone", kPhoneLength);
+        txtMobile = box("txtMobile", kPhoneLength);
         txtFax = box("txtFax");
     }
     txtEmail = box("txtEmail");

@@ -108,12 +108,14 @@ core::Id ListDialog::selectedId() const {
 
 int ListDialog::entryCount() const { return lstItems ? lstItems->count() : gItems->rows(); }
 
-void ListDialog::openEditor(core::Id id, core::Id select) {
-    ui_.ctx.state.*d_.idVariable = id;
-    const auto editor = d_.editor(ui_, this);
+std::optional<core::Id> ListDialog::openEditor(std::optional<core::Id> row) {
+    const core::Id chosen = cboFilter ? cboFilter->selectedData(-1) : -1;
+    const auto editor = d_.editor(ui_, this, row, chosen);
     editor->prepare();
     ui_.modal.exec(*editor);
-    Setup(select);
+    const auto saved = editor->saved();
+    Setup(d_.keepEditedSelected && row ? *row : 0);
+    return saved;
 }
 
 void ListDialog::cmdAdd_Click() {
@@ -122,8 +124,7 @@ void ListDialog::cmdAdd_Click() {
         ui_.ctx.prompts.tell(*refusal, core::Icon::Critical);
         return;
     }
-    if (cboFilter && d_.filter->chosenVariable) ui_.ctx.state.*d_.filter->chosenVariable = cboFilter->selectedData(-1);
-    openEditor(-1, 0);
+    openEditor(std::nullopt);
 }
 
 void ListDialog::cmdEdit_Click() {
@@ -133,7 +134,7 @@ void ListDialog::cmdEdit_Click() {
         ui_.ctx.prompts.tell(d_.editWithoutSelection, core::Icon::Critical);
         return;
     }
-    openEditor(id, d_.keepEditedSelected ? id : 0);
+    openEditor(id);
 }
 
 void ListDialog::cmdRemove_Click() {
@@ -153,9 +154,9 @@ void ListDialog::cmdRemove_Click() {
     Setup();
 }
 
-EditDialog::EditDialog(Ui& ui, const QString& objectName, const QString& caption,
-                       core::Id core::ModuleState::*idVariable, QWidget* parent, bool withName)
-    : QDialog(parent), ui_(ui), idVariable_(idVariable), name_(objectName.toUtf8()) {
+EditDialog::EditDialog(Ui& ui, const QString& objectName, const QString& caption, std::optional<core::Id> row,
+                       QWidget* parent, bool withName, int nameLength)
+    : QDialog(parent), ui_(ui), row_(row), name_(objectName.toUtf8()) {
     errors::loadNotice(name_.constData(), errors::kKindWindow, trapInstanceID);
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -163,6 +164,7 @@ EditDialog::EditDialog(Ui& ui, const QString& objectName, const QString& caption
     if (withName) {
         txtName = new QLineEdit;
         txtName->setObjectName(QStringLiteral("txtName"));
+        txtName->setMaxLength(nameLength);
     }
     cmdOK = button(tr("OK"), QStringLiteral("cmdOK"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
@@ -190,10 +192,9 @@ void EditDialog::build(const QString& text, QList<QPair<QString, QWidget*>> fiel
 
 void EditDialog::prepare() {
     const errors::Trap trap{name_.constData(), {}, "Form_Load"};
-    const core::Id id = ui_.ctx.state.*idVariable_;
-    if (id == -1) {
+    if (!row_) {
         defaults();
-    } else if (!load(id)) {
+    } else if (!load(*row_)) {
         ui_.ctx.prompts.tell(tr("Record not found."));
     }
     setFixedSize(sizeHint().expandedTo(minimumSize()));
@@ -208,7 +209,7 @@ void EditDialog::cmdOK_Click() {
         return;
     }
     if (!complete()) return;
-    save(ui_.ctx.state.*idVariable_);
+    saved_ = save(row_);
     accept();
 }
 

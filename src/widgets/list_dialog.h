@@ -3,9 +3,10 @@
 // Edit, Remove and Close over the table's rows, and an edit dialog that adds or changes one row.
 // Each table is a description given to the same two classes.
 
-#include "core/module_state.h"
+#include "core/context.h"
 #include "widgets/grid.h"
 #include "widgets/selection.h"
+#include "widgets/text_columns.h"
 #include "widgets/ui.h"
 
 #include <QDialog>
@@ -37,8 +38,6 @@ struct ListDescription {
     QString editWithoutSelection;
     QString removeWithoutSelection;
     QString question;
-    // The module-state variable that hands the row to the edit dialog: -1 for a new row.
-    core::Id core::ModuleState::*idVariable = nullptr;
     // The rows in the order the list shows them, of the entry chosen in the filter (-1 without one).
     std::function<std::vector<ListEntry>(core::Context&, core::Id filter)> list;
     // A list of several columns is shown in a grid of that name instead of the list box.
@@ -56,8 +55,6 @@ struct ListDescription {
         QString objectName;
         QString label;
         std::function<std::vector<ListEntry>(core::Context&)> entries;
-        // Where Add hands the chosen entry's id to the edit dialog.
-        core::Id core::ModuleState::*chosenVariable = nullptr;
     };
     std::optional<Filter> filter;
     // The message that refuses Add, or none.
@@ -67,8 +64,10 @@ struct ListDescription {
     // The message of the first check that refuses the row's removal, or none.
     std::function<std::optional<QString>(core::Context&, core::Id)> refusal;
     std::function<void(core::Context&, core::Id)> remove;
-    // The edit dialog, made anew at each opening.
-    std::function<std::unique_ptr<EditDialog>(Ui&, QWidget* parent)> editor;
+    // The edit dialog of `row`, none for a new row, made anew at each opening. `chosen` is the id
+    // of the filter's entry when Add was pressed (-1 without a filter).
+    std::function<std::unique_ptr<EditDialog>(Ui&, QWidget* parent, std::optional<core::Id> row, core::Id chosen)>
+        editor;
 };
 
 class ListDialog : public QDialog {
@@ -96,8 +95,11 @@ public:
     QPushButton* cmdRemove;
     QPushButton* cmdCancel;
 
+    // Opens the edit dialog of `row` (none for a new row) and refills the list; gives the id of
+    // the row saved, none when the edit was cancelled.
+    std::optional<core::Id> openEditor(std::optional<core::Id> row);
+
 private:
-    void openEditor(core::Id id, core::Id select);
     Ui& ui_;
     ListDescription d_;
     QByteArray name_;
@@ -105,22 +107,26 @@ private:
 };
 
 // The edit dialog of one row: `txtName` and the fields of its table, OK and Cancel. A table's
-// dialog derives from it and loads and saves its own columns.
+// dialog derives from it and loads and saves its own columns. It is given the row it edits, none
+// for a new row, and gives back the id of the row it saved.
 class EditDialog : public QDialog {
     Q_OBJECT
 public:
     // A table without a name column passes `withName` false: the dialog then has no `txtName`.
-    EditDialog(Ui& ui, const QString& objectName, const QString& caption, core::Id core::ModuleState::*idVariable,
-               QWidget* parent, bool withName = true);
+    // `nameLength` is the length of the name's column.
+    EditDialog(Ui& ui, const QString& objectName, const QString& caption, std::optional<core::Id> row, QWidget* parent,
+               bool withName = true, int nameLength = kTextLength);
     ~EditDialog() override;
 
     QLineEdit* txtName = nullptr;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
 
-    // Loads the row that the id variable names, or the defaults for -1.
+    // Loads the row, or the defaults for a new one.
     void prepare();
     void cmdOK_Click();
+    // The id of the row that OK saved; none until then, and after Cancel.
+    std::optional<core::Id> saved() const { return saved_; }
 
 protected:
     // Lays out the instructions, `txtName` under its label, the table's fields and the buttons.
@@ -130,15 +136,16 @@ protected:
     virtual void defaults() = 0;
     // The message when the name is missing.
     virtual QString missingName() const { return {}; }
-    // A further check before saving: false keeps the dialog open.
+    // Reads the typed boxes and makes any further check before saving: false keeps the dialog open.
     virtual bool complete() { return true; }
-    // Writes the fields: appends a row for -1, else updates the row.
-    virtual void save(core::Id id) = 0;
+    // Writes the fields: appends a row for none, else updates the row. Gives the row's id.
+    virtual core::Id save(std::optional<core::Id> row) = 0;
 
     Ui& ui_;
-    core::Id core::ModuleState::*idVariable_;
+    const std::optional<core::Id> row_;
 
 private:
+    std::optional<core::Id> saved_;
     QByteArray name_;
     QWidget* first_ = nullptr;
     qint16 trapInstanceID = 0;

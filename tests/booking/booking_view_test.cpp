@@ -177,8 +177,7 @@ TEST(BookingView, TheSameMoneyOnThePaymentStepAndTheConfirmation) {
     f.jump(3);
     EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[3]->text(), QStringLiteral("$0.08"));
     EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[4]->text(), QStringLiteral("$1.08"));
-    f.state.giSummaryReservationID = booking;
-    booking::SummaryDialog summary(f.ui);
+    booking::SummaryDialog summary(f.ui, booking);
     EXPECT_EQ(summary.labels.lblConfirm[4]->text(), QStringLiteral("$1.08"));
     EXPECT_EQ(summary.labels.lblConfirmContact->text(), QStringLiteral("No customer information entered."));
     EXPECT_TRUE(summary.labels.lblConfirm[10]->isHidden());

@@ -44,7 +44,6 @@ TEST(TaxRates, AddEditAndTheListsOrder) {
 
     f.edit(QString::fromUtf8("O'Zoë VAT"), QStringLiteral("17.5"));
     f.list.cmdAdd->click();
-    EXPECT_EQ(f.state.giAddTaxRateID, -1);
     EXPECT_EQ(f.entries(), (QStringList{QString::fromUtf8("O'Zoë VAT (17.5%)"), "Sales Tax (10%)", "Sales Tax2 (10%)"}));
     EXPECT_EQ(f.list.lstItems->currentRow(), 0);
 
@@ -53,12 +52,12 @@ TEST(TaxRates, AddEditAndTheListsOrder) {
         auto& e = static_cast<charges::TaxRateEdit&>(d);
         EXPECT_EQ(e.txtName->text(), QStringLiteral("Sales Tax2"));
         EXPECT_EQ(e.txtPercentage->text(), QStringLiteral("10"));
-        e.txtPercentage->setText(QStringLiteral("letters"));
+        e.txtPercentage->setText(QStringLiteral("0"));
         e.cmdOK->click();
+        EXPECT_EQ(e.saved(), 3);
         return d.result();
     });
     f.list.cmdEdit->click();
-    EXPECT_EQ(f.state.giAddTaxRateID, 3);
     EXPECT_EQ(store::taxRate(f.ctx.db(), 3)->percentage.micros(), 0);
 
     // A cancelled edit writes nothing but refills the list all the same.
@@ -143,8 +142,7 @@ TEST(TaxRates, NothingSelected) {
 
 TEST(TaxRates, ARowThatIsGone) {
     TaxRates f;
-    f.state.giAddTaxRateID = 999;
-    charges::TaxRateEdit edit(f.ui, nullptr);
+    charges::TaxRateEdit edit(f.ui, 999);
     f.prompts.expect(QStringLiteral("Record not found."));
     edit.prepare();
     EXPECT_EQ(edit.txtName->text(), QString());

@@ -1,3 +1,4 @@
+#include "booking/summary_dialog.h"
 #include "customers/booking_history.h"
 #include "customers/bookings_fixture.h"
 #include "customers/customer_dialog.h"
@@ -77,7 +78,6 @@ TEST(CustomersView, AddAndEdit) {
         c.contact.txtEmail->setText(QStringLiteral("ann@example.org"));
     });
     f.view.cmdCreateCustomer->click();
-    EXPECT_EQ(f.state.giCustomerID, -1);
     EXPECT_EQ(f.names(), (QStringList{QStringLiteral("Ann ") + kHostile, "Zed Zulu"}));
     // A customer saved here belongs to no booking.
     EXPECT_EQ(f.ctx.db().value("SELECT CustomerID FROM Booking WHERE ID = ?", {current})->toInteger(), 0);
@@ -143,10 +143,10 @@ TEST(CustomersView, TheHistoryHandsTheSummarysChoiceBack) {
     const auto day = QDateTime(QDate(2027, 1, 5), QTime(9, 0));
     const core::Id booking = f.b.booking(ann, {f.b.departure(day, day.addSecs(8 * 3600))});
     std::vector<std::pair<char, core::Id>> done;
-    qint64 answer = 2;
-    f.view.bookingCommands.showSummary = [&] {
-        done.emplace_back('s', f.state.giSummaryReservationID);
-        f.state.giSummaryReturnCode = answer;
+    auto answer = booking::SummaryAnswer::Cancel;
+    f.view.bookingCommands.showSummary = [&](core::Id id) {
+        done.emplace_back('s', id);
+        return answer;
     };
     f.view.bookingCommands.editBooking = [&](core::Id id) { done.emplace_back('e', id); };
     f.view.bookingCommands.cancelBooking = [&](core::Id id) { done.emplace_back('c', id); };
@@ -166,7 +166,7 @@ TEST(CustomersView, TheHistoryHandsTheSummarysChoiceBack) {
     EXPECT_EQ(done, (std::vector<std::pair<char, core::Id>>{{'s', booking}, {'c', booking}}));
     EXPECT_EQ(f.main.currentView(), f.main.arrivals);
 
-    answer = 1;
+    answer = booking::SummaryAnswer::Edit;
     done.clear();
     f.main.mnuCustomersView_Click();
     f.modal.expect(QStringLiteral("frmBookingHistory"), history);
@@ -174,11 +174,82 @@ TEST(CustomersView, TheHistoryHandsTheSummarysChoiceBack) {
     EXPECT_EQ(done, (std::vector<std::pair<char, core::Id>>{{'s', booking}, {'e', booking}}));
 }
 
+// The real summary, opened from the history: its close box, Esc, Close and a cancel answered No
+// leave the history open; Edit Booking and a confirmed Cancel Booking close it and are carried out.
+TEST(CustomersView, TheSummarysAnswerComesBackThroughTheHistory) {
+    View f;
+    const core::Id ann = f.b.customer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const auto day = QDateTime(QDate(2027, 1, 5), QTime(9, 0));
+    const core::Id booking = f.b.booking(ann, {f.b.departure(day, day.addSecs(3600))});
+    using Work = std::function<void(booking::SummaryDialog&)>;
+    const struct {
+        const char* how;
+        Work work;
+        bool closesHistory;
+    } cases[] = {
+        {"close box",
+         [](booking::SummaryDialog& s) {
+             s.show();
+             s.close();
+         },
+         false},
+        {"Esc",
+         [](booking::SummaryDialog& s) {
+             s.show();
+             QTest::keyClick(&s, Qt::Key_Escape);
+         },
+         false},
+        {"Close", [](booking::SummaryDialog& s) { s.cmdClose->click(); }, false},
+        {"cancel answered No",
+         [&f](booking::SummaryDialog& s) {
+             f.prompts.expect(QStringLiteral("Are you sure you want to cancel this booking?"), Answer::No);
+             s.cmdCancel->click();
+             EXPECT_EQ(s.result(), 0);
+             s.cmdClose->click();
+         },
+         false},
+        {"Edit Booking", [](booking::SummaryDialog& s) { s.cmdEdit->click(); }, true},
+        {"Cancel Booking",
+         [&f](booking::SummaryDialog& s) {
+             f.prompts.expect(QStringLiteral("Are you sure you want to cancel this booking?"), Answer::Yes);
+             s.cmdCancel->click();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        f.main.mnuCustomersView_Click();
+        bool closed = false;
+        f.modal.expect(QStringLiteral("frmBookingHistory"), [&](QDialog& d) {
+            auto& h = static_cast<customers::BookingHistory&>(d);
+            f.modal.expect(QStringLiteral("frmBookingSummary"), [&](QDialog& s) {
+                c.work(static_cast<booking::SummaryDialog&>(s));
+                return s.result();
+            });
+            h.cmdSimpleCalShowSummary->click();
+            closed = h.result() == QDialog::Accepted;
+            if (!closed) h.cmdClose->click();
+            return d.result();
+        });
+        f.view.cmdViewHistory->click();
+        EXPECT_TRUE(f.modal.done()) << c.how;
+        EXPECT_EQ(closed, c.closesHistory) << c.how;
+        const bool exists = f.ctx.db().value("SELECT COUNT(*) FROM Booking WHERE ID = ?", {booking})->toInteger() == 1;
+        EXPECT_EQ(exists, std::string(c.how) != "Cancel Booking") << c.how;
+        if (std::string(c.how) == "Edit Booking") {
+            EXPECT_EQ(f.main.currentView(), f.main.bookingView) << c.how;
+            EXPECT_EQ(f.state.iBookingID, booking);
+        } else if (std::string(c.how) == "Cancel Booking") {
+            EXPECT_EQ(f.main.currentView(), f.main.arrivals) << c.how;
+        } else {
+            EXPECT_EQ(f.main.currentView(), f.main.customersView) << c.how;
+        }
+    }
+}
+
 TEST(BookingHistory, ACustomerWithoutBookings) {
     View f;
-    f.state.giCustomerHistoryID = 12345;
     customers::BookingCommands none;
-    customers::BookingHistory h(f.ui, none);
+    customers::BookingHistory h(f.ui, 12345, none);
     EXPECT_EQ(h.Label1_0->text(), QStringLiteral("Booking history for ..."));
     EXPECT_EQ(h.gArrivals->grid().text(0, 0), QStringLiteral("No reservations exist for this date"));
     EXPECT_EQ(h.gArrivals->selectedRowData(), -1);

@@ -109,9 +109,9 @@ TEST(FindCustomer, EditingABookingFromTheHistoryClosesTheDialog) {
     const core::Id ann = f.b.customer(QStringLiteral("Ann"), QStringLiteral("Lee"));
     const core::Id booking = f.b.booking(ann, {});
     std::vector<core::Id> edited, cancelled;
-    qint64 answer = 2;
+    auto answer = booking::SummaryAnswer::Cancel;
     auto& commands = f.main.customersView->bookingCommands;
-    commands.showSummary = [&] { f.state.giSummaryReturnCode = answer; };
+    commands.showSummary = [&](core::Id) { return answer; };
     commands.editBooking = [&](core::Id id) { edited.push_back(id); };
     commands.cancelBooking = [&](core::Id id) { cancelled.push_back(id); };
     const auto history = [](QDialog& d) {
@@ -128,7 +128,7 @@ TEST(FindCustomer, EditingABookingFromTheHistoryClosesTheDialog) {
         find.cmdViewHistory_Click();
         EXPECT_EQ(cancelled, std::vector<core::Id>{booking});
         EXPECT_EQ(d.result(), 0);
-        answer = 1;
+        answer = booking::SummaryAnswer::Edit;
         f.modal.expect(QStringLiteral("frmBookingHistory"), history);
         const QPoint row = find.gcust->visualRect(find.customers->index(0, 0)).center();
         QTest::mouseClick(find.gcust->viewport(), Qt::LeftButton, {}, row);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using core::Money;
@@ -72,6 +74,18 @@ TEST(Owing, TheSecondTaxComesFromRowThreeWhileItIsOn) {
     EXPECT_EQ(f.owed(ann), Money::fromWhole(120));
     f.ctx.db().run("DELETE FROM TaxRate WHERE ID = 3");
     EXPECT_EQ(f.owed(ann), Money::fromWhole(115));
+}
+
+// A ledger whose sum no amount can hold is reported as an overflow, never wrapped into a figure.
+TEST(Owing, ASumBeyondMoneyIsAnOverflowNotAFigure) {
+    Owing f;
+    const core::Id ann = f.b.customer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const qint64 half = std::numeric_limits<qint64>::max() / 2 + 1;
+    f.b.booking(ann, {}, half, 0);
+    f.b.booking(ann, {}, half, 0);
+    EXPECT_TRUE(test::endsTheRun(f, [&f, ann] { f.owed(ann); }));
+    ASSERT_EQ(f.errorTexts.size(), 1u);
+    EXPECT_TRUE(f.errorTexts[0].contains(QStringLiteral("Overflow"))) << f.errorTexts[0].toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "store/customers.h"
 #include "widgets/contact_boxes.h"
 
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -53,6 +54,32 @@ TEST(ContactBoxes, TheSearchFormHasNoHomePhoneMobileOrFax) {
     EXPECT_EQ(read.phone, QStringLiteral("work ph"));
     EXPECT_TRUE(read.homePhone.isEmpty() && read.mobile.isEmpty() && read.fax.isEmpty());
     EXPECT_EQ(read.email, QStringLiteral("e@x.org"));
+}
+
+TEST(ContactBoxes, EachBoxTakesAtMostItsColumnsLength) {
+    Form f(true);
+    // Typed, not set: a box refuses the keys beyond its length.
+    for (auto* b : f.boxes.tabChain()) QTest::keyClicks(b, QString(260, QLatin1Char('x')));
+    const auto read = f.boxes.read();
+    const struct {
+        const char* column;
+        QString text;
+        int length;
+    } columns[] = {{"FirstName", read.firstName, 255},
+                   {"LastName", read.lastName, 255},
+                   {"BusinessName", read.businessName, 255},
+                   {"Address1", read.address1, 255},
+                   {"Address2", read.address2, 255},
+                   {"City", read.city, 255},
+                   {"State", read.state, 255},
+                   {"PostCode", read.postCode, 255},
+                   {"Country", read.country, 255},
+                   {"Phone", read.phone, 255},
+                   {"HomePhone", read.homePhone, 50},
+                   {"Mobile", read.mobile, 50},
+                   {"Fax", read.fax, 255},
+                   {"Email", read.email, 255}};
+    for (const auto& c : columns) EXPECT_EQ(c.text.size(), c.length) << c.column;
 }
 
 }  // namespace
