@@ -7,6 +7,7 @@
 #include "core/regional.h"
 #include "widgets/date_picker.h"
 #include "widgets/selection.h"
+#include "widgets/text_columns.h"
 #include "widgets/typed_boxes.h"
 
 #include <QLineEdit>
@@ -17,8 +18,8 @@
 namespace tours {
 
 // The most characters that a tour's or a tax rate's name holds, and a tour's notes.
-inline constexpr int kNameLength = 50;
-inline constexpr int kNotesLength = 65'535;
+inline constexpr int kNameLength = widgets::kTextLength;
+inline constexpr int kNotesLength = widgets::kNotesLength;
 
 // The bounds of a count and the words of its refusal.
 struct WholeRange {

@@ -364,7 +364,7 @@ TEST(AddTourWizard, NamesTakeTheirColumnsLength) {
     Wizard f;
     f.record.WizAdd_Screen = 2;
     Shown<TourDetailsPage> shown(f.ui, f.record);
-    typeOver(shown.page.txtName, QString(60, QLatin1Char('x')));
+    typeOver(shown.page.txtName, QString(kNameLength + 10, QLatin1Char('x')));
     shown.page.txtNotes->setFocus();
     shown.page.txtNotes->setPlainText(QString(kNotesLength + 10, QLatin1Char('n')));
     moveOn(shown.page, Way::AccessKey, shown.page.txtNotes);
