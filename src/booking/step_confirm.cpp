@@ -39,7 +39,7 @@ void ConfirmStep::fill(QString& notes) {
     const auto row = store::bookingSummary(db, booking);
     if (!row) return;
     notes = row->notes;
-    lblConfirmDates->setText(QStringLiteral("\r\n") + ctx.state.gsCommodityPlural + QStringLiteral(": ") +
+    lblConfirmDates->setText(QStringLiteral("\r\n") + core::commodityWords(ctx.settings).plural + QStringLiteral(": ") +
                              store::bookedTourNames(db, booking).join(QStringLiteral(", ")));
     labels.lblConfirmAdultsChildren->setText(QString::number(row->noAdults) + QStringLiteral(" People"));
     labels.showContact(db, row->customerId);

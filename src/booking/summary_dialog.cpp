@@ -60,7 +60,7 @@ void SummaryDialog::Form_Load() {
     const core::Id booking = booking_;
     const errors::Trap trap{"frmBookingSummary", NAMED(booking)};
     auto& db = ctx.db();
-    labels.lblSalesTaxName_1->setText(ctx.settings.text(QStringLiteral("SalesTaxName"), QStringLiteral("Sales Tax")));
+    labels.lblSalesTaxName_1->setText(ctx.settings.get(core::setting::SalesTaxName));
     const bool second = ctx.salesTax2Enabled;
     labels.lblSalesTaxName2_1->setVisible(second);
     labels.lblConfirm[10]->setVisible(second);

@@ -52,8 +52,8 @@ QString maskedCardNumber(bool stored, const std::optional<QString>& number) {
 }
 
 QString cardKeyFile(const core::Context& ctx) {
-    return ctx.settings.text(QStringLiteral("CardKeyFile"),
-                             QDir(ctx.paths.configFolder).filePath(QStringLiteral("card.key")));
+    const QString file = ctx.settings.get(core::setting::CardKeyFile);
+    return file.isEmpty() ? QDir(ctx.paths.configFolder).filePath(QStringLiteral("card.key")) : file;
 }
 
 }  // namespace charges

@@ -22,7 +22,7 @@ widgets::ListDescription accountsList() {
         return entries;
     };
     d.refusal = [](core::Context& ctx, core::Id id) -> std::optional<QString> {
-        const QString& plural = ctx.state.gsCommodityPlural;
+        const QString plural = core::commodityWords(ctx.settings).plural;
         const auto use = store::accountUse(ctx.db(), id);
         if (use.payments > 0)
             return QObject::tr("This Commission Account has payments made to it and so cannot be deleted. To delete "

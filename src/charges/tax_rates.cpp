@@ -23,7 +23,7 @@ widgets::ListDescription taxRatesList() {
         return entries;
     };
     d.refusal = [](core::Context& ctx, core::Id id) -> std::optional<QString> {
-        const QString& plural = ctx.state.gsCommodityPlural;
+        const QString plural = core::commodityWords(ctx.settings).plural;
         const auto use = store::taxRateUse(ctx.db(), id);
         if (use.items > 0)
             return QObject::tr("This Tax Rate is in use by one or more items and so cannot be deleted. To delete this "

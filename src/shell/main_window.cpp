@@ -198,9 +198,6 @@ void MainWindow::load() {
     ctx.settings.onChange([this](const QString&) { applyTaxLabels(); });
 
     customersView->cboCustView->select(0);
-    const auto words = core::commodityWords(ctx.settings);
-    state.gsCommoditySingular = words.singular;
-    state.gsCommodityPlural = words.plural;
     UpdateCommodityNameInGUI();
     reportsView->dtReport->setValue(ctx.clock.today());
     state.iAddTourInstanceID = 0;
@@ -239,8 +236,7 @@ void MainWindow::ShowArrivals() {
 
 void MainWindow::UpdateCommodityNameInGUI() {
     const errors::Trap trap{"modMain"};
-    const QString& singular = ui_.ctx.state.gsCommoditySingular;
-    const QString& plural = ui_.ctx.state.gsCommodityPlural;
+    const auto [singular, plural] = core::commodityWords(ui_.ctx.settings);
     menus.mnuBookingsRoomNotes->setText(widgets::literal(singular) + tr(" Notes..."));
     ShowArrivals();
     calendarView->MainCalendar->CommodityName = plural;

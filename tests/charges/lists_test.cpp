@@ -22,7 +22,6 @@ using core::Percentage;
 struct Lists : test::Fixture {
     Lists() {
         newDatabase();
-        state.gsCommodityPlural = QStringLiteral("Tours");
     }
     static QStringList entries(const widgets::ListDialog& list) {
         QStringList texts;

@@ -11,7 +11,6 @@ using core::Answer;
 struct WithDatabase : test::Fixture {
     WithDatabase() {
         newDatabase();
-        state.gsCommodityPlural = QStringLiteral("Tours");
     }
 };
 
