@@ -13,7 +13,13 @@ Context::Context(Settings& settings_, ModuleState& state_, const platform::Clock
       open(open_),
       paths(paths_),
       prompts(prompts_) {
-    errors::registerModuleDump("modMain", [this] { return DumpModuleVariables(state); });
+    errors::registerModuleDump("modMain", [this] {
+        ModuleVariables v;
+        const auto words = commodityWords(settings);
+        v.gsCommoditySingular = words.singular;
+        v.gsCommodityPlural = words.plural;
+        return DumpModuleVariables(v);
+    });
 }
 
 Context::~Context() { errors::unregisterModuleDump("modMain"); }

@@ -95,7 +95,7 @@ static_assert(std::size(kFixed) == 78);
 
 }  // namespace
 
-QString DumpModuleVariables(const ModuleState& s) {
+QString DumpModuleVariables(const ModuleVariables& s) {
     using errors::dumpValue;
     using errors::FormatVariable;
     QString out;

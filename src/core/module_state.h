@@ -108,8 +108,36 @@ struct ModuleState {
     double dBookingCommissionPercentage = 0;
 };
 
-// The module's variables as the error report lists them: the first 22 with their values, the
-// rest by name only.
-QString DumpModuleVariables(const ModuleState& state);
+// The values that the error report lists for the first 22 of the shared variables, gathered from
+// their owners when a report is written. A variable that no code holds any more keeps its
+// initial value.
+struct ModuleVariables {
+    Id giAddPaymentMethodID = 0;
+    Id giAddAccountID = 0;
+    Id giCommissionPaymentID = 0;
+    Id giAddCommissionPaymentID = 0;
+    Id giAddCommission_CommissionID = 0;
+    Id giAddItemID = 0;
+    QString gsCommoditySingular;
+    QString gsCommodityPlural;
+    Id giRoomConfigID = 0;
+    Id giTourConfigID = 0;
+    Id giDateConfigID = 0;
+    Id giAddTaxRateID = 0;
+    Id giAddBookingUDFID = 0;
+    Id giInvoiceItemAdd_ItemID = 0;
+    Id giCustomerHistoryID = 0;
+    qint64 giSummaryReturnCode = 0;
+    Id giSummaryCancelBookingID = 0;
+    Id giSummaryReservationID = 0;
+    Id giResCustomerSearchID = 0;
+    bool WizConfig_EnableTax2 = false;
+    QString WizConfig_SalesTaxName2;
+    double WizConfig_SalesTaxPercentage2 = 0;
+};
+
+// The shared variables as the error report lists them, in their order: the first 22 with their
+// values, the rest by name only.
+QString DumpModuleVariables(const ModuleVariables& variables);
 
 }  // namespace core

@@ -147,16 +147,56 @@ TEST(SaveDialogRules, FilterAndPlacement) {
     EXPECT_EQ(core::dialogPosition(2, QSize(1000, 800), QSize(1101, 10)).x(), -50);
 }
 
-TEST(ModuleState, DumpOfAFreshRun) {
-    core::ModuleState state;
-    state.iBookingID = 70000;
-    const QString dump = core::DumpModuleVariables(state);
+TEST(ModuleState, TheDumpListsEveryVariableInOrder) {
+    const char* const names[] = {
+        "giAddPaymentMethodID", "giAddAccountID", "giCommissionPaymentID", "giAddCommissionPaymentID",
+        "giAddCommission_CommissionID", "giAddItemID", "gsCommoditySingular", "gsCommodityPlural", "giRoomConfigID",
+        "giTourConfigID", "giDateConfigID", "giAddTaxRateID", "giAddBookingUDFID", "giInvoiceItemAdd_ItemID",
+        "giCustomerHistoryID", "giSummaryReturnCode", "giSummaryCancelBookingID", "giSummaryReservationID",
+        "giResCustomerSearchID", "WizConfig_EnableTax2", "WizConfig_SalesTaxName2", "WizConfig_SalesTaxPercentage2",
+        "WizConfig_Rooms", "WizConfig_RoomCount", "WizConfig_PostCode", "WizConfig_CurrencySymbol",
+        "WizConfig_SalesTaxName", "WizConfig_CostPerNight", "WizConfig_SalesTaxPercentage", "WizConfig_ShowWelcome",
+        "WizConfig_Screen", "WizConfig_Cancel", "WizConfig_CommoditySingular", "WizConfig_CommodityPlural",
+        "WizAdd_ShowWelcome", "WizAdd_TourID", "WizAdd_Screen", "WizAdd_Cancel", "WizAdd_TourDates", "WizAdd_Name",
+        "WizAdd_MinPeople", "WizAdd_MaxPeople", "WizAdd_Notes", "WizAdd_ChargePer", "WizAdd_UnitPrice",
+        "WizAdd_TaxRateID", "WizAdd_TaxName", "WizAdd_TaxPercentage", "WizAdd_Individual_Departure",
+        "WizAdd_Individual_Return", "WizAdd_Many_Start", "WizAdd_Many_End", "WizAdd_Many_Recur", "WizAdd_Many_Duration",
+        "WizAdd_Many_Monday", "WizAdd_Many_Tuesday", "WizAdd_Many_Wednesday", "WizAdd_Many_Thursday",
+        "WizAdd_Many_Friday", "WizAdd_Many_Saturday", "WizAdd_Many_Sunday", "WizMailList_Filename",
+        "WizMailList_ShowWelcome", "WizOConfig_Cancel", "WizOConfig_Screen", "WizOConfig_ShowWelcome",
+        "WizOConfig_Email", "WizOConfig_ProviderIndex", "WizOConfig_ProviderCustom", "WizOConfig_CoverName",
+        "WizOConfig_Tables", "WizOConfig_TableCount", "WizOConfig_DineLength", "WizOConfig_EndBreakfast",
+        "WizOConfig_EndLunch", "WizOConfig_StartDinner", "WizOConfig_WhoID", "WizOConfig_Rooms",
+        "WizOConfig_RoomsCount", "WizOConfig_Tutors", "WizOConfig_TutorsCount", "giFindThenGotoBooking_BookingID",
+        "gbFindThenGotoBooking", "giCustomerID", "sSQL", "g_dlgPos", "bViewDetails", "iBookingStep", "objConn",
+        "sDBPath", "iBookingID", "iTourInstanceID", "iAddTourInstanceID", "sCostPerNight", "dSalesTaxPercentage",
+        "dSalesTaxPercentage2", "iNoOfNights", "giNoApartments", "lBookingCommissionID",
+        "dBookingCommissionPercentage"};
+    static_assert(std::size(names) == 100);
+    core::ModuleVariables fresh;
+    fresh.gsCommodityPlural = QStringLiteral("Trips");
+    const QString dump = core::DumpModuleVariables(fresh);
+    qsizetype at = 0;
+    for (const char* name : names) {
+        const QString open = QLatin1Char('<') + QLatin1String(name) + QLatin1Char('>');
+        const qsizetype found = dump.indexOf(open, at);
+        ASSERT_GE(found, at) << name << " missing or out of order";
+        at = found + open.size();
+    }
     EXPECT_TRUE(dump.startsWith(QStringLiteral("    <giAddPaymentMethodID>0</giAddPaymentMethodID>\r\n")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("<gsCommodityPlural>Trips</gsCommodityPlural>")));
     EXPECT_TRUE(dump.contains(QStringLiteral("<WizConfig_Rooms>{Cannot dump UDT arrays}</WizConfig_Rooms>")));
     EXPECT_TRUE(dump.contains(QStringLiteral("<sSQL>{Cannot dump external UDTs}</sSQL>")));
     EXPECT_EQ(dump.count(QStringLiteral("{Cannot dump UDT arrays}")), 4);
     EXPECT_EQ(dump.count(QStringLiteral("{Cannot dump external UDTs}")), 74);
-    EXPECT_TRUE(dump.endsWith(QStringLiteral("<dBookingCommissionPercentage>{Cannot dump external UDTs}</dBookingCommissionPercentage>")));
+}
+
+TEST(ModuleState, TheReportShowsTheCommodityWordsThatTheSettingsHold) {
+    test::Fixture f;
+    f.settings.set(core::setting::CommoditySingular, QStringLiteral("Cruise"));
+    const QString dump = errors::moduleText("modMain");
+    EXPECT_TRUE(dump.contains(QStringLiteral("<gsCommoditySingular>Cruise</gsCommoditySingular>"))) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("<gsCommodityPlural>Tours</gsCommodityPlural>")));
 }
 
 }  // namespace
