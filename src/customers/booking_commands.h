@@ -2,6 +2,7 @@
 // What the customer screens ask of the booking screens, which lie above them: the shell hands
 // these in. A command that is not handed in is not offered.
 
+#include "booking/booking_in_progress.h"
 #include "core/module_state.h"
 
 #include <functional>
@@ -16,6 +17,8 @@ struct BookingCommands {
     std::function<void(core::Id booking)> editBooking;
     // Deletes the booking with its invoice lines and departure links.
     std::function<void(core::Id booking)> cancelBooking;
+    // The booking view, which lets go of a booking that is deleted with its customer.
+    booking::BookingInProgress* inProgress = nullptr;
 };
 
 }  // namespace customers

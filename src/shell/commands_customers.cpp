@@ -40,6 +40,7 @@ void MainWindow::connectCustomerCommands() {
     };
     bookings.editBooking = [this](core::Id booking) { DoEditBooking(booking); };
     bookings.cancelBooking = [this](core::Id booking) { DoCancel(booking); };
+    bookings.inProgress = bookingView;
 }
 
 void MainWindow::showList(widgets::ListDescription description, const char* procedure) {

@@ -11,6 +11,8 @@
 
 namespace test {
 
+inline QDateTime on(int year, int month, int day, int hour = 9) { return {QDate(year, month, day), QTime(hour, 0)}; }
+
 struct Booking : Fixture {
     Booking() {
         main.load();
@@ -56,12 +58,17 @@ struct Booking : Fixture {
         prompts.expect(QStringLiteral("No tours are available for the booking dates entered."));
         main.menus.mnuReservationAdd->trigger();
     }
-    // Saves the step shown, without its check, and shows step `i`.
-    void jump(int i) {
-        view().PerformBookingStep(state.iBookingStep);
-        state.iBookingStep = i;
-        view().ShowBookingStep(i);
+    // Starts a new booking, whatever is in progress, with a departure of today chosen: one at no
+    // charge, so that its tour line adds nothing to the money.
+    void startOnToday() {
+        if (today == 0) today = departure(on(2026, 12, 29), on(2026, 12, 29, 17), 10, "Per Tour", 0);
+        main.DoEditBooking(0);
+        choose(today);
     }
+    // Clicks the label of step `i`, as the user does.
+    void jump(int i) { click(view().lblStep[static_cast<size_t>(i)]); }
+    core::Id bookingId() { return view().bookingId(); }
+    qint64 step() { return view().bookingStep(); }
     // Selects the list entry of a departure as a click does.
     void choose(qint64 departure) {
         auto* list = view().lstTours;
@@ -73,8 +80,7 @@ struct Booking : Fixture {
     }
     shell::MainWindow main{ui};
     qint64 tour = 0;
+    qint64 today = 0;
 };
-
-inline QDateTime on(int year, int month, int day, int hour = 9) { return {QDate(year, month, day), QTime(hour, 0)}; }
 
 }  // namespace test

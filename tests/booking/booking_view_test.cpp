@@ -26,7 +26,7 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
 
     f.main.menus.mnuReservationAdd->trigger();
     EXPECT_EQ(f.main.currentView(), f.main.bookingView);
-    const qint64 booking = f.state.iBookingID;
+    const qint64 booking = f.bookingId();
     ASSERT_NE(booking, 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking WHERE PaymentMethod = '' AND BookedBy = '' AND CreditCardNo = '' "
                       "AND CreditCardExpiry = '' AND CreditCardType = ''"),
@@ -42,11 +42,11 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     // Nothing chosen: refused.
     f.prompts.expect(QStringLiteral("No tour has been selected to book."));
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 0);
+    EXPECT_EQ(f.step(), 0);
     f.choose(first);
     f.choose(second);
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 1);
+    EXPECT_EQ(f.step(), 1);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 2);
 
     // Step 1: a new customer with the hostile text and a custom field.
@@ -62,7 +62,7 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     f.type(static_cast<QLineEdit*>(c.customControls[0]), QStringLiteral("Vegan"));
     f.click(c.customControls[1]);
     f.next();
-    ASSERT_EQ(f.state.iBookingStep, 2);
+    ASSERT_EQ(f.step(), 2);
     EXPECT_EQ(db.value("SELECT LastName FROM Customer")->toText(), kHostile);
     EXPECT_EQ(db.value("SELECT PickupPoint FROM Booking WHERE ID = ?", {booking})->toText(), QStringLiteral("Pier 1's gate"));
     EXPECT_EQ(db.value("SELECT NoAdults FROM Booking WHERE ID = ?", {booking})->toInteger(), 3);
@@ -104,11 +104,11 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     f.type(p.txtAmountPayed, QStringLiteral("100"));
     f.prompts.expect(QStringLiteral("Credit Card number is not valid."));
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 2);
+    EXPECT_EQ(f.step(), 2);
     EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$222.00"));
     f.type(p.txtCreditCardNo, QStringLiteral("4111-1111-1111-1111"));
     f.next();
-    ASSERT_EQ(f.state.iBookingStep, 3);
+    ASSERT_EQ(f.step(), 3);
     const QString stored = db.value("SELECT CreditCardNo FROM Booking WHERE ID = ?", {booking})->toText();
     EXPECT_FALSE(stored.contains(QStringLiteral("1111")));
     EXPECT_FALSE(stored.isEmpty());
@@ -138,7 +138,7 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     // Back to step 2 keeps the stored card: the masked text is not checked again.
     f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
     f.click(v.cmdBack[0]);
-    ASSERT_EQ(f.state.iBookingStep, 2);
+    ASSERT_EQ(f.step(), 2);
     EXPECT_EQ(p.txtCreditCardNo->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
     f.next();
     EXPECT_EQ(db.value("SELECT CreditCardNo FROM Booking WHERE ID = ?", {booking})->toText(), stored);
@@ -146,8 +146,8 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     // Confirm ends in the arrivals view.
     f.next();
     EXPECT_EQ(f.main.currentView(), f.main.arrivals);
-    EXPECT_EQ(f.state.iBookingID, 0);
-    EXPECT_EQ(f.state.iBookingStep, 0);
+    EXPECT_EQ(f.bookingId(), 0);
+    EXPECT_EQ(f.step(), 0);
     EXPECT_FALSE(v.cmdNext[0]->isEnabled());
 }
 
@@ -161,8 +161,8 @@ using test::on;
 TEST(BookingView, TheSameMoneyOnThePaymentStepAndTheConfirmation) {
     test::Booking f;
     auto& db = f.ctx.db();
-    f.startWithoutDepartures();
-    const qint64 booking = f.state.iBookingID;
+    f.startOnToday();
+    const qint64 booking = f.bookingId();
     // The worked example: 3 × 0.3333 at 7.5 %.
     db.run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRateName, TaxRatePercentage) "
            "VALUES (?, 2, 3, 'Map', 3333, 'GST', 7.5)",
@@ -196,26 +196,26 @@ TEST(BookingView, ABookingThatFillsItsDepartureOpensAndSavesAgain) {
     f.type(c.txtNoAdults, QStringLiteral("4"));
     f.prompts.expect(QStringLiteral("don't have enough spaces left"));
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 1);
+    EXPECT_EQ(f.step(), 1);
     // A number with a separator is refused, not read as 35 or 3.
     f.type(c.txtNoAdults, QStringLiteral("3,5"));
     f.prompts.expect(QStringLiteral("don't have enough spaces left"));
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 1);
+    EXPECT_EQ(f.step(), 1);
     f.type(c.txtNoAdults, QStringLiteral("3"));
     f.next();
-    ASSERT_EQ(f.state.iBookingStep, 2);
+    ASSERT_EQ(f.step(), 2);
     // The departure is now full, this booking's own seats included; it reopens and saves again.
-    const qint64 booking = f.state.iBookingID;
+    const qint64 booking = f.bookingId();
     f.main.DoEditBooking(booking);
     ASSERT_EQ(f.view().lstTours->count(), 1);
     EXPECT_TRUE(f.view().lstTours->item(0)->text().endsWith(QStringLiteral(" - 3 spaces left")));
     EXPECT_TRUE(f.view().lstTours->item(0)->isSelected());
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 1);
+    EXPECT_EQ(f.step(), 1);
     f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::Yes);
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 2);
+    EXPECT_EQ(f.step(), 2);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 1);
 }
 
@@ -224,10 +224,9 @@ TEST(BookingView, ReopeningTakesTheEarliestStartAndTheLatestEnd) {
     const qint64 june = f.departure(on(2027, 6, 1), on(2027, 6, 3));
     const qint64 later = f.departure(on(2027, 6, 10), on(2027, 6, 12));
     f.startWithoutDepartures();
-    const qint64 booking = f.state.iBookingID;
+    const qint64 booking = f.bookingId();
     f.ctx.db().run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (?, ?), (?, ?)",
                    {booking, june, booking, later});
-    f.state.iBookingID = 0;
     f.main.DoEditBooking(booking);
     EXPECT_EQ(f.view().dtTourFrom->value(), QDate(2027, 6, 1));
     EXPECT_EQ(f.view().dtTourTo->value(), QDate(2027, 6, 12));
@@ -235,17 +234,44 @@ TEST(BookingView, ReopeningTakesTheEarliestStartAndTheLatestEnd) {
     EXPECT_EQ(f.view().lstTours->selectedItems().size(), 2);
 }
 
-TEST(BookingView, ADepartureLinksOneNewBookingOnly) {
+TEST(BookingView, AddReservationStartsOnTheSelectedDepartureOnly) {
     test::Booking f;
-    const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 6));
-    f.state.iAddTourInstanceID = d;
-    f.main.menus.mnuReservationAdd->trigger();
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 1);
-    EXPECT_EQ(f.state.iAddTourInstanceID, 0);
+    const qint64 d = f.departure(on(2026, 12, 29), on(2026, 12, 29, 17));
+    const auto links = [&] { return f.count("SELECT COUNT(*) FROM BookingTourInstance"); };
+    auto& arrivals = *f.main.arrivals;
+    f.main.ShowArrivals();
+    ASSERT_EQ(arrivals.gArrivals->selectedRowData(), d);
+    f.click(arrivals.cmdAddReservation);
+    EXPECT_EQ(f.main.currentView(), f.main.bookingView);
+    EXPECT_EQ(f.step(), 0);
+    ASSERT_EQ(f.view().lstTours->selectedItems().size(), 1);
+    EXPECT_EQ(f.view().lstTours->entryData(f.view().lstTours->row(f.view().lstTours->selectedItems()[0])), d);
+    EXPECT_EQ(links(), 1);
+    const core::Id first = f.bookingId();
+
+    // While that booking is in progress, Add Reservation brings it back and links nothing more.
+    f.main.ShowArrivals();
+    f.click(arrivals.cmdAddReservation);
+    EXPECT_EQ(f.bookingId(), first);
+    EXPECT_EQ(links(), 1);
+
+    // A booking started from the menu afterwards is linked to no departure.
     f.prompts.expect(QStringLiteral("cancel (delete) this reservation"), Answer::Yes);
     f.click(f.view().cmdCancel);
     f.main.menus.mnuReservationAdd->trigger();
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 0);
+    EXPECT_NE(f.bookingId(), first);
+    EXPECT_EQ(links(), 0);
+
+    // The row that says no departure runs links none either.
+    f.prompts.expect(QStringLiteral("cancel (delete) this reservation"), Answer::Yes);
+    f.click(f.view().cmdCancel);
+    arrivals.dtCalendar->setSelectedDate(QDate(2026, 12, 30));
+    f.main.ShowArrivals();
+    ASSERT_EQ(arrivals.gArrivals->selectedRowData(), -1);
+    f.prompts.expect(QStringLiteral("No tours are available for the booking dates entered."));
+    f.click(arrivals.cmdAddReservation);
+    EXPECT_NE(f.bookingId(), 0);
+    EXPECT_EQ(links(), 0);
 }
 
 TEST(BookingView, CancellingRemovesTheLinesAndLinksInOneGo) {
@@ -265,20 +291,19 @@ TEST(BookingView, CancellingRemovesTheLinesAndLinksInOneGo) {
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Customer"), 1);
-    EXPECT_EQ(f.state.iBookingID, 0);
+    EXPECT_EQ(f.bookingId(), 0);
     EXPECT_EQ(f.main.currentView(), f.main.arrivals);
 }
 
 TEST(BookingView, TheStoredPaymentMethodIsSelectedAfresh) {
     test::Booking f;
-    f.startWithoutDepartures();
-    const qint64 first = f.state.iBookingID;
+    f.startOnToday();
+    const qint64 first = f.bookingId();
     f.ctx.db().run("UPDATE Booking SET PaymentMethod = 'Credit Card' WHERE ID = ?", {first});
     f.jump(2);
     EXPECT_EQ(f.view().cboPaymentMethod->currentText(), QStringLiteral("Credit Card"));
-    f.state.iBookingID = 0;
-    f.startWithoutDepartures();
-    f.ctx.db().run("UPDATE Booking SET PaymentMethod = 'Voucher' WHERE ID = ?", {f.state.iBookingID});
+    f.startOnToday();
+    f.ctx.db().run("UPDATE Booking SET PaymentMethod = 'Voucher' WHERE ID = ?", {f.bookingId()});
     f.jump(2);
     // Not the method of the booking shown before: the third entry.
     EXPECT_EQ(f.view().cboPaymentMethod->currentText(), QStringLiteral("Cheque"));
@@ -286,15 +311,15 @@ TEST(BookingView, TheStoredPaymentMethodIsSelectedAfresh) {
     // Another method stores no card fields.
     f.type(f.view().paymentStep->txtCreditCardNo, QStringLiteral("4111111111111111"));
     f.jump(3);
-    EXPECT_EQ(f.ctx.db().value("SELECT CreditCardNo FROM Booking WHERE ID = ?", {f.state.iBookingID})->toText(), QString());
+    EXPECT_EQ(f.ctx.db().value("SELECT CreditCardNo FROM Booking WHERE ID = ?", {f.bookingId()})->toText(), QString());
 }
 
 TEST(BookingView, ClearingThePaymentsOrEditingTheTotalUpdatesTheBalance) {
     test::Booking f;
-    f.startWithoutDepartures();
+    f.startOnToday();
     f.ctx.db().run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRatePercentage) "
                    "VALUES (?, 2, 1, 'Map', 500000, 0)",
-                   {f.state.iBookingID});
+                   {f.bookingId()});
     f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
     f.jump(2);
     auto& p = *f.view().paymentStep;
@@ -323,16 +348,20 @@ TEST(BookingView, AMissingItemOneIsReported) {
     f.next();
     f.prompts.expect(QStringLiteral("The invoice could not be built"));
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 2);
+    EXPECT_EQ(f.step(), 2);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 0);
 }
 
 TEST(BookingView, TheInvoiceLineDialogRoundsQuantitiesAndKeepsTheLinesName) {
     test::Booking f;
-    f.startWithoutDepartures();
+    f.startOnToday();
     f.ctx.db().run("INSERT INTO Item (Name, SaleAmount, TaxRateID) VALUES ('Lunch', 125000, 2)");
     f.jump(2);
     auto& p = *f.view().paymentStep;
+    // The tour line of today's departure goes first.
+    f.prompts.expect(QStringLiteral("Delete selected item?"), Answer::Yes);
+    f.click(p.cmdDeleteOrderItem);
+    ASSERT_EQ(p.gNewInvoice->rows(), 0);
     // "Edit Item" with no line does nothing.
     f.click(p.cmdEditOrderItem);
     f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
@@ -384,7 +413,7 @@ TEST(BookingView, TheCustomerSearchFindsWhatWasTyped) {
            "('Ann', 'O''Neil', '1 Quay', 'Flat 2', '555', '666'), ('Bob', '100% Tours', '', '', '', ''), "
            "('Cy', '1000 Tours', NULL, NULL, NULL, NULL)");
     const qint64 oneil = 1;
-    f.startWithoutDepartures();
+    f.startOnToday();
     f.jump(1);
     auto& c = *f.view().customerStep;
     f.type(c.contact.txtLastname, QStringLiteral("O'N"));
@@ -402,7 +431,7 @@ TEST(BookingView, TheCustomerSearchFindsWhatWasTyped) {
         return dialog.result();
     });
     f.click(c.cmdResSearch);
-    EXPECT_EQ(db.value("SELECT CustomerID FROM Booking WHERE ID = ?", {f.state.iBookingID})->toInteger(), oneil);
+    EXPECT_EQ(db.value("SELECT CustomerID FROM Booking WHERE ID = ?", {f.bookingId()})->toInteger(), oneil);
     EXPECT_EQ(c.contact.txtFirstname->text(), QStringLiteral("Ann"));
     // No match: the message comes before the dialog.
     f.type(c.contact.txtFirstname, QStringLiteral("Zed"));
@@ -434,8 +463,8 @@ TEST(BookingView, FindBookingLooksAtTheDeparturesAndOpensAtStepZero) {
     f.next();
     f.type(f.view().customerStep->contact.txtFirstname, QStringLiteral("Ann"));
     f.next();
-    const qint64 booking = f.state.iBookingID;
-    f.state.iBookingID = 0;
+    const qint64 booking = f.bookingId();
+    f.main.DoEditBooking(0);
     f.main.ShowArrivals();
     f.modal.expect(QStringLiteral("frmFindBooking"), [&](QDialog& d) {
         auto& dialog = static_cast<booking::FindBookingDialog&>(d);
@@ -456,8 +485,8 @@ TEST(BookingView, FindBookingLooksAtTheDeparturesAndOpensAtStepZero) {
         return dialog.result();
     });
     f.main.toolbar.findReservation->trigger();
-    EXPECT_EQ(f.state.iBookingID, booking);
-    EXPECT_EQ(f.state.iBookingStep, 0);
+    EXPECT_EQ(f.bookingId(), booking);
+    EXPECT_EQ(f.step(), 0);
     EXPECT_EQ(f.main.currentView(), f.main.bookingView);
     EXPECT_TRUE(f.view().lblStep[0]->font().bold());
     (void)db;
@@ -465,7 +494,7 @@ TEST(BookingView, FindBookingLooksAtTheDeparturesAndOpensAtStepZero) {
 
 TEST(BookingView, ACopiedDatabaseWithoutTheKeyShowsDots) {
     test::Booking f;
-    f.startWithoutDepartures();
+    f.startOnToday();
     f.jump(2);
     SelectCombo(*f.view().cboPaymentMethod, QStringLiteral("Credit Card"));
     f.type(f.view().paymentStep->txtCreditCardNo, QStringLiteral("4111111111111111"));
