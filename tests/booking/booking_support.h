@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 namespace test {
 
@@ -17,7 +19,7 @@ struct Booking : Fixture {
     Booking() {
         main.load();
         main.show();
-        QApplication::setActiveWindow(&main);
+        activate();
         auto& db = ctx.db();
         db.run("INSERT INTO Tour (Name, TaxRateID, CommissionID) VALUES ('Harbour Cruise', 2, 1)");
         tour = db.lastInsertId();
@@ -49,6 +51,19 @@ struct Booking : Fixture {
             QApplication::sendEvent(box, &release);
         }
         if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
+    }
+    // Makes the main window the active one again, as after a dialog on the screen has closed.
+    void activate() {
+        main.windowHandle()->requestActivate();
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&main);
+    }
+    // Presses Alt and `key`, as the keyboard does: the focus stays where it is. A button answers its
+    // access key with an animated click, which comes from the event loop.
+    void accessKey(Qt::Key key, QAbstractButton* button) {
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        if (clicked.isEmpty()) clicked.wait(2000);
     }
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void next() { click(view().cmdNext[0]); }

@@ -2,7 +2,9 @@
 #include "booking/find_booking_dialog.h"
 #include "booking/summary_dialog.h"
 #include "booking_support.h"
+#include "charges/booking_totals.h"
 #include "charges/invoice_line_dialog.h"
+#include "store/bookings.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -503,6 +505,240 @@ TEST(BookingView, ACopiedDatabaseWithoutTheKeyShowsDots) {
     QFile::remove(f.paths.configFolder + QStringLiteral("/card.key"));
     f.jump(3);
     EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[8]->text(), QStringLiteral("\u2022\u2022\u2022\u2022"));
+}
+
+}  // namespace
+
+namespace {
+
+using core::Answer;
+using test::on;
+
+// The ways of moving on from a step without the box losing its focus first.
+enum class Way { Next, AltN, StepLabel };
+const char* name(Way w) { return w == Way::Next ? "Next" : w == Way::AltN ? "Alt+N" : "step label"; }
+void moveOn(test::Booking& f, Way way) {
+    switch (way) {
+        case Way::Next: f.next(); break;
+        case Way::AltN: f.accessKey(Qt::Key_N, f.view().cmdNext[0]); break;
+        case Way::StepLabel: f.jump(2); break;
+    }
+}
+
+TEST(BookingView, TheGuestsAreReadWhicheverWayTheStepIsLeft) {
+    struct Case {
+        const char* typed;
+        Way way;
+        std::optional<qint64> guests;  // none: refused
+    };
+    const Case cases[] = {
+        {"2 adults", Way::Next, 2},      {"2 adults", Way::AltN, 2},    {"2 adults", Way::StepLabel, 2},
+        {"4", Way::AltN, 4},             {"no idea", Way::AltN, 0},     {"3,5", Way::StepLabel, std::nullopt},
+        {"3.5", Way::Next, std::nullopt}, {"-2", Way::AltN, std::nullopt},
+        {"99999999999999999999", Way::StepLabel, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " by " + name(c.way));
+        test::Booking f;
+        const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 5, 17));
+        f.main.menus.mnuReservationAdd->trigger();
+        f.choose(d);
+        f.next();
+        auto& guests = *f.view().customerStep->txtNoAdults;
+        f.type(&guests, QString::fromUtf8(c.typed));
+        ASSERT_TRUE(guests.hasFocus());
+        if (!c.guests) {
+            f.prompts.expect(QStringLiteral("One or more tours selected don't have enough spaces left."));
+            moveOn(f, c.way);
+            EXPECT_EQ(f.step(), 1);
+            EXPECT_EQ(guests.text(), QStringLiteral("2"));
+            EXPECT_EQ(f.ctx.db().value("SELECT NoAdults FROM Booking")->toInteger(), 0);
+            continue;
+        }
+        moveOn(f, c.way);
+        ASSERT_EQ(f.step(), 2);
+        EXPECT_EQ(f.ctx.db().value("SELECT NoAdults FROM Booking")->toInteger(), *c.guests);
+        EXPECT_EQ(f.view().paymentStep->gNewInvoice->grid().text(0, 0), QString::number(*c.guests));
+        f.jump(3);
+        EXPECT_EQ(f.view().confirmStep->labels.lblConfirmAdultsChildren->text(),
+                  QString::number(*c.guests) + QStringLiteral(" People"));
+    }
+}
+
+// A booking of one $100.00 line without tax, on the payment step.
+struct OnThePaymentStep : test::Booking {
+    OnThePaymentStep() {
+        startOnToday();
+        ctx.db().run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRatePercentage) "
+                     "VALUES (?, 2, 1, 'Map', 1000000, 0)",
+                     {bookingId()});
+        prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+        jump(2);
+    }
+    booking::PaymentStep& p() { return *view().paymentStep; }
+    // A money column of the booking, in ten-thousandths.
+    qint64 stored(const char* column) {
+        const auto row = store::bookingPayment(ctx.db(), bookingId());
+        return QLatin1String(column) == QLatin1String("Tip") ? row->tip.units() : row->amountPayed.units();
+    }
+};
+
+TEST(BookingView, APaymentIsStoredAsShownAndEveryScreenShowsOneBalance) {
+    OnThePaymentStep f;
+    auto& p = f.p();
+    f.type(p.txtAmountPayed, QStringLiteral("33.335"));
+    f.jump(3);
+    ASSERT_EQ(f.step(), 3);
+    EXPECT_EQ(f.stored("AmountPayed"), 333400);
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[0]->text(), QStringLiteral("$66.66"));
+    EXPECT_EQ(charges::CalcTotal(f.ctx, f.bookingId()).balanceDue, core::Money::fromUnits(666600));
+    f.state.giSummaryReservationID = f.bookingId();
+    booking::SummaryDialog shown(f.ui);
+    EXPECT_EQ(shown.labels.lblConfirm[4]->text(), QStringLiteral("$100.00"));
+    EXPECT_EQ(shown.labels.lblConfirm[5]->text(), QStringLiteral("$33.34"));
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+    f.jump(2);
+    EXPECT_EQ(p.txtAmountPayed->text(), QStringLiteral("$33.34"));
+    EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$66.66"));
+
+    // A tip typed and the step left by its access key: in the total, the balance and the row.
+    f.type(p.txtTip, QStringLiteral("5.005"));
+    f.accessKey(Qt::Key_N, f.view().cmdNext[0]);
+    ASSERT_EQ(f.step(), 3);
+    EXPECT_EQ(f.stored("Tip"), 50100);
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[4]->text(), QStringLiteral("$105.01"));
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[0]->text(), QStringLiteral("$71.67"));
+}
+
+TEST(BookingView, ThePaymentFiguresFollowEachKindOfEntry) {
+    OnThePaymentStep f;
+    auto& p = f.p();
+    // A line added: the total grows, the payments stay.
+    f.type(p.txtAmountPayed, QStringLiteral("40"));
+    f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+        auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+        d.show();  // Enter presses the default button of a dialog on the screen
+        f.type(dialog.txtNewItem, QStringLiteral("Map"));
+        f.type(dialog.txtUnitPrice, QStringLiteral("20"));
+        QTest::keyClick(dialog.txtUnitPrice, Qt::Key_Return);
+        return dialog.result();
+    });
+    f.click(p.cmdAddOrderItem);
+    f.activate();
+    EXPECT_EQ(p.txtTotalPayable->text(), QStringLiteral("$120.00"));
+    EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$80.00"));
+
+    // Paid in Full by its access key, over a total typed and not yet left.
+    f.type(p.txtTotalPayable, QStringLiteral("110"));
+    f.accessKey(Qt::Key_P, p.cmdPaidInFull);
+    EXPECT_EQ(p.txtAmountPayed->text(), QStringLiteral("$110.00"));
+    EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$0.00"));
+
+    // What a box cannot hold is refused where the step is performed; nothing is stored.
+    struct Refusal {
+        widgets::MoneyBox* box;
+        const char* typed;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {p.txtAmountPayed, "1.234,56", "The Payments entered is not an amount."},
+        {p.txtAmountPayed, "1e308", "The Payments entered is not an amount."},
+        {p.txtTip, "99999999999999999999", "The Gratuity entered is out of range."},
+        {p.txtTotalPayable, "abc", "The Total entered is not an amount."},
+        {p.txtCommission, "2,5", "The Commission entered is not an amount."},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.typed);
+        const QString before = r.box->text();
+        f.type(r.box, QString::fromLatin1(r.typed));
+        f.prompts.expect(QString::fromLatin1(r.message));
+        f.jump(3);
+        EXPECT_EQ(f.step(), 2);
+        EXPECT_EQ(r.box->text(), before);
+        EXPECT_TRUE(r.box->hasFocus());
+        EXPECT_EQ(f.stored("AmountPayed"), 0);
+    }
+    f.next();
+    EXPECT_EQ(f.step(), 3);
+    EXPECT_EQ(f.stored("AmountPayed"), 1100000);
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[0]->text(), QStringLiteral("$10.00"));
+}
+
+TEST(BookingView, TheInvoiceLineDialogRefusesWhatItsBoxesCannotHold) {
+    OnThePaymentStep f;
+    auto& p = f.p();
+    struct Refusal {
+        const char* box;
+        const char* typed;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"txtQuantity", "abc", "Quantity entered is not a number. Please enter a number to continue."},
+        {"txtQuantity", "2,5", "Quantity entered is not a number."},
+        {"txtQuantity", "40000", "The Quantity entered is out of range."},
+        {"txtUnitPrice", "twelve", "The Unit Price entered is not a number. Please enter a number to continue."},
+        {"txtUnitPrice", "99999999999999999999", "The Unit Price entered is out of range."},
+        {"txtTaxRatePercentage", "1e308", "The Tax Rate Percentage entered is not a number."},
+        {"txtTaxRatePercentage", "99999999999999", "The Tax Percentage entered is out of range."},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(std::string(r.box) + " " + r.typed);
+        f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+            auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+            d.show();
+            QApplication::setActiveWindow(&d);
+            SelectCombo(*dialog.cboTaxRate, QStringLiteral("User Defined"));
+            auto* box = d.findChild<QLineEdit*>(QLatin1String(r.box));
+            f.type(box, QString::fromLatin1(r.typed));
+            f.prompts.expect(QString::fromLatin1(r.message));
+            f.click(dialog.cmdOk);
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_FALSE(dialog.savedLine());
+            f.click(dialog.cmdCancel);
+            return dialog.result();
+        });
+        f.click(p.cmdAddOrderItem);
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 1);
+    }
+    // The largest quantity at the largest price is a line like any other.
+    core::Id saved = 0;
+    f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+        auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+        f.type(dialog.txtQuantity, QStringLiteral("32767"));
+        f.type(dialog.txtUnitPrice, QStringLiteral("99,999,999.99"));
+        f.click(dialog.cmdOk);
+        saved = dialog.savedLine().value_or(0);
+        return dialog.result();
+    });
+    f.click(p.cmdAddOrderItem);
+    ASSERT_NE(saved, 0);
+    EXPECT_EQ(p.gNewInvoice->selectedRowData(), saved);
+    EXPECT_EQ(p.lblSubTotal->text(), QStringLiteral("$3,276,699,999,772.33"));
+}
+
+TEST(BookingView, TheInvoiceGridShowsTheTaxInTheRegionalForm) {
+    test::Booking f;
+    f.ctx.regional = core::Regional(QLocale(QLocale::German, QLocale::Germany));
+    f.startOnToday();
+    f.ctx.db().run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRateName, TaxRatePercentage) "
+                   "VALUES (?, 2, 1, 'Map', 10000, 'MwSt', 7.5)",
+                   {f.bookingId()});
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+    f.jump(2);
+    EXPECT_EQ(f.view().paymentStep->gNewInvoice->grid().text(0, 3), QStringLiteral("MwSt (7,5%)"));
+}
+
+TEST(BookingView, CustomFieldControlsAreCountedByKind) {
+    test::Booking f;
+    auto& db = f.ctx.db();
+    db.run("DELETE FROM CustomerUDF");
+    db.run("INSERT INTO CustomerUDF (Name, Type, Pos) VALUES ('Diet', 'text', 1), ('Member', 'checkbox', 2), "
+           "('Room', 'text', 3), ('Newsletter', 'CheckBox', 4), ('Size', 'combobox', 5)");
+    f.startOnToday();
+    f.jump(1);
+    std::vector<QString> names;
+    for (auto* control : f.view().customerStep->customControls) names.push_back(control->objectName());
+    EXPECT_EQ(names, (std::vector<QString>{"txtCustom_0", "chkCustom_0", "txtCustom_1", "chkCustom_1", "cboCustom_0"}));
 }
 
 }  // namespace
