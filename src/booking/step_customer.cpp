@@ -1,6 +1,6 @@
 #include "booking/step_customer.h"
 
-#include "charges/text_columns.h"
+#include "widgets/text_columns.h"
 #include "errors/guard.h"
 #include "store/bookings.h"
 #include "widgets/layout.h"
@@ -41,7 +41,7 @@ CustomerStep::CustomerStep(Ui& ui, Progress& progress, QWidget* parent) : QWidge
         guests->setRangeMessage(refusal);
     }
     txtPickupPoint = box("txtPickupPoint");
-    txtPickupPoint->setMaxLength(charges::kTextColumnLength);
+    txtPickupPoint->setMaxLength(widgets::kTextLength);
     cboBookingUDF = new ComboBox(QStringLiteral("cboBookingUDF"));
     cmdResSearch = button(tr("&Search..."), QStringLiteral("cmdResSearch"));
     lblPostCode_0 = plainLabel(tr("Post Code"), QStringLiteral("lblPostCode_0"));
@@ -174,7 +174,7 @@ void CustomerStep::buildCustomFields(core::Id customer) {
             case store::CustomField::Kind::TextBox: {
                 auto* text = new QLineEdit;
                 text->setObjectName(QStringLiteral("txtCustom_%1").arg(texts++));
-                text->setMaxLength(charges::kTextColumnLength);
+                text->setMaxLength(widgets::kTextLength);
                 if (value != values.end()) text->setText(value->second);
                 control = text;
                 break;

@@ -7,7 +7,7 @@
 #include "charges/card.h"
 #include "charges/invoice.h"
 #include "charges/invoice_line_dialog.h"
-#include "charges/text_columns.h"
+#include "widgets/text_columns.h"
 #include "errors/guard.h"
 #include "store/bookings.h"
 #include "widgets/layout.h"
@@ -33,7 +33,7 @@ MoneyBox* moneyBox(const char* name, const core::Regional& regional, const QStri
 QLineEdit* textBox(const char* name) {
     auto* b = new QLineEdit;
     b->setObjectName(QLatin1String(name));
-    b->setMaxLength(charges::kTextColumnLength);
+    b->setMaxLength(widgets::kTextLength);
     return b;
 }
 QLabel* amount(const char* name) {

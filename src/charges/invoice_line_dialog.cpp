@@ -1,7 +1,7 @@
 #include "charges/invoice_line_dialog.h"
 
 #include "charges/invoice.h"
-#include "charges/text_columns.h"
+#include "widgets/text_columns.h"
 #include "errors/guard.h"
 #include "platform/database.h"
 #include "store/invoice_lines.h"
@@ -43,7 +43,7 @@ InvoiceLineDialog::InvoiceLineDialog(Ui& ui, core::Id booking, std::optional<cor
                           static_cast<TypedBox*>(txtTaxRatePercentage)})
         box->setAlignment(Qt::AlignRight);
     for (auto* box : {txtNewItem, txtTaxRateName}) {
-        box->setMaxLength(kTextColumnLength);
+        box->setMaxLength(kTextLength);
         box->installEventFilter(this);
     }
     cmdOk = button(tr("OK"), QStringLiteral("cmdOk"));
