@@ -11,6 +11,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 namespace booking {
 
 using namespace widgets;
@@ -40,10 +42,10 @@ BookingView::BookingView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     progress->setLayout(progressColumn);
     progress->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
-    toursStep = new ToursStep(ui);
-    customerStep = new CustomerStep(ui);
-    paymentStep = new PaymentStep(ui);
-    confirmStep = new ConfirmStep(ui);
+    toursStep = new ToursStep(ui, progress_);
+    customerStep = new CustomerStep(ui, progress_);
+    paymentStep = new PaymentStep(ui, progress_);
+    confirmStep = new ConfirmStep(ui, progress_);
     picSelectRooms = toursStep;
     Label1_3 = toursStep->Label1_3;
     Label1_5 = toursStep->Label1_5;
@@ -104,14 +106,14 @@ BookingView::BookingView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     side->setObjectName(QStringLiteral("picBookingSide"));
     side->setLayout(tight(column({progress, notesLabel, txtBookingNotes})));
     side->setFixedWidth(230);
-    auto* area = bordered(QStringLiteral("Shape1_3"));
+    auto* area = bordered(QStringLiteral("picBookingArea"));
     area->setLayout(column({row({side, picSteps}, 16), picBookingDates, Frame1, row({Stretch{}, picWizButts})}));
     setLayout(column({Label1_14, area}));
 
     for (auto* next : cmdNext) on(next, &QPushButton::clicked, this, &BookingView::cmdNext_Click);
     for (auto* back : cmdBack) on(back, &QPushButton::clicked, this, &BookingView::cmdBack_Click);
     on(cmdCancel, &QPushButton::clicked, this, &BookingView::cmdCancel_Click);
-    on(toursStep, &ToursStep::rangeChanged, this, [this] { ShowBookingStep(ui_.ctx.state.iBookingStep); });
+    on(toursStep, &ToursStep::rangeChanged, this, [this] { ShowBookingStep(progress_.iBookingStep); });
     on(customerStep, &CustomerStep::searchRequested, this, &BookingView::cmdResSearch_Click);
     on(confirmStep, &ConfirmStep::emailClicked, this, &BookingView::lblEmail_Click);
 }
@@ -142,10 +144,18 @@ void BookingView::showSalesTax2(bool visible) {
     lblSalesTax2->setVisible(visible);
 }
 
-void BookingView::mnuReservationAdd_Click() {
-    const errors::Trap trap{"frmMain"};
+void BookingView::bookingsDeleted(const std::vector<core::Id>& deleted) {
+    if (progress_.iBookingID == 0 || std::find(deleted.begin(), deleted.end(), progress_.iBookingID) == deleted.end())
+        return;
+    progress_.iBookingID = 0;
+    progress_.iBookingStep = 0;
+}
+
+void BookingView::mnuReservationAdd_Click(core::Id departure) {
+    const errors::Trap trap{"frmMain", NAMED(departure)};
     auto& ctx = ui_.ctx;
-    auto& state = ctx.state;
+    auto& state = progress_;
+    state.iAddTourInstanceID = departure == -1 ? 0 : departure;
     auto& db = ctx.db();
     if (ui_.views) ui_.views->bringToFront(View::Booking);
     QDate from;
@@ -164,7 +174,7 @@ void BookingView::mnuReservationAdd_Click() {
         state.iBookingStep = 0;
         platform::Transaction change{db};
         const core::Id booking = store::newBooking(db);
-        const bool link = state.iAddTourInstanceID != 0 && state.iAddTourInstanceID != -1;
+        const bool link = state.iAddTourInstanceID != 0;
         if (link) store::linkDeparture(db, booking, state.iAddTourInstanceID);
         change.commit();
         state.iBookingID = booking;
@@ -179,21 +189,18 @@ void BookingView::mnuReservationAdd_Click() {
 
 void BookingView::DoEditBooking(core::Id iEditBookingID) {
     const errors::Trap trap{"frmMain", NAMED(iEditBookingID)};
-    ui_.ctx.state.iBookingID = iEditBookingID;
-    ui_.ctx.state.iBookingStep = 0;
+    progress_.iBookingID = iEditBookingID;
+    progress_.iBookingStep = 0;
+    progress_.bViewDetails = iEditBookingID != 0;
     mnuReservationAdd_Click();
 }
 
 void BookingView::mnuReservationFind_Click() {
     const errors::Trap trap{"frmMain"};
-    auto& state = ui_.ctx.state;
-    state.gbFindThenGotoBooking = false;
-    state.giFindThenGotoBooking_BookingID = -1;
     FindBookingDialog dialog(ui_, window());
     ui_.modal.exec(dialog);
-    if (!state.gbFindThenGotoBooking) return;
     // The found booking opens at its first step.
-    DoEditBooking(state.giFindThenGotoBooking_BookingID);
+    if (const auto found = dialog.chosen()) DoEditBooking(*found);
 }
 
 void BookingView::finishShowing(int i) {
@@ -217,7 +224,7 @@ void BookingView::ShowBookingStep(qint64 i) {
     switch (i) {
         case 0:
             toursStep->fill();
-            txtBookingNotes->setPlainText(store::bookingNotes(ctx.db(), ctx.state.iBookingID).value_or(QString()));
+            txtBookingNotes->setPlainText(store::bookingNotes(ctx.db(), progress_.iBookingID).value_or(QString()));
             break;
         case 1: customerStep->fill(); break;
         case 2: paymentStep->fill(); break;
@@ -240,7 +247,7 @@ void BookingView::PerformBookingStep(qint64 i) {
         case 1: customerStep->perform(); break;
         case 2: paymentStep->perform(); break;
         case 3:
-            ui_.ctx.state.iAddTourInstanceID = 0;
+            progress_.iAddTourInstanceID = 0;
             for (auto* b : {cmdBack[0], cmdNext[0], cmdBack[1], cmdNext[1]}) b->setEnabled(false);
             if (ui_.views) ui_.views->ShowArrivals();
             break;
@@ -250,7 +257,7 @@ void BookingView::PerformBookingStep(qint64 i) {
 
 bool BookingView::CheckPerformBookingStep_Preconditions() {
     const errors::Trap trap{"frmMain"};
-    switch (ui_.ctx.state.iBookingStep) {
+    switch (progress_.iBookingStep) {
         case 0: return toursStep->check();
         case 1: return customerStep->check();
         case 2: return paymentStep->check();
@@ -260,7 +267,7 @@ bool BookingView::CheckPerformBookingStep_Preconditions() {
 
 void BookingView::cmdNext_Click() {
     const errors::Trap trap{"frmMain"};
-    auto& state = ui_.ctx.state;
+    auto& state = progress_;
     if (!CheckPerformBookingStep_Preconditions()) return;
     PerformBookingStep(state.iBookingStep);
     if (state.iBookingStep < 3) {
@@ -269,13 +276,17 @@ void BookingView::cmdNext_Click() {
     } else {
         state.iBookingStep = 0;
         state.iBookingID = 0;
+        state.bViewDetails = false;
     }
 }
 
 void BookingView::cmdBack_Click() {
     const errors::Trap trap{"frmMain"};
-    auto& state = ui_.ctx.state;
+    auto& state = progress_;
     if (state.iBookingStep <= 0) return;
+    // Back runs no check, but what the boxes hold is read all the same.
+    if (state.iBookingStep == 1 && !customerStep->commitBoxes()) return;
+    if (state.iBookingStep == 2 && !paymentStep->commitBoxes()) return;
     if (state.iBookingStep != 3) PerformBookingStep(state.iBookingStep);
     --state.iBookingStep;
     ShowBookingStep(state.iBookingStep);
@@ -285,14 +296,15 @@ void BookingView::cmdCancel_Click() {
     const errors::Trap trap{"frmMain"};
     auto& ctx = ui_.ctx;
     if (!ctx.prompts.yes(tr("Are you sure you want to cancel (delete) this reservation?"))) return;
-    if (ctx.state.iBookingID != 0) DoCancel(ctx, ctx.state.iBookingID);
-    ctx.state.iBookingStep = 0;
+    if (progress_.iBookingID != 0) DoCancel(ctx, progress_.iBookingID);
+    progress_.iBookingID = 0;
+    progress_.iBookingStep = 0;
     if (ui_.views) ui_.views->ShowArrivals();
 }
 
 void BookingView::lblStep_Click(int index) {
     const errors::Trap trap{"frmMain", NAMED(index)};
-    auto& state = ui_.ctx.state;
+    auto& state = progress_;
     txtBookingNotes_LostFocus();
     if (!CheckPerformBookingStep_Preconditions()) return;
     if (state.iBookingStep != 3) PerformBookingStep(state.iBookingStep);
@@ -303,7 +315,7 @@ void BookingView::lblStep_Click(int index) {
 void BookingView::txtBookingNotes_LostFocus() {
     const errors::Trap trap{"frmMain"};
     auto& ctx = ui_.ctx;
-    if (ctx.state.iBookingID != 0) store::setBookingNotes(ctx.db(), ctx.state.iBookingID, txtBookingNotes->toPlainText());
+    if (progress_.iBookingID != 0) store::setBookingNotes(ctx.db(), progress_.iBookingID, txtBookingNotes->toPlainText());
 }
 
 void BookingView::cmdResSearch_Click() {
@@ -314,8 +326,9 @@ void BookingView::cmdResSearch_Click() {
     dialog.txtLastname->setText(customerStep->contact.txtLastname->text());
     dialog.RefreshCustomerScreen(1, 0);
     ui_.modal.exec(dialog);
-    if (ctx.state.giResCustomerSearchID == -1) return;
-    store::setBookingCustomer(ctx.db(), ctx.state.iBookingID, ctx.state.giResCustomerSearchID);
+    const auto chosen = dialog.chosen();
+    if (!chosen) return;
+    store::setBookingCustomer(ctx.db(), progress_.iBookingID, *chosen);
     ShowBookingStep(1);
     customerStep->txtNoAdults->setFocus();
 }

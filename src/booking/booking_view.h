@@ -3,6 +3,7 @@
 // and the Back, Next and Cancel buttons, and the commands that start, reopen, find and cancel a
 // booking. Each step is a class of its own; this class is the step machine around them.
 
+#include "booking/booking_in_progress.h"
 #include "booking/step_confirm.h"
 #include "booking/step_customer.h"
 #include "booking/step_payment.h"
@@ -24,7 +25,7 @@
 
 namespace booking {
 
-class BookingView : public QWidget {
+class BookingView : public QWidget, public BookingInProgress {
     Q_OBJECT
 public:
     explicit BookingView(widgets::Ui& ui, QWidget* parent = nullptr);
@@ -36,8 +37,15 @@ public:
     // Shows or hides every control of the second sales tax.
     void showSalesTax2(bool visible);
 
-    // Starts a new booking (no booking current) or brings the current one back at its step.
-    void mnuReservationAdd_Click();
+    // The booking in progress and its step.
+    core::Id bookingId() const override { return progress_.iBookingID; }
+    qint64 bookingStep() const { return progress_.iBookingStep; }
+    const Progress& progress() const { return progress_; }
+    void bookingsDeleted(const std::vector<core::Id>& deleted) override;
+
+    // Starts a new booking (no booking current) or brings the current one back at its step. A new
+    // booking is linked to `departure` at once when one is given.
+    void mnuReservationAdd_Click(core::Id departure = 0);
     // Makes a stored booking the current one and opens it at step 0.
     void DoEditBooking(core::Id iEditBookingID);
     // Looks bookings up by date and opens the chosen one at step 0.
@@ -113,6 +121,7 @@ private:
     // The panel of step `i` in front, and the buttons of that step.
     void finishShowing(int i);
     widgets::Ui& ui_;
+    Progress progress_;
 };
 
 }  // namespace booking

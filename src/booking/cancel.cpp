@@ -11,10 +11,6 @@ void DoCancel(core::Context& ctx, core::Id iBookingID) {
     platform::Transaction change{db};
     store::deleteBooking(db, iBookingID);
     change.commit();
-    if (ctx.state.iBookingID == iBookingID && iBookingID != 0) {
-        ctx.state.iBookingID = 0;
-        ctx.state.iBookingStep = 0;
-    }
 }
 
 }  // namespace booking

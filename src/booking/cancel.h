@@ -5,9 +5,8 @@
 
 namespace booking {
 
-// Removes the booking with its invoice lines and its departure links, in one transaction. When
-// it is the booking the booking view holds, the view's booking is cleared and its step set to 0.
-// An unknown id is not an error. Asks nothing and refreshes nothing: that is the caller's.
+// Removes the booking with its invoice lines and its departure links, in one transaction. An
+// unknown id is not an error. Asks nothing and refreshes nothing: that is the caller's.
 void DoCancel(core::Context& ctx, core::Id iBookingID);
 
 }  // namespace booking

@@ -18,7 +18,6 @@ CustomerSearchDialog::CustomerSearchDialog(Ui& ui, QWidget* parent) : QDialog(pa
     const errors::Trap trap{"frmResCustSearch", {}, "Form_Load"};
     setObjectName(QStringLiteral("frmResCustSearch"));
     setWindowTitle(tr("Customer Search"));
-    ui.ctx.state.giResCustomerSearchID = -1;
     txtFirstname = new QLineEdit;
     txtFirstname->setObjectName(QStringLiteral("txtFirstname"));
     txtLastname = new QLineEdit;
@@ -70,7 +69,7 @@ void CustomerSearchDialog::cmdSelect_Click() {
     const errors::Trap trap{"frmResCustSearch"};
     const core::Id id = gcust->selectedRowData(0);
     if (id == 0) return;
-    ui_.ctx.state.giResCustomerSearchID = id;
+    chosen_ = id;
     accept();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// "Customer Search": finds customers by first or last name for the booking's customer. The
-// chosen customer's id is left in giResCustomerSearchID, -1 when none was chosen.
+// "Customer Search": finds customers by first or last name for the booking's customer, and gives
+// back the one chosen.
 
 #include "widgets/customer_grid.h"
 #include "widgets/grid.h"
@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace booking {
 
@@ -21,6 +23,8 @@ public:
     // (from 1), is selected.
     void RefreshCustomerScreen(int selectRow, core::Id selectCustomerId);
     void cmdSelect_Click();
+    // The customer chosen with Select or a double click; none when the dialog was closed.
+    std::optional<core::Id> chosen() const { return chosen_; }
 
     QLineEdit* txtFirstname;
     QLineEdit* txtLastname;
@@ -32,6 +36,7 @@ public:
 
 private:
     widgets::Ui& ui_;
+    std::optional<core::Id> chosen_;
 };
 
 }  // namespace booking

@@ -99,15 +99,13 @@ void FindBookingDialog::cmdOk_Click() {
 
 void FindBookingDialog::cmdEditCustomer_Click() {
     const errors::Trap trap{"frmFindBooking"};
-    auto& state = ui_.ctx.state;
     const core::Id id = gres->selectedRowData(0);
     if (id == 0) {
         ui_.ctx.prompts.tell(tr("No reservation has been selected. Select a reservation to to view or edit and try again."),
                              core::Icon::Critical);
         return;
     }
-    state.giFindThenGotoBooking_BookingID = id;
-    state.gbFindThenGotoBooking = true;
+    chosen_ = id;
     accept();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// "Find Booking": bookings looked up by the dates of their departures. A chosen booking is handed
-// back in giFindThenGotoBooking_BookingID with gbFindThenGotoBooking set.
+// "Find Booking": bookings looked up by the dates of their departures; the dialog gives back the
+// booking chosen with "View/Edit Booking".
 
 #include "widgets/date_picker.h"
 #include "widgets/grid.h"
@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+
+#include <optional>
 
 namespace booking {
 
@@ -32,8 +34,12 @@ public:
     QLabel* lblTotal;
     QLabel* lblTotalCustomers;
 
+    // The booking chosen; none when the dialog was closed.
+    std::optional<core::Id> chosen() const { return chosen_; }
+
 private:
     widgets::Ui& ui_;
+    std::optional<core::Id> chosen_;
 };
 
 }  // namespace booking

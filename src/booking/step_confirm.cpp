@@ -10,7 +10,7 @@ namespace booking {
 
 using namespace widgets;
 
-ConfirmStep::ConfirmStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
+ConfirmStep::ConfirmStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(parent), ui_(ui), progress_(progress) {
     setObjectName(QStringLiteral("picConfirm"));
     lblConfirmDates = plainLabel({}, QStringLiteral("lblConfirmDates"));
     lblConfirmDates->setWordWrap(true);
@@ -33,7 +33,7 @@ ConfirmStep::ConfirmStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
 
 void ConfirmStep::fill(QString& notes) {
     auto& ctx = ui_.ctx;
-    const core::Id booking = ctx.state.iBookingID;
+    const core::Id booking = progress_.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(booking)};
     auto& db = ctx.db();
     const auto row = store::bookingSummary(db, booking);

@@ -2,6 +2,7 @@
 // Step 3 of the booking view: the booking as stored, read only, with its money by the one rule.
 
 #include "booking/confirmation_labels.h"
+#include "booking/booking_in_progress.h"
 #include "widgets/ui.h"
 
 #include <QLabel>
@@ -14,7 +15,7 @@ namespace booking {
 class ConfirmStep : public QWidget {
     Q_OBJECT
 public:
-    explicit ConfirmStep(widgets::Ui& ui, QWidget* parent = nullptr);
+    ConfirmStep(widgets::Ui& ui, Progress& progress, QWidget* parent = nullptr);
 
     // Fills the labels from the database; the notes of the booking are handed back.
     void fill(QString& notes);
@@ -30,6 +31,7 @@ protected:
 
 private:
     widgets::Ui& ui_;
+    Progress& progress_;
 };
 
 }  // namespace booking

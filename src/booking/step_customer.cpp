@@ -1,21 +1,21 @@
 #include "booking/step_customer.h"
 
-#include "core/text_helpers.h"
+#include "widgets/text_columns.h"
 #include "errors/guard.h"
 #include "store/bookings.h"
 #include "widgets/layout.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QRegularExpression>
 
-#include <climits>
+#include <algorithm>
 
 namespace booking {
 
 using namespace widgets;
 
 namespace {
+// More guests than any departure can seat; a tour line's quantity holds them.
+constexpr qint64 kMostGuests = 32767;
 QLineEdit* box(const char* name) {
     auto* b = new QLineEdit;
     b->setObjectName(QLatin1String(name));
@@ -23,33 +23,25 @@ QLineEdit* box(const char* name) {
 }
 }  // namespace
 
-std::optional<qint64> guestCount(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 10) return std::nullopt;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    const qint64 n = t.toLongLong();
-    if (n > INT32_MAX) return std::nullopt;
-    return n;
-}
-
 // The rows of the right column before the customer fields: the phones, fax, guests, pick-up point.
 constexpr int kFixedRightRows = 6;
 
-QString guestBoxText(const QString& text, const core::Regional& regional) {
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    while (i < t.size() && t[i].isDigit()) ++i;
-    for (qsizetype j = i; j < t.size(); ++j)
-        if (t[j].isDigit() && i > 0) return text;
-    return core::FormatNumberText(text, regional);
-}
-
-CustomerStep::CustomerStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
+CustomerStep::CustomerStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(parent), ui_(ui), progress_(progress) {
     setObjectName(QStringLiteral("picCustomer"));
-    txtNoAdults = box("txtNoAdults");
+    // The guests are the number that the text begins with ("2 adults" is 2); text without one
+    // is no guests. A part of a guest, or a number past the seats of any departure, is refused.
+    const QString refusal = tr("One or more tours selected don't have enough spaces left. To add more guests first "
+                               "increase the number of available guests on the tour.");
+    txtNoAdults = new WholeBox(QStringLiteral("txtNoAdults"), ui.ctx.regional, WholeBox::Rule::Leading);
+    txtNoChildren = new WholeBox(QStringLiteral("txtNoChildren"), ui.ctx.regional, WholeBox::Rule::Leading);
+    for (auto* guests : {txtNoAdults, txtNoChildren}) {
+        guests->setNoNumberIsZero(true);
+        guests->setRange(0, kMostGuests);
+        guests->setNoValueMessage(refusal);
+        guests->setRangeMessage(refusal);
+    }
     txtPickupPoint = box("txtPickupPoint");
-    txtNoChildren = box("txtNoChildren");
+    txtPickupPoint->setMaxLength(widgets::kTextLength);
     cboBookingUDF = new ComboBox(QStringLiteral("cboBookingUDF"));
     cmdResSearch = button(tr("&Search..."), QStringLiteral("cmdResSearch"));
     lblPostCode_0 = plainLabel(tr("Post Code"), QStringLiteral("lblPostCode_0"));
@@ -61,7 +53,6 @@ CustomerStep::CustomerStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     // The children are carried through the box unchanged; it is never shown.
     lblNoChildren->hide();
     txtNoChildren->hide();
-    for (auto* b : {txtNoAdults, txtNoChildren}) b->installEventFilter(this);
 
     // The two names take equal widths; the search button stands beside them, and the rows below
     // span the whole width.
@@ -110,13 +101,13 @@ CustomerStep::CustomerStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
 void CustomerStep::ResetCustomerForm() {
     const errors::Trap trap{"frmMain"};
     contact.clear();
-    txtNoAdults->setText(QStringLiteral("2"));
-    txtNoChildren->setText(QStringLiteral("0"));
+    txtNoAdults->setValue(2);
+    txtNoChildren->setValue(0);
 }
 
 void CustomerStep::fill() {
     auto& ctx = ui_.ctx;
-    const core::Id booking = ctx.state.iBookingID;
+    const core::Id booking = progress_.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(booking)};
     auto& db = ctx.db();
     const auto guests = store::bookingGuests(db, booking);
@@ -132,8 +123,8 @@ void CustomerStep::fill() {
         } else {
             customArea_->setRowVisible(cboBookingUDF, false);
         }
-        txtNoAdults->setText(QString::number(guests->noAdults));
-        txtNoChildren->setText(QString::number(guests->noKids));
+        txtNoAdults->setValue(std::clamp<qint64>(guests->noAdults, 0, kMostGuests));
+        txtNoChildren->setValue(std::clamp<qint64>(guests->noKids, 0, kMostGuests));
         txtPickupPoint->setText(guests->pickupPoint);
         customer = guests->customerId;
         const auto c = customer != 0 ? store::customer(db, customer) : std::nullopt;
@@ -157,6 +148,8 @@ void CustomerStep::buildCustomFields(core::Id customer) {
     const auto values = customer != 0 ? store::customFieldValues(db, customer) : std::map<core::Id, QString>{};
     QWidget* previous = txtPickupPoint;
     int n = 0;
+    // Each kind counts its own controls: the second check box is chkCustom_1 whatever lies between.
+    int checks = 0, combos = 0, texts = 0;
     for (const auto& field : fields_) {
         auto* label = plainLabel(field.name + QLatin1Char(':'), QStringLiteral("lblCustom_%1").arg(n));
         QWidget* control = nullptr;
@@ -165,13 +158,13 @@ void CustomerStep::buildCustomFields(core::Id customer) {
         switch (field.kind) {
             case store::CustomField::Kind::CheckBox: {
                 auto* check = new QCheckBox;
-                check->setObjectName(QStringLiteral("chkCustom_%1").arg(n));
+                check->setObjectName(QStringLiteral("chkCustom_%1").arg(checks++));
                 if (value != values.end()) check->setChecked(value->second == QLatin1String("1"));
                 control = check;
                 break;
             }
             case store::CustomField::Kind::ComboBox: {
-                auto* combo = new ComboBox(QStringLiteral("cboCustom_%1").arg(n));
+                auto* combo = new ComboBox(QStringLiteral("cboCustom_%1").arg(combos++));
                 for (const auto& option : field.options) combo->addEntry(option);
                 if (combo->count() > 0) combo->setCurrentIndex(0);
                 if (value != values.end()) SelectCombo(*combo, value->second);
@@ -180,7 +173,8 @@ void CustomerStep::buildCustomFields(core::Id customer) {
             }
             case store::CustomField::Kind::TextBox: {
                 auto* text = new QLineEdit;
-                text->setObjectName(QStringLiteral("txtCustom_%1").arg(n));
+                text->setObjectName(QStringLiteral("txtCustom_%1").arg(texts++));
+                text->setMaxLength(widgets::kTextLength);
                 if (value != values.end()) text->setText(value->second);
                 control = text;
                 break;
@@ -198,21 +192,21 @@ void CustomerStep::buildCustomFields(core::Id customer) {
     setTabOrder(txtNoChildren, cboBookingUDF);
 }
 
+bool CustomerStep::commitBoxes() {
+    return TypedBox::commitAll({txtNoAdults, txtNoChildren}, ui_.ctx.prompts);
+}
+
 bool CustomerStep::check() {
     auto& ctx = ui_.ctx;
-    const core::Id booking = ctx.state.iBookingID;
+    const core::Id booking = progress_.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(booking)};
-    if (!txtNoAdults->text().contains(QRegularExpression(QStringLiteral("[0-9]")))) txtNoAdults->setText(QStringLiteral("0"));
-    const QString refusal = tr("One or more tours selected don't have enough spaces left. To add more guests first "
-                               "increase the number of available guests on the tour.");
-    const auto guests = guestCount(txtNoAdults->text());
-    if (!guests) {
-        ctx.prompts.tell(refusal, core::Icon::Critical);
-        return false;
-    }
+    if (!commitBoxes()) return false;
+    const qint64 guests = txtNoAdults->value();
     for (const auto& d : store::linkedDepartures(ctx.db(), booking)) {
-        if (d.bookedByOthers + *guests > d.maxPeople) {
-            ctx.prompts.tell(refusal, core::Icon::Critical);
+        if (d.bookedByOthers + guests > d.maxPeople) {
+            ctx.prompts.tell(tr("One or more tours selected don't have enough spaces left. To add more guests first "
+                                "increase the number of available guests on the tour."),
+                             core::Icon::Critical);
             return false;
         }
     }
@@ -221,16 +215,11 @@ bool CustomerStep::check() {
 
 void CustomerStep::perform() {
     auto& ctx = ui_.ctx;
-    const core::Id booking = ctx.state.iBookingID;
+    const core::Id booking = progress_.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(booking)};
     auto& db = ctx.db();
-    for (auto* b : {txtNoAdults, txtNoChildren}) b->setText(guestBoxText(b->text(), ctx.regional));
-    // Reached without the check (Back), the number the text begins with is kept.
-    const auto whole = [](const QString& text) {
-        return guestCount(text).value_or(std::clamp<qint64>(static_cast<qint64>(core::leadingNumber(text)), 0, INT32_MAX));
-    };
     platform::Transaction change{db};
-    store::setBookingGuests(db, booking, txtPickupPoint->text(), whole(txtNoAdults->text()), whole(txtNoChildren->text()));
+    store::setBookingGuests(db, booking, txtPickupPoint->text(), txtNoAdults->value(), txtNoChildren->value());
     const auto guests = store::bookingGuests(db, booking);
     core::Id customer = guests ? guests->customerId : 0;
     if (customer == 0) {
@@ -249,14 +238,6 @@ void CustomerStep::perform() {
         store::saveCustomFieldValue(db, customer, fields_[i].id, value);
     }
     change.commit();
-}
-
-bool CustomerStep::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && (watched == txtNoAdults || watched == txtNoChildren)) {
-        auto* b = static_cast<QLineEdit*>(watched);
-        errors::guarded([this, b] { b->setText(guestBoxText(b->text(), ui_.ctx.regional)); });
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace booking

@@ -5,6 +5,8 @@
 #include "store/booking_customer.h"
 #include "widgets/contact_boxes.h"
 #include "widgets/selection.h"
+#include "widgets/typed_boxes.h"
+#include "booking/booking_in_progress.h"
 #include "widgets/ui.h"
 
 #include <QCheckBox>
@@ -21,10 +23,12 @@ namespace booking {
 class CustomerStep : public QWidget {
     Q_OBJECT
 public:
-    explicit CustomerStep(widgets::Ui& ui, QWidget* parent = nullptr);
+    CustomerStep(widgets::Ui& ui, Progress& progress, QWidget* parent = nullptr);
 
     // Loads the booking's guests and customer, and builds the customer fields afresh.
     void fill();
+    // Reads the guest boxes; false after a refusal.
+    bool commitBoxes();
     // Refuses guests that are no whole number, or that a departure of the booking cannot seat.
     bool check();
     // Writes the guests and pick-up point, adds or updates the customer, and stores the custom
@@ -34,9 +38,9 @@ public:
     void ResetCustomerForm();
 
     widgets::ContactBoxes contact;
-    QLineEdit* txtNoAdults;
+    widgets::WholeBox* txtNoAdults;
     QLineEdit* txtPickupPoint;
-    QLineEdit* txtNoChildren;
+    widgets::WholeBox* txtNoChildren;
     QLabel* lblNoChildren;
     QLabel* lblPostCode_0;
     QLabel* lblLabels_17;
@@ -49,20 +53,12 @@ public:
 signals:
     void searchRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildCustomFields(core::Id customer);
     widgets::Ui& ui_;
+    Progress& progress_;
     std::vector<store::CustomField> fields_;
     QFormLayout* customArea_;
 };
-
-// The guests a text stands for: digits only, from 0 to the largest 32-bit number; none otherwise.
-std::optional<qint64> guestCount(const QString& text);
-// What leaving a guest box leaves in it: the number its text begins with ("3 adults" gives 3),
-// unless more digits follow, as in "3,5", which stays as typed for the step's check to refuse.
-QString guestBoxText(const QString& text, const core::Regional& regional);
 
 }  // namespace booking

@@ -7,13 +7,14 @@
 #include "charges/card.h"
 #include "charges/invoice.h"
 #include "charges/invoice_line_dialog.h"
+#include "widgets/text_columns.h"
 #include "errors/guard.h"
 #include "store/bookings.h"
 #include "widgets/layout.h"
 #include "widgets/view_frame.h"
 
 #include <QDir>
-#include <QEvent>
+#include <QSignalBlocker>
 
 namespace booking {
 
@@ -22,10 +23,9 @@ using core::Money;
 using errors::on;
 
 namespace {
-QLineEdit* moneyBox(const char* name, const QString& tip = {}) {
-    auto* b = new QLineEdit;
-    b->setObjectName(QLatin1String(name));
-    b->setAlignment(Qt::AlignRight);
+// Money that is paid: brought to the currency's decimals when it is read.
+MoneyBox* moneyBox(const char* name, const core::Regional& regional, const QString& tip = {}) {
+    auto* b = new MoneyBox(QLatin1String(name), regional);
     b->setToolTip(tip);
     b->setMaximumWidth(140);
     return b;
@@ -33,6 +33,7 @@ QLineEdit* moneyBox(const char* name, const QString& tip = {}) {
 QLineEdit* textBox(const char* name) {
     auto* b = new QLineEdit;
     b->setObjectName(QLatin1String(name));
+    b->setMaxLength(widgets::kTextLength);
     return b;
 }
 QLabel* amount(const char* name) {
@@ -43,7 +44,7 @@ QLabel* amount(const char* name) {
 const QString kCreditCard = QStringLiteral("Credit Card");
 }  // namespace
 
-PaymentStep::PaymentStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
+PaymentStep::PaymentStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(parent), ui_(ui), progress_(progress) {
     setObjectName(QStringLiteral("picPayment"));
     gNewInvoice = new Grid(QStringLiteral("gNewInvoice"));
     cmdAddOrderItem = button(tr("Add Item"), QStringLiteral("cmdAddOrderItem"));
@@ -60,10 +61,11 @@ PaymentStep::PaymentStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     lblSalesTaxName2_0 = plainLabel(tr("2nd Sales Tax:"), QStringLiteral("lblSalesTaxName2_0"));
     Label3 = plainLabel(tr("at"), QStringLiteral("Label3"));
     lblSalesTaxPercentage2 = plainLabel(QStringLiteral("%"), QStringLiteral("lblSalesTaxPercentage2"));
-    txtTip = moneyBox("txtTip");
-    txtTotalPayable = moneyBox("txtTotalPayable", tr("Total amount the customer should pay."));
-    txtAmountPayed = moneyBox("txtAmountPayed", tr("Total amount payed by the customer."));
-    txtBalanceDue = moneyBox("txtBalanceDue");
+    const auto& regional = ui.ctx.regional;
+    txtTip = moneyBox("txtTip", regional);
+    txtTotalPayable = moneyBox("txtTotalPayable", regional, tr("Total amount the customer should pay."));
+    txtAmountPayed = moneyBox("txtAmountPayed", regional, tr("Total amount payed by the customer."));
+    txtBalanceDue = moneyBox("txtBalanceDue", regional);
     cmdPaidInFull = button(tr("&Paid in Full"), QStringLiteral("cmdPaidInFull"));
     const auto caption = [](const QString& text, QWidget* buddy) {
         auto* l = new QLabel(text);
@@ -108,7 +110,7 @@ PaymentStep::PaymentStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     picCreditCardInfo->hide();
 
     cboAccount = new ComboBox(QStringLiteral("cboAccount"));
-    txtCommission = moneyBox("txtCommission");
+    txtCommission = moneyBox("txtCommission", regional);
     picBookingCommission = new QWidget;
     picBookingCommission->setObjectName(QStringLiteral("picBookingCommission"));
     picBookingCommission->setLayout(
@@ -132,7 +134,14 @@ PaymentStep::PaymentStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     setTabOrder(txtAmountPayed, txtBalanceDue);
     setTabOrder(txtBalanceDue, cmdPaidInFull);
 
-    for (auto* b : {txtTip, txtTotalPayable, txtAmountPayed, txtBalanceDue, txtCommission}) b->installEventFilter(this);
+    // A figure that changes, by leaving its box or by reading it when the step is performed,
+    // brings the figures that hang on it along.
+    on(txtTip, &MoneyBox::valueChanged, this, [this] { RefreshNewInvoiceItemsList(1, 0); });
+    on(txtAmountPayed, &MoneyBox::valueChanged, this, &PaymentStep::showBalance);
+    on(txtTotalPayable, &MoneyBox::valueChanged, this, [this] {
+        showBalance();
+        txtTotalPayable_Change();
+    });
     on(cmdAddOrderItem, &QPushButton::clicked, this, &PaymentStep::cmdAddOrderItem_Click);
     on(cmdEditOrderItem, &QPushButton::clicked, this, &PaymentStep::cmdEditOrderItem_Click);
     on(cmdDeleteOrderItem, &QPushButton::clicked, this, &PaymentStep::cmdDeleteOrderItem_Click);
@@ -152,7 +161,7 @@ void PaymentStep::setInvoiceHeadings() {
     static constexpr Heading headings[] = {{"Qty", Qt::AlignHCenter | Qt::AlignTop, 400},
                                            {"Name", Qt::AlignLeft | Qt::AlignVCenter, 2400},
                                            {"Sale Price", Qt::AlignRight | Qt::AlignVCenter, 1040},
-                                           {"Tax Rate", Qt::AlignLeft | Qt::AlignVCenter, 1700},
+                                           {"Tax Rate", Qt::AlignLeft | Qt::AlignVCenter, 1040},
                                            {"Item Total", Qt::AlignRight | Qt::AlignVCenter, 1200}};
     gNewInvoice->setCols(5);
     for (int c = 0; c < 5; ++c) {
@@ -167,14 +176,9 @@ platform::CardSeal& PaymentStep::seal() {
     return *seal_;
 }
 
-Money PaymentStep::boxMoney(const QLineEdit* box) const {
-    return ui_.ctx.regional.parseMoney(box->text()).value_or(Money{});
-}
-
 bool PaymentStep::addTourLines(core::Id booking, qint64 guests) {
     auto& ctx = ui_.ctx;
     auto& db = ctx.db();
-    auto& state = ctx.state;
     const QString missing = tr("The invoice could not be built: the \"Booking\" item or the tax rate of a booked tour "
                                "is missing. Check the chargeable items and the tax rates.");
     if (store::departuresWithoutTaxRate(db, booking) > 0) {
@@ -183,10 +187,10 @@ bool PaymentStep::addTourLines(core::Id booking, qint64 guests) {
     }
     for (const auto& departure : store::tourLineSources(db, booking)) {
         if (departure.commissionId != 0) {
-            if (state.lBookingCommissionID == 1) state.lBookingCommissionID = departure.commissionId;
-            state.dBookingCommissionPercentage = departure.commissionPercentage;
+            if (progress_.lBookingCommissionID == 1) progress_.lBookingCommissionID = departure.commissionId;
+            progress_.dBookingCommissionPercentage = departure.commissionPercentage;
         }
-        state.iNoOfNights = charges::nightsOf(departure);
+        progress_.iNoOfNights = charges::nightsOf(departure);
         if (!charges::AddBookingItemToInvoice(db, booking, departure, guests, ctx.regional)) {
             ctx.prompts.tell(missing, core::Icon::Critical);
             return false;
@@ -197,23 +201,21 @@ bool PaymentStep::addTourLines(core::Id booking, qint64 guests) {
 
 void PaymentStep::fill() {
     auto& ctx = ui_.ctx;
-    auto& state = ctx.state;
-    const core::Id booking = state.iBookingID;
+    const core::Id booking = progress_.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(booking)};
     auto& db = ctx.db();
-    auto& regional = ctx.regional;
 
     cboAccount->clear();
     cboAccount->addEntry(tr("No Commission"), 1);
     for (const auto& account : store::listedAccounts(db)) cboAccount->addEntry(account.name, account.id);
-    state.lBookingCommissionID = 1;
-    state.dBookingCommissionPercentage = 0;
+    progress_.lBookingCommissionID = 1;
+    progress_.dBookingCommissionPercentage = 0;
     Money storedCommission;
 
     const auto row = store::bookingPayment(db, booking);
     if (row) {
         storedCommission = row->commissionAmount;
-        if (row->commissionId != 0) state.lBookingCommissionID = row->commissionId;
+        if (row->commissionId != 0) progress_.lBookingCommissionID = row->commissionId;
         if (store::invoiceLineCount(db, booking) == 0) {
             platform::Transaction change{db};
             bool built = addTourLines(booking, row->noAdults);
@@ -233,8 +235,8 @@ void PaymentStep::fill() {
         cboPaymentMethod->select(-1);
         SelectCombo(*cboPaymentMethod, row->paymentMethod);
         if (cboPaymentMethod->currentIndex() < 0 && cboPaymentMethod->count() >= 3) cboPaymentMethod->select(2);
-        txtTip->setText(regional.money(row->tip));
-        txtAmountPayed->setText(regional.money(row->amountPayed));
+        txtTip->setValue(row->tip);
+        txtAmountPayed->setValue(row->amountPayed);
         storedCard_ = row->creditCardNo;
         cardMask_ = charges::maskedCardNumber(!storedCard_.isEmpty(), seal().open(storedCard_));
         txtCreditCardNo->setText(cardMask_);
@@ -242,15 +244,15 @@ void PaymentStep::fill() {
         txtCreditCardType->setText(row->creditCardType);
     }
     RefreshNewInvoiceItemsList(1, 0);
-    txtTotalPayable_LostFocus();
-    if (!storedCommission.isZero()) txtCommission->setText(regional.money(storedCommission));
-    SelectCombo_ItemData(*cboAccount, state.lBookingCommissionID);
+    txtTotalPayable_Change();
+    if (!storedCommission.isZero()) txtCommission->setValue(storedCommission);
+    SelectCombo_ItemData(*cboAccount, progress_.lBookingCommissionID);
     if (cboAccount->currentIndex() < 0 && cboAccount->count() > 0) SelectCombo_ItemData(*cboAccount, 1);
 }
 
 void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
     auto& ctx = ui_.ctx;
-    const core::Id booking = ctx.state.iBookingID;
+    const core::Id booking = progress_.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(selectRow, selectId, booking)};
     auto& regional = ctx.regional;
     const auto lines = store::invoiceLines(ctx.db(), booking);
@@ -264,7 +266,7 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
         rows.push_back({{{QString::number(l.quantity), Qt::AlignHCenter | middle},
                          {l.name, Qt::AlignLeft | middle},
                          {regional.money(l.amount), Qt::AlignRight | middle},
-                         {l.taxRateName + QStringLiteral(" (") + l.taxRatePercentage.decimalText() + QStringLiteral("%)"),
+                         {l.taxRateName + QStringLiteral(" (") + regional.percentage(l.taxRatePercentage) + QStringLiteral("%)"),
                           Qt::AlignLeft | middle},
                          {regional.money(charges::lineTotal({l.quantity, l.amount, l.taxRatePercentage})),
                           Qt::AlignRight | middle}},
@@ -276,17 +278,19 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
     gNewInvoice->grid().setRows(std::move(rows));
     lblSalesTaxName_0->setText(bAllSameTaxRate ? sTaxRateName : tr("Tax of:"));
 
-    if (txtTip->text().trimmed().isEmpty()) txtTip->setText(regional.money({}));
-    const auto secondRate = ctx.salesTax2Enabled ? store::taxRate(ctx.db(), 3) : std::nullopt;
-    if (secondRate) lblSalesTaxPercentage2->setText(secondRate->percentage.decimalText() + QLatin1Char('%'));
-    const auto money = charges::bookingMoney(charges::lineMoney(lines), boxMoney(txtTip), boxMoney(txtAmountPayed),
-                                             secondRate ? std::optional(secondRate->percentage) : std::nullopt,
-                                             regional.currencyDecimals());
+    const auto secondTax = charges::secondTax(ctx);
+    if (secondTax) lblSalesTaxPercentage2->setText(regional.percentage(*secondTax) + QLatin1Char('%'));
+    const auto money = charges::bookingMoney(charges::lineMoney(lines), txtTip->value(), txtAmountPayed->value(),
+                                             secondTax, regional.currencyDecimals());
     lblSubTotal->setText(regional.money(money.subTotal));
     lblSalesTax->setText(regional.money(money.tax));
     lblSalesTax2->setText(regional.money(money.tax2));
-    txtTotalPayable->setText(regional.money(money.totalPayable));
-    txtAmountPayed_LostFocus();
+    {
+        // The total is set from the rule here; what the user types over it raises the commission.
+        const QSignalBlocker quiet(txtTotalPayable);
+        txtTotalPayable->setValue(money.totalPayable);
+    }
+    txtBalanceDue->setValue(money.balanceDue);
 
     const int count = gNewInvoice->rows();
     if (selectRow > count) selectRow = count;
@@ -294,57 +298,25 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
     else gNewInvoice->setCurrentIndex({});
 }
 
-void PaymentStep::txtAmountPayed_LostFocus() {
-    auto& regional = ui_.ctx.regional;
-    if (txtAmountPayed->text().trimmed().isEmpty()) txtAmountPayed->setText(regional.money({}));
-    const auto payments = regional.parseMoney(txtAmountPayed->text());
-    if (!payments) return;  // a text that is no amount stays as typed
-    txtAmountPayed->setText(regional.money(*payments));
-    if (const auto total = regional.parseMoney(txtTotalPayable->text()))
-        txtBalanceDue->setText(regional.money(*total - *payments));
-}
+void PaymentStep::showBalance() { txtBalanceDue->setValue(txtTotalPayable->value() - txtAmountPayed->value()); }
 
-void PaymentStep::txtTip_LostFocus() {
-    auto& regional = ui_.ctx.regional;
-    txtTip->setText(regional.money(regional.parseMoney(txtTip->text()).value_or(Money{})));
-    RefreshNewInvoiceItemsList(1, 0);
-}
-
-void PaymentStep::txtTotalPayable_LostFocus() {
-    auto& ctx = ui_.ctx;
-    auto& regional = ctx.regional;
-    if (txtTotalPayable->text().trimmed().isEmpty()) txtTotalPayable->setText(regional.money({}));
-    const auto total = regional.parseMoney(txtTotalPayable->text());
-    if (!total) return;
-    txtTotalPayable->setText(regional.money(*total));
-    if (const auto payments = regional.parseMoney(txtAmountPayed->text()))
-        txtBalanceDue->setText(regional.money(*total - *payments));
-    if (ctx.state.lBookingCommissionID == 1) {
+void PaymentStep::txtTotalPayable_Change() {
+    if (progress_.lBookingCommissionID == 1) {
         SelectCombo_ItemData(*cboAccount, 1);
-        txtCommission->setText(regional.money({}));
-    } else {
-        txtCommission->setText(
-            regional.money(total->percent(core::Percentage::fromDouble(ctx.state.dBookingCommissionPercentage))));
+        txtCommission->setValue({});
+        return;
     }
-}
-
-void PaymentStep::txtCommission_LostFocus() {
-    auto& regional = ui_.ctx.regional;
-    if (txtCommission->text().trimmed().isEmpty()) txtCommission->setText(regional.money({}));
-    if (const auto c = regional.parseMoney(txtCommission->text())) txtCommission->setText(regional.money(*c));
-}
-
-void PaymentStep::txtBalanceDue_LostFocus() {
-    if (txtBalanceDue->text().trimmed().isEmpty()) txtBalanceDue->setText(ui_.ctx.regional.money({}));
+    txtCommission->setValue(charges::commission(txtTotalPayable->value(),
+                                                core::Percentage::fromDouble(progress_.dBookingCommissionPercentage),
+                                                ui_.ctx.regional.currencyDecimals()));
 }
 
 void PaymentStep::cmdPaidInFull_Click() {
     const errors::Trap trap{"frmMain"};
-    auto& regional = ui_.ctx.regional;
-    const auto total = regional.parseMoney(txtTotalPayable->text());
-    if (!total) return;
-    txtAmountPayed->setText(regional.money(*total));
-    txtBalanceDue->setText(regional.money(*total - *regional.parseMoney(txtAmountPayed->text())));
+    // Pressed by its access key, the total may still hold what was typed.
+    if (!txtTotalPayable->commit(ui_.ctx.prompts)) return;
+    txtAmountPayed->setValue(txtTotalPayable->value());
+    showBalance();
 }
 
 void PaymentStep::cboPaymentMethod_Click() {
@@ -353,17 +325,15 @@ void PaymentStep::cboPaymentMethod_Click() {
 
 void PaymentStep::cmdAddOrderItem_Click() {
     const errors::Trap trap{"frmMain"};
-    ui_.ctx.state.giInvoiceItemAdd_ItemID = -1;
-    charges::InvoiceLineDialog dialog(ui_, window());
-    if (ui_.modal.exec(dialog) == QDialog::Accepted) RefreshNewInvoiceItemsList(1, ui_.ctx.state.giInvoiceItemAdd_ItemID);
+    charges::InvoiceLineDialog dialog(ui_, progress_.iBookingID, std::nullopt, window());
+    if (ui_.modal.exec(dialog) == QDialog::Accepted) RefreshNewInvoiceItemsList(1, dialog.savedLine().value_or(0));
 }
 
 void PaymentStep::cmdEditOrderItem_Click() {
     const errors::Trap trap{"frmMain"};
     const core::Id line = gNewInvoice->selectedRowData(0);
     if (line == 0) return;
-    ui_.ctx.state.giInvoiceItemAdd_ItemID = line;
-    charges::InvoiceLineDialog dialog(ui_, window());
+    charges::InvoiceLineDialog dialog(ui_, progress_.iBookingID, line, window());
     if (ui_.modal.exec(dialog) == QDialog::Accepted) RefreshNewInvoiceItemsList(1, line);
 }
 
@@ -377,9 +347,14 @@ void PaymentStep::cmdDeleteOrderItem_Click() {
     RefreshNewInvoiceItemsList(row, 0);
 }
 
+bool PaymentStep::commitBoxes() {
+    return TypedBox::commitAll({txtTip, txtTotalPayable, txtAmountPayed, txtBalanceDue, txtCommission}, ui_.ctx.prompts);
+}
+
 bool PaymentStep::check() {
     const errors::Trap trap{"frmMain"};
     auto& ctx = ui_.ctx;
+    if (!commitBoxes()) return false;
     if (!ctx.settings.boolean(QStringLiteral("CreditCardValidation"), false)) return true;
     // The masked text of a stored number was not typed: it is not checked again.
     if (!storedCard_.isEmpty() && txtCreditCardNo->text() == cardMask_) return true;
@@ -393,13 +368,13 @@ bool PaymentStep::check() {
 
 void PaymentStep::perform() {
     auto& ctx = ui_.ctx;
-    const core::Id booking = ctx.state.iBookingID;
+    const core::Id booking = progress_.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(booking)};
     store::BookingPayment p;
     p.paymentMethod = cboPaymentMethod->currentIndex() >= 0 ? cboPaymentMethod->currentText() : QString();
-    p.tip = boxMoney(txtTip);
-    p.amountPayed = boxMoney(txtAmountPayed);
-    p.commissionAmount = boxMoney(txtCommission);
+    p.tip = txtTip->value();
+    p.amountPayed = txtAmountPayed->value();
+    p.commissionAmount = txtCommission->value();
     p.commissionId = cboAccount->selectedData(1);
     if (p.paymentMethod == kCreditCard) {
         const bool unchanged = !storedCard_.isEmpty() && txtCreditCardNo->text() == cardMask_;
@@ -411,20 +386,6 @@ void PaymentStep::perform() {
     storedCard_ = p.creditCardNo;
     cardMask_ = charges::maskedCardNumber(!storedCard_.isEmpty(), seal().open(storedCard_));
     txtCreditCardNo->setText(cardMask_);
-}
-
-bool PaymentStep::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        errors::guarded([this, watched] {
-            const errors::Trap trap{"frmMain"};
-            if (watched == txtTip) txtTip_LostFocus();
-            else if (watched == txtTotalPayable) txtTotalPayable_LostFocus();
-            else if (watched == txtAmountPayed) txtAmountPayed_LostFocus();
-            else if (watched == txtBalanceDue) txtBalanceDue_LostFocus();
-            else if (watched == txtCommission) txtCommission_LostFocus();
-        });
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace booking

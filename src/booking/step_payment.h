@@ -6,6 +6,8 @@
 #include "store/invoice_lines.h"
 #include "widgets/grid.h"
 #include "widgets/selection.h"
+#include "widgets/typed_boxes.h"
+#include "booking/booking_in_progress.h"
 #include "widgets/ui.h"
 
 #include <QFrame>
@@ -22,12 +24,15 @@ namespace booking {
 class PaymentStep : public QWidget {
     Q_OBJECT
 public:
-    explicit PaymentStep(widgets::Ui& ui, QWidget* parent = nullptr);
+    PaymentStep(widgets::Ui& ui, Progress& progress, QWidget* parent = nullptr);
 
     // Builds the invoice the first time (or asks to rebuild the tour lines), then loads the
     // payment columns and shows the totals.
     void fill();
-    // With card validation on, refuses a typed card number that fails the check digit test.
+    // Reads the money boxes; false after a refusal.
+    bool commitBoxes();
+    // Reads the money boxes and, with card validation on, refuses a typed card number that fails
+    // the check digit test.
     bool check();
     // Writes the payment columns: the card number sealed, and the card fields only for "Credit Card".
     void perform();
@@ -41,11 +46,10 @@ public:
     void cmdDeleteOrderItem_Click();
     void cmdPaidInFull_Click();
     void cboPaymentMethod_Click();
-    void txtAmountPayed_LostFocus();
-    void txtTip_LostFocus();
-    void txtTotalPayable_LostFocus();
-    void txtCommission_LostFocus();
-    void txtBalanceDue_LostFocus();
+    // The balance due from the total and the payments.
+    void showBalance();
+    // The commission on the total: none without an account, else the tour's percentage of it.
+    void txtTotalPayable_Change();
 
     widgets::Grid* gNewInvoice;
     QWidget* picNewInvoiceBut1;
@@ -60,10 +64,10 @@ public:
     QLabel* lblSalesTaxName2_0;
     QLabel* Label3;
     QLabel* lblSalesTaxPercentage2;
-    QLineEdit* txtTip;
-    QLineEdit* txtTotalPayable;
-    QLineEdit* txtAmountPayed;
-    QLineEdit* txtBalanceDue;
+    widgets::MoneyBox* txtTip;
+    widgets::MoneyBox* txtTotalPayable;
+    widgets::MoneyBox* txtAmountPayed;
+    widgets::MoneyBox* txtBalanceDue;
     QPushButton* cmdPaidInFull;
     widgets::ComboBox* cboPaymentMethod;
     QWidget* picCreditCardInfo;
@@ -72,18 +76,15 @@ public:
     QLineEdit* txtCreditCardExpiry;
     QWidget* picBookingCommission;
     widgets::ComboBox* cboAccount;
-    QLineEdit* txtCommission;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    widgets::MoneyBox* txtCommission;
 
 private:
     // Adds the tour lines of the booking's departures; false (after a message) when one could not
     // be added. The caller holds the transaction.
     bool addTourLines(core::Id booking, qint64 guests);
-    core::Money boxMoney(const QLineEdit* box) const;  // 0 for a text that is no amount
     platform::CardSeal& seal();
     widgets::Ui& ui_;
+    Progress& progress_;
     std::unique_ptr<platform::CardSeal> seal_;
     QString storedCard_;  // the sealed number as stored
     QString cardMask_;    // what the card box shows for it

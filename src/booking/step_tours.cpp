@@ -7,7 +7,7 @@ namespace booking {
 
 using namespace widgets;
 
-ToursStep::ToursStep(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
+ToursStep::ToursStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(parent), ui_(ui), progress_(progress) {
     setObjectName(QStringLiteral("picSelectRooms"));
     Label1_3 = instructions(tr("Select the tours for this booking."), QStringLiteral("Label1_3"));
     Label1_5 = plainLabel(tr("Available Tours:"), QStringLiteral("Label1_5"));
@@ -45,7 +45,7 @@ void ToursStep::add(const store::DepartureChoice& d) {
 
 void ToursStep::fill() {
     auto& ctx = ui_.ctx;
-    const core::Id booking = ctx.state.iBookingID;
+    const core::Id booking = progress_.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(booking)};
     auto& db = ctx.db();
     const QDate first = dtTourFrom->value();
@@ -94,7 +94,7 @@ bool ToursStep::check() {
 }
 
 void ToursStep::perform() {
-    const core::Id booking = ui_.ctx.state.iBookingID;
+    const core::Id booking = progress_.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(booking)};
     std::vector<core::Id> chosen;
     for (int i = 0; i < lstTours->count(); ++i)

@@ -5,6 +5,7 @@
 #include "store/bookings.h"
 #include "widgets/date_picker.h"
 #include "widgets/selection.h"
+#include "booking/booking_in_progress.h"
 #include "widgets/ui.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ namespace booking {
 class ToursStep : public QWidget {
     Q_OBJECT
 public:
-    explicit ToursStep(widgets::Ui& ui, QWidget* parent = nullptr);
+    ToursStep(widgets::Ui& ui, Progress& progress, QWidget* parent = nullptr);
 
     // Lists the departures that start in the range and have seats, then selects the booking's
     // own, adding those the range or the seats left out.
@@ -44,6 +45,7 @@ signals:
 private:
     void add(const store::DepartureChoice& d);
     widgets::Ui& ui_;
+    Progress& progress_;
     std::vector<store::DepartureChoice> listed_;  // one a list entry, in list order
 };
 

@@ -60,6 +60,7 @@ ArrivalsView::ArrivalsView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
         gArrivals->setFocus();
     });
     on(cboSimpleCalSort, &ComboBox::clicked, this, [this] { emit sortChosen(); });
+    on(cmdAddReservation, &QPushButton::clicked, this, &ArrivalsView::cmdAddReservation_Click);
 }
 
 void ArrivalsView::setHeadings() {
@@ -80,6 +81,13 @@ void ArrivalsView::setHeadings() {
     gArrivals->grid().setHeaderTip(5, tr("Number of people booked on tour"));
     gArrivals->grid().setHeaderTip(6, tr("Recurring tour"));
     gArrivals->setFitColumn(0);
+}
+
+void ArrivalsView::cmdAddReservation_Click() {
+    const errors::Trap trap{"frmMain"};
+    // The row that says no departure runs that day carries -1.
+    const core::Id departure = gArrivals->selectedRowData(-1);
+    emit addReservation(departure == -1 ? 0 : departure);
 }
 
 void ArrivalsView::refill() {

@@ -21,6 +21,7 @@ public:
     void refill();
     // Sets the arrivals grid's headings and widths, as the main window's load does.
     void setHeadings();
+    void cmdAddReservation_Click();
 
     QCalendarWidget* dtCalendar;
     widgets::Grid* gArrivals;
@@ -40,6 +41,9 @@ signals:
     void dateClicked();
     // The sort combo's entry was chosen (from code: the list itself never changes order).
     void sortChosen();
+    // "Add Reservation": a booking is to start on the selected departure; 0 when no departure
+    // row is selected.
+    void addReservation(core::Id departure);
 
 private:
     widgets::Ui& ui_;

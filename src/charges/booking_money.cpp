@@ -11,6 +11,10 @@ Money lineTax(const LineMoney& line) {
     return line.amount.percent(line.percentage).times(line.quantity);
 }
 
+Money commission(Money totalPayable, core::Percentage percentage, int decimals) {
+    return totalPayable.percentRoundedTo(percentage, decimals);
+}
+
 BookingMoney bookingMoney(const LineSums& lines, Money tip, Money payments, std::optional<core::Percentage> secondTax,
                           int decimals) {
     BookingMoney m;

@@ -43,6 +43,9 @@ struct LineSums {
     }
 };
 
+// The commission on a total payable: total × percentage / 100, rounded once to `decimals`.
+core::Money commission(core::Money totalPayable, core::Percentage percentage, int decimals);
+
 // `secondTax` is the second percentage while the second tax is switched on, none while it is off.
 // `decimals` is the regional currency's number of decimals.
 BookingMoney bookingMoney(const LineSums& lines, core::Money tip, core::Money payments,

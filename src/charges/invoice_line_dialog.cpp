@@ -1,6 +1,7 @@
 #include "charges/invoice_line_dialog.h"
 
 #include "charges/invoice.h"
+#include "widgets/text_columns.h"
 #include "errors/guard.h"
 #include "platform/database.h"
 #include "store/invoice_lines.h"
@@ -14,24 +15,37 @@ namespace charges {
 using namespace widgets;
 using errors::on;
 
-InvoiceLineDialog::InvoiceLineDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
+// A quantity of up to 32,767 at a price of up to 99,999,999.99 fits `Money`, and so does a
+// booking of many such lines.
+constexpr qint64 kMostQuantity = 32767;
+
+InvoiceLineDialog::InvoiceLineDialog(Ui& ui, core::Id booking, std::optional<core::Id> line, QWidget* parent)
+    : QDialog(parent), ui_(ui), booking_(booking), line_(line) {
     setObjectName(QStringLiteral("frmInvoiceItemAdd"));
     setWindowTitle(tr("Item Details"));
     cboItemList = new ComboBox(QStringLiteral("cboItemList"));
     txtNewItem = new QLineEdit;
     txtNewItem->setObjectName(QStringLiteral("txtNewItem"));
-    txtQuantity = new QLineEdit;
-    txtQuantity->setObjectName(QStringLiteral("txtQuantity"));
-    txtUnitPrice = new QLineEdit;
-    txtUnitPrice->setObjectName(QStringLiteral("txtUnitPrice"));
+    const auto& regional = ui.ctx.regional;
+    // A fraction of a quantity is taken to the nearest whole one, a half to the even one.
+    txtQuantity = new WholeBox(QStringLiteral("txtQuantity"), regional, WholeBox::Rule::Rounded);
+    txtQuantity->setRange(-kMostQuantity, kMostQuantity);
+    txtQuantity->setNoValueMessage(tr("Quantity entered is not a number. Please enter a number to continue."));
+    txtUnitPrice = new MoneyBox(QStringLiteral("txtUnitPrice"), regional, MoneyBox::Rounding::Price);
+    txtUnitPrice->setNoValueMessage(tr("The Unit Price entered is not a number. Please enter a number to continue."));
     cboTaxRate = new ComboBox(QStringLiteral("cboTaxRate"));
     txtTaxRateName = new QLineEdit;
     txtTaxRateName->setObjectName(QStringLiteral("txtTaxRateName"));
-    txtTaxRatePercentage = new QLineEdit;
-    txtTaxRatePercentage->setObjectName(QStringLiteral("txtTaxRatePercentage"));
-    for (auto* box : {txtQuantity, txtUnitPrice, txtTaxRatePercentage}) box->setAlignment(Qt::AlignRight);
-    for (auto* box : {txtNewItem, txtQuantity, txtUnitPrice, txtTaxRateName, txtTaxRatePercentage})
+    txtTaxRatePercentage = new PercentBox(QStringLiteral("txtTaxRatePercentage"), regional);
+    txtTaxRatePercentage->setNoValueMessage(
+        tr("The Tax Rate Percentage entered is not a number. Please enter a number to continue."));
+    for (TypedBox* box : {static_cast<TypedBox*>(txtQuantity), static_cast<TypedBox*>(txtUnitPrice),
+                          static_cast<TypedBox*>(txtTaxRatePercentage)})
+        box->setAlignment(Qt::AlignRight);
+    for (auto* box : {txtNewItem, txtTaxRateName}) {
+        box->setMaxLength(kTextLength);
         box->installEventFilter(this);
+    }
     cmdOk = button(tr("OK"), QStringLiteral("cmdOk"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
 
@@ -64,7 +78,6 @@ InvoiceLineDialog::InvoiceLineDialog(Ui& ui, QWidget* parent) : QDialog(parent),
 void InvoiceLineDialog::Form_Load() {
     const errors::Trap trap{"frmInvoiceItemAdd"};
     auto& db = ui_.ctx.db();
-    auto& regional = ui_.ctx.regional;
     cboTaxRate->addEntry(tr("N/A"), 1);
     cboTaxRate->addEntry(tr("User Defined"), -1);
     for (const auto& rate : store::listedTaxRates(db)) cboTaxRate->addEntry(rate.name, rate.id);
@@ -72,45 +85,43 @@ void InvoiceLineDialog::Form_Load() {
     cboItemList->addEntry(tr("Booking"), store::kTourItem);
     for (const auto& item : store::catalogueItems(db)) cboItemList->addEntry(item.name, item.id);
 
-    const core::Id editing = ui_.ctx.state.giInvoiceItemAdd_ItemID;
-    if (editing == -1) {
+    if (!line_) {
         SelectCombo_ItemData(*cboTaxRate, 1);
         SelectCombo_ItemData(*cboItemList, store::kFreeItem);
-        txtQuantity->setText(QStringLiteral("1"));
-        txtUnitPrice->setText(regional.money({}));
+        txtQuantity->setValue(1);
+        txtUnitPrice->setValue({});
         return;
     }
-    const auto line = store::invoiceLine(db, editing);
+    const auto line = store::invoiceLine(db, *line_);
     if (!line) return;
     // The item's choice fills the boxes from the catalogue; the line's own values then win, its
     // name included.
     SelectCombo_ItemData(*cboItemList, line->itemId);
     txtNewItem->setText(line->name);
-    txtQuantity->setText(regional.number(line->quantity));
-    txtUnitPrice->setText(regional.money(line->amount));
+    txtQuantity->setValue(line->quantity);
+    txtUnitPrice->setValue(line->amount);
     txtTaxRateName->setText(line->taxRateName);
-    txtTaxRatePercentage->setText(regional.percentage(line->taxRatePercentage));
+    txtTaxRatePercentage->setValue(line->taxRatePercentage);
 }
 
 void InvoiceLineDialog::cboItemList_Click() {
     const errors::Trap trap{"frmInvoiceItemAdd"};
     const core::Id id = cboItemList->selectedData();
-    auto& regional = ui_.ctx.regional;
     if (id == store::kTourItem) {
-        txtQuantity->setText(QStringLiteral("1"));
-        txtUnitPrice->setText(regional.money({}));
+        txtQuantity->setValue(1);
+        txtUnitPrice->setValue({});
         SelectCombo_ItemData(*cboTaxRate, -1);
         txtNewItem->setEnabled(true);
     } else if (id == store::kFreeItem) {
-        txtQuantity->setText(QStringLiteral("1"));
-        txtUnitPrice->setText(regional.money({}));
+        txtQuantity->setValue(1);
+        txtUnitPrice->setValue({});
         SelectCombo_ItemData(*cboTaxRate, 1);
         txtNewItem->show();
         lblLabels_5->show();
         txtNewItem->setEnabled(true);
     } else if (const auto item = store::itemWithTax(ui_.ctx.db(), id)) {
-        txtQuantity->setText(QStringLiteral("1"));
-        txtUnitPrice->setText(regional.money(item->saleAmount));
+        txtQuantity->setValue(1);
+        txtUnitPrice->setValue(item->saleAmount);
         SelectCombo_ItemData(*cboTaxRate, item->taxRateId);
         txtNewItem->hide();
         lblLabels_5->hide();
@@ -126,12 +137,12 @@ void InvoiceLineDialog::cboTaxRate_Click() {
         txtTaxRateName->setEnabled(true);
         txtTaxRatePercentage->setEnabled(true);
         txtTaxRateName->clear();
-        txtTaxRatePercentage->setText(QStringLiteral("0"));
+        txtTaxRatePercentage->setValue({});
         return;
     }
     if (const auto rate = store::taxRate(ui_.ctx.db(), id)) {
         txtTaxRateName->setText(rate->name);
-        txtTaxRatePercentage->setText(ui_.ctx.regional.percentage(rate->percentage));
+        txtTaxRatePercentage->setValue(rate->percentage);
     }
     txtTaxRateName->setEnabled(false);
     txtTaxRatePercentage->setEnabled(false);
@@ -140,39 +151,18 @@ void InvoiceLineDialog::cboTaxRate_Click() {
 void InvoiceLineDialog::cmdOK_Click() {
     const errors::Trap trap{"frmInvoiceItemAdd"};
     auto& ctx = ui_.ctx;
-    const auto quantity = wholeQuantity(txtQuantity->text(), ctx.regional);
-    if (!quantity) {
-        ctx.prompts.tell(tr("Quantity entered is not a number. Please enter a number to continue."), core::Icon::Critical);
-        txtQuantity->setFocus();
-        return;
-    }
-    const auto percentage = ctx.regional.parsePercentage(txtTaxRatePercentage->text());
-    if (!percentage) {
-        ctx.prompts.tell(tr("The Tax Rate Percentage entered is not a number. Please enter a number to continue."),
-                         core::Icon::Critical);
-        if (txtTaxRatePercentage->isEnabled()) txtTaxRatePercentage->setFocus();
-        return;
-    }
-    const auto price = ctx.regional.parseMoney(txtUnitPrice->text());
-    if (!price) {
-        ctx.prompts.tell(tr("The Unit Price entered is not a number. Please enter a number to continue."),
-                         core::Icon::Critical);
-        if (txtUnitPrice->isEnabled()) txtUnitPrice->setFocus();
-        return;
-    }
+    if (!TypedBox::commitAll({txtQuantity, txtTaxRatePercentage, txtUnitPrice}, ctx.prompts)) return;
     auto& db = ctx.db();
-    auto& state = ctx.state;
     const core::Id item = cboItemList->selectedData(store::kFreeItem);
-    if (state.giInvoiceItemAdd_ItemID == -1) {
-        state.giInvoiceItemAdd_ItemID =
-            store::AddNewInvoiceLineToDB(db, state.iBookingID, item, *quantity, txtNewItem->text(), *price,
-                                         txtTaxRateName->text(), *percentage)
-                .value_or(-1);
+    if (!line_) {
+        saved_ = store::AddNewInvoiceLineToDB(db, booking_, item, txtQuantity->value(), txtNewItem->text(),
+                                              txtUnitPrice->value(), txtTaxRateName->text(), txtTaxRatePercentage->value());
     } else {
         store::updateInvoiceLine(db,
-                                 {state.giInvoiceItemAdd_ItemID, item, *quantity, txtNewItem->text(), *price,
-                                  txtTaxRateName->text(), *percentage},
-                                 state.iBookingID);
+                                 {*line_, item, txtQuantity->value(), txtNewItem->text(), txtUnitPrice->value(),
+                                  txtTaxRateName->text(), txtTaxRatePercentage->value()},
+                                 booking_);
+        saved_ = line_;
     }
     accept();
 }

@@ -1,9 +1,9 @@
 #pragma once
-// "Item Details": adds a line to the current booking's invoice or changes one. The opener sets
-// giInvoiceItemAdd_ItemID (-1 to add) and refreshes its invoice when the dialog is accepted;
-// after an add the module state holds the new line's id.
+// "Item Details": adds a line to a booking's invoice or changes one of its lines. The opener
+// refreshes its invoice when the dialog is accepted, selecting the line that was saved.
 
 #include "widgets/selection.h"
+#include "widgets/typed_boxes.h"
 #include "widgets/ui.h"
 
 #include <QDialog>
@@ -16,16 +16,20 @@ namespace charges {
 class InvoiceLineDialog : public QDialog {
     Q_OBJECT
 public:
-    InvoiceLineDialog(widgets::Ui& ui, QWidget* parent = nullptr);
+    // Edits `line` of `booking`, or adds a line to it when none is given.
+    InvoiceLineDialog(widgets::Ui& ui, core::Id booking, std::optional<core::Id> line, QWidget* parent = nullptr);
+    // The line that OK added or changed; none when the dialog was cancelled, or when the chosen
+    // item no longer exists and no line was added.
+    std::optional<core::Id> savedLine() const { return saved_; }
 
     widgets::ComboBox* cboItemList;
     QLabel* lblLabels_5;
     QLineEdit* txtNewItem;
-    QLineEdit* txtQuantity;
-    QLineEdit* txtUnitPrice;
+    widgets::WholeBox* txtQuantity;
+    widgets::MoneyBox* txtUnitPrice;
     widgets::ComboBox* cboTaxRate;
     QLineEdit* txtTaxRateName;
-    QLineEdit* txtTaxRatePercentage;
+    widgets::PercentBox* txtTaxRatePercentage;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
 
@@ -39,6 +43,9 @@ protected:
 private:
     void Form_Load();
     widgets::Ui& ui_;
+    core::Id booking_;
+    std::optional<core::Id> line_;
+    std::optional<core::Id> saved_;
 };
 
 }  // namespace charges

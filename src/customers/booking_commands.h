@@ -2,6 +2,7 @@
 // What the customer screens ask of the booking screens: the shell hands these in. A command
 // that is not handed in is not offered.
 
+#include "booking/booking_in_progress.h"
 #include "booking/summary_dialog.h"
 
 #include <functional>
@@ -15,6 +16,8 @@ struct BookingCommands {
     std::function<void(core::Id booking)> editBooking;
     // Deletes the booking with its invoice lines and departure links.
     std::function<void(core::Id booking)> cancelBooking;
+    // The booking view, which lets go of a booking that is deleted with its customer.
+    booking::BookingInProgress* inProgress = nullptr;
 };
 
 // How the booking history ended: the answer of the summary that closed it (`Closed` when none

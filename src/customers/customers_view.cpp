@@ -156,7 +156,7 @@ void CustomersView::cmdDeleteCustomer_Click() {
     if (ui_.ctx.prompts.ask(question, core::Buttons::YesNoCancel, core::Icon::Question,
                             tr("Confirm customer deletion.")) != core::Answer::Yes)
         return;
-    deleteCustomer(ui_.ctx, id);
+    deleteCustomer(ui_.ctx, id, bookingCommands.inProgress);
     refreshInPlace();
 }
 

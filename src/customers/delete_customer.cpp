@@ -7,14 +7,10 @@
 
 namespace customers {
 
-void deleteCustomer(core::Context& ctx, core::Id customer) {
+void deleteCustomer(core::Context& ctx, core::Id customer, booking::BookingInProgress* inProgress) {
     const errors::Trap trap{"modMain", NAMED(customer)};
     const auto bookings = store::deleteCustomer(ctx.db(), customer);
-    auto& state = ctx.state;
-    if (state.iBookingID != 0 && std::find(bookings.begin(), bookings.end(), state.iBookingID) != bookings.end()) {
-        state.iBookingID = 0;
-        state.iBookingStep = 0;
-    }
+    if (inProgress) inProgress->bookingsDeleted(bookings);
 }
 
 }  // namespace customers

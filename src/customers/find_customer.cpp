@@ -154,7 +154,7 @@ void FindCustomer::cmdDeleteCustomer_Click() {
                             core::Buttons::YesNoCancel, core::Icon::Question,
                             tr("Confirm customer deletion.")) != core::Answer::Yes)
         return;
-    deleteCustomer(ui_.ctx, id);
+    deleteCustomer(ui_.ctx, id, commands_.inProgress);
     RefreshCustomerScreen(current, 0);
 }
 

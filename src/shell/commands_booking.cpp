@@ -13,13 +13,16 @@ void MainWindow::connectBookingCommands() {
     on(toolbar.addReservation, &QAction::triggered, this, &MainWindow::mnuReservationAdd_Click);
     on(menus.mnuReservationFind, &QAction::triggered, this, &MainWindow::mnuReservationFind_Click);
     on(toolbar.findReservation, &QAction::triggered, this, &MainWindow::mnuReservationFind_Click);
-    // The arrivals view's own button comes with a later part.
-    arrivals->cmdAddReservation->setEnabled(false);
+    on(arrivals, &calendar::ArrivalsView::addReservation, this,
+       [this](core::Id departure) { bookingView->mnuReservationAdd_Click(departure); });
 }
 
 void MainWindow::mnuReservationAdd_Click() { bookingView->mnuReservationAdd_Click(); }
 void MainWindow::mnuReservationFind_Click() { bookingView->mnuReservationFind_Click(); }
 void MainWindow::DoEditBooking(core::Id booking) { bookingView->DoEditBooking(booking); }
-void MainWindow::DoCancel(core::Id booking) { booking::DoCancel(ui_.ctx, booking); }
+void MainWindow::DoCancel(core::Id booking) {
+    booking::DoCancel(ui_.ctx, booking);
+    bookingView->bookingsDeleted({booking});
+}
 
 }  // namespace shell

@@ -38,6 +38,7 @@ void MainWindow::connectCustomerCommands() {
     bookings.showSummary = [this](core::Id booking) { return booking::showSummary(ui(), booking, this); };
     bookings.editBooking = [this](core::Id booking) { DoEditBooking(booking); };
     bookings.cancelBooking = [this](core::Id booking) { DoCancel(booking); };
+    bookings.inProgress = bookingView;
 }
 
 void MainWindow::showList(widgets::ListDescription description, const char* procedure) {

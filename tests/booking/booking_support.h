@@ -7,15 +7,19 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 namespace test {
+
+inline QDateTime on(int year, int month, int day, int hour = 9) { return {QDate(year, month, day), QTime(hour, 0)}; }
 
 struct Booking : Fixture {
     Booking() {
         main.load();
         main.show();
-        QApplication::setActiveWindow(&main);
+        activate();
         auto& db = ctx.db();
         db.run("INSERT INTO Tour (Name, TaxRateID, CommissionID) VALUES ('Harbour Cruise', 2, 1)");
         tour = db.lastInsertId();
@@ -48,6 +52,19 @@ struct Booking : Fixture {
         }
         if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
     }
+    // Makes the main window the active one again, as after a dialog on the screen has closed.
+    void activate() {
+        main.windowHandle()->requestActivate();
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&main);
+    }
+    // Presses Alt and `key`, as the keyboard does: the focus stays where it is. A button answers its
+    // access key with an animated click, which comes from the event loop.
+    void accessKey(Qt::Key key, QAbstractButton* button) {
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        if (clicked.isEmpty()) clicked.wait(2000);
+    }
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void next() { click(view().cmdNext[0]); }
     booking::BookingView& view() { return *main.bookingView; }
@@ -56,12 +73,17 @@ struct Booking : Fixture {
         prompts.expect(QStringLiteral("No tours are available for the booking dates entered."));
         main.menus.mnuReservationAdd->trigger();
     }
-    // Saves the step shown, without its check, and shows step `i`.
-    void jump(int i) {
-        view().PerformBookingStep(state.iBookingStep);
-        state.iBookingStep = i;
-        view().ShowBookingStep(i);
+    // Starts a new booking, whatever is in progress, with a departure of today chosen: one at no
+    // charge, so that its tour line adds nothing to the money.
+    void startOnToday() {
+        if (today == 0) today = departure(on(2026, 12, 29), on(2026, 12, 29, 17), 10, "Per Tour", 0);
+        main.DoEditBooking(0);
+        choose(today);
     }
+    // Clicks the label of step `i`, as the user does.
+    void jump(int i) { click(view().lblStep[static_cast<size_t>(i)]); }
+    core::Id bookingId() { return view().bookingId(); }
+    qint64 step() { return view().bookingStep(); }
     // Selects the list entry of a departure as a click does.
     void choose(qint64 departure) {
         auto* list = view().lstTours;
@@ -73,8 +95,7 @@ struct Booking : Fixture {
     }
     shell::MainWindow main{ui};
     qint64 tour = 0;
+    qint64 today = 0;
 };
-
-inline QDateTime on(int year, int month, int day, int hour = 9) { return {QDate(year, month, day), QTime(hour, 0)}; }
 
 }  // namespace test

@@ -2,7 +2,9 @@
 #include "booking/find_booking_dialog.h"
 #include "booking/summary_dialog.h"
 #include "booking_support.h"
+#include "charges/booking_totals.h"
 #include "charges/invoice_line_dialog.h"
+#include "store/bookings.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -26,7 +28,7 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
 
     f.main.menus.mnuReservationAdd->trigger();
     EXPECT_EQ(f.main.currentView(), f.main.bookingView);
-    const qint64 booking = f.state.iBookingID;
+    const qint64 booking = f.bookingId();
     ASSERT_NE(booking, 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking WHERE PaymentMethod = '' AND BookedBy = '' AND CreditCardNo = '' "
                       "AND CreditCardExpiry = '' AND CreditCardType = ''"),
@@ -42,11 +44,11 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     // Nothing chosen: refused.
     f.prompts.expect(QStringLiteral("No tour has been selected to book."));
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 0);
+    EXPECT_EQ(f.step(), 0);
     f.choose(first);
     f.choose(second);
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 1);
+    EXPECT_EQ(f.step(), 1);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 2);
 
     // Step 1: a new customer with the hostile text and a custom field.
@@ -62,7 +64,7 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     f.type(static_cast<QLineEdit*>(c.customControls[0]), QStringLiteral("Vegan"));
     f.click(c.customControls[1]);
     f.next();
-    ASSERT_EQ(f.state.iBookingStep, 2);
+    ASSERT_EQ(f.step(), 2);
     EXPECT_EQ(db.value("SELECT LastName FROM Customer")->toText(), kHostile);
     EXPECT_EQ(db.value("SELECT PickupPoint FROM Booking WHERE ID = ?", {booking})->toText(), QStringLiteral("Pier 1's gate"));
     EXPECT_EQ(db.value("SELECT NoAdults FROM Booking WHERE ID = ?", {booking})->toInteger(), 3);
@@ -104,11 +106,11 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     f.type(p.txtAmountPayed, QStringLiteral("100"));
     f.prompts.expect(QStringLiteral("Credit Card number is not valid."));
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 2);
+    EXPECT_EQ(f.step(), 2);
     EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$222.00"));
     f.type(p.txtCreditCardNo, QStringLiteral("4111-1111-1111-1111"));
     f.next();
-    ASSERT_EQ(f.state.iBookingStep, 3);
+    ASSERT_EQ(f.step(), 3);
     const QString stored = db.value("SELECT CreditCardNo FROM Booking WHERE ID = ?", {booking})->toText();
     EXPECT_FALSE(stored.contains(QStringLiteral("1111")));
     EXPECT_FALSE(stored.isEmpty());
@@ -138,7 +140,7 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     // Back to step 2 keeps the stored card: the masked text is not checked again.
     f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
     f.click(v.cmdBack[0]);
-    ASSERT_EQ(f.state.iBookingStep, 2);
+    ASSERT_EQ(f.step(), 2);
     EXPECT_EQ(p.txtCreditCardNo->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
     f.next();
     EXPECT_EQ(db.value("SELECT CreditCardNo FROM Booking WHERE ID = ?", {booking})->toText(), stored);
@@ -146,8 +148,8 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     // Confirm ends in the arrivals view.
     f.next();
     EXPECT_EQ(f.main.currentView(), f.main.arrivals);
-    EXPECT_EQ(f.state.iBookingID, 0);
-    EXPECT_EQ(f.state.iBookingStep, 0);
+    EXPECT_EQ(f.bookingId(), 0);
+    EXPECT_EQ(f.step(), 0);
     EXPECT_FALSE(v.cmdNext[0]->isEnabled());
 }
 
@@ -161,8 +163,8 @@ using test::on;
 TEST(BookingView, TheSameMoneyOnThePaymentStepAndTheConfirmation) {
     test::Booking f;
     auto& db = f.ctx.db();
-    f.startWithoutDepartures();
-    const qint64 booking = f.state.iBookingID;
+    f.startOnToday();
+    const qint64 booking = f.bookingId();
     // The worked example: 3 × 0.3333 at 7.5 %.
     db.run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRateName, TaxRatePercentage) "
            "VALUES (?, 2, 3, 'Map', 3333, 'GST', 7.5)",
@@ -195,26 +197,26 @@ TEST(BookingView, ABookingThatFillsItsDepartureOpensAndSavesAgain) {
     f.type(c.txtNoAdults, QStringLiteral("4"));
     f.prompts.expect(QStringLiteral("don't have enough spaces left"));
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 1);
+    EXPECT_EQ(f.step(), 1);
     // A number with a separator is refused, not read as 35 or 3.
     f.type(c.txtNoAdults, QStringLiteral("3,5"));
     f.prompts.expect(QStringLiteral("don't have enough spaces left"));
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 1);
+    EXPECT_EQ(f.step(), 1);
     f.type(c.txtNoAdults, QStringLiteral("3"));
     f.next();
-    ASSERT_EQ(f.state.iBookingStep, 2);
+    ASSERT_EQ(f.step(), 2);
     // The departure is now full, this booking's own seats included; it reopens and saves again.
-    const qint64 booking = f.state.iBookingID;
+    const qint64 booking = f.bookingId();
     f.main.DoEditBooking(booking);
     ASSERT_EQ(f.view().lstTours->count(), 1);
     EXPECT_TRUE(f.view().lstTours->item(0)->text().endsWith(QStringLiteral(" - 3 spaces left")));
     EXPECT_TRUE(f.view().lstTours->item(0)->isSelected());
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 1);
+    EXPECT_EQ(f.step(), 1);
     f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::Yes);
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 2);
+    EXPECT_EQ(f.step(), 2);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 1);
 }
 
@@ -223,10 +225,9 @@ TEST(BookingView, ReopeningTakesTheEarliestStartAndTheLatestEnd) {
     const qint64 june = f.departure(on(2027, 6, 1), on(2027, 6, 3));
     const qint64 later = f.departure(on(2027, 6, 10), on(2027, 6, 12));
     f.startWithoutDepartures();
-    const qint64 booking = f.state.iBookingID;
+    const qint64 booking = f.bookingId();
     f.ctx.db().run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (?, ?), (?, ?)",
                    {booking, june, booking, later});
-    f.state.iBookingID = 0;
     f.main.DoEditBooking(booking);
     EXPECT_EQ(f.view().dtTourFrom->value(), QDate(2027, 6, 1));
     EXPECT_EQ(f.view().dtTourTo->value(), QDate(2027, 6, 12));
@@ -234,17 +235,44 @@ TEST(BookingView, ReopeningTakesTheEarliestStartAndTheLatestEnd) {
     EXPECT_EQ(f.view().lstTours->selectedItems().size(), 2);
 }
 
-TEST(BookingView, ADepartureLinksOneNewBookingOnly) {
+TEST(BookingView, AddReservationStartsOnTheSelectedDepartureOnly) {
     test::Booking f;
-    const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 6));
-    f.state.iAddTourInstanceID = d;
-    f.main.menus.mnuReservationAdd->trigger();
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 1);
-    EXPECT_EQ(f.state.iAddTourInstanceID, 0);
+    const qint64 d = f.departure(on(2026, 12, 29), on(2026, 12, 29, 17));
+    const auto links = [&] { return f.count("SELECT COUNT(*) FROM BookingTourInstance"); };
+    auto& arrivals = *f.main.arrivals;
+    f.main.ShowArrivals();
+    ASSERT_EQ(arrivals.gArrivals->selectedRowData(), d);
+    f.click(arrivals.cmdAddReservation);
+    EXPECT_EQ(f.main.currentView(), f.main.bookingView);
+    EXPECT_EQ(f.step(), 0);
+    ASSERT_EQ(f.view().lstTours->selectedItems().size(), 1);
+    EXPECT_EQ(f.view().lstTours->entryData(f.view().lstTours->row(f.view().lstTours->selectedItems()[0])), d);
+    EXPECT_EQ(links(), 1);
+    const core::Id first = f.bookingId();
+
+    // While that booking is in progress, Add Reservation brings it back and links nothing more.
+    f.main.ShowArrivals();
+    f.click(arrivals.cmdAddReservation);
+    EXPECT_EQ(f.bookingId(), first);
+    EXPECT_EQ(links(), 1);
+
+    // A booking started from the menu afterwards is linked to no departure.
     f.prompts.expect(QStringLiteral("cancel (delete) this reservation"), Answer::Yes);
     f.click(f.view().cmdCancel);
     f.main.menus.mnuReservationAdd->trigger();
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 0);
+    EXPECT_NE(f.bookingId(), first);
+    EXPECT_EQ(links(), 0);
+
+    // The row that says no departure runs links none either.
+    f.prompts.expect(QStringLiteral("cancel (delete) this reservation"), Answer::Yes);
+    f.click(f.view().cmdCancel);
+    arrivals.dtCalendar->setSelectedDate(QDate(2026, 12, 30));
+    f.main.ShowArrivals();
+    ASSERT_EQ(arrivals.gArrivals->selectedRowData(), -1);
+    f.prompts.expect(QStringLiteral("No tours are available for the booking dates entered."));
+    f.click(arrivals.cmdAddReservation);
+    EXPECT_NE(f.bookingId(), 0);
+    EXPECT_EQ(links(), 0);
 }
 
 TEST(BookingView, CancellingRemovesTheLinesAndLinksInOneGo) {
@@ -264,20 +292,19 @@ TEST(BookingView, CancellingRemovesTheLinesAndLinksInOneGo) {
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Customer"), 1);
-    EXPECT_EQ(f.state.iBookingID, 0);
+    EXPECT_EQ(f.bookingId(), 0);
     EXPECT_EQ(f.main.currentView(), f.main.arrivals);
 }
 
 TEST(BookingView, TheStoredPaymentMethodIsSelectedAfresh) {
     test::Booking f;
-    f.startWithoutDepartures();
-    const qint64 first = f.state.iBookingID;
+    f.startOnToday();
+    const qint64 first = f.bookingId();
     f.ctx.db().run("UPDATE Booking SET PaymentMethod = 'Credit Card' WHERE ID = ?", {first});
     f.jump(2);
     EXPECT_EQ(f.view().cboPaymentMethod->currentText(), QStringLiteral("Credit Card"));
-    f.state.iBookingID = 0;
-    f.startWithoutDepartures();
-    f.ctx.db().run("UPDATE Booking SET PaymentMethod = 'Voucher' WHERE ID = ?", {f.state.iBookingID});
+    f.startOnToday();
+    f.ctx.db().run("UPDATE Booking SET PaymentMethod = 'Voucher' WHERE ID = ?", {f.bookingId()});
     f.jump(2);
     // Not the method of the booking shown before: the third entry.
     EXPECT_EQ(f.view().cboPaymentMethod->currentText(), QStringLiteral("Cheque"));
@@ -285,15 +312,15 @@ TEST(BookingView, TheStoredPaymentMethodIsSelectedAfresh) {
     // Another method stores no card fields.
     f.type(f.view().paymentStep->txtCreditCardNo, QStringLiteral("4111111111111111"));
     f.jump(3);
-    EXPECT_EQ(f.ctx.db().value("SELECT CreditCardNo FROM Booking WHERE ID = ?", {f.state.iBookingID})->toText(), QString());
+    EXPECT_EQ(f.ctx.db().value("SELECT CreditCardNo FROM Booking WHERE ID = ?", {f.bookingId()})->toText(), QString());
 }
 
 TEST(BookingView, ClearingThePaymentsOrEditingTheTotalUpdatesTheBalance) {
     test::Booking f;
-    f.startWithoutDepartures();
+    f.startOnToday();
     f.ctx.db().run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRatePercentage) "
                    "VALUES (?, 2, 1, 'Map', 500000, 0)",
-                   {f.state.iBookingID});
+                   {f.bookingId()});
     f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
     f.jump(2);
     auto& p = *f.view().paymentStep;
@@ -322,16 +349,20 @@ TEST(BookingView, AMissingItemOneIsReported) {
     f.next();
     f.prompts.expect(QStringLiteral("The invoice could not be built"));
     f.next();
-    EXPECT_EQ(f.state.iBookingStep, 2);
+    EXPECT_EQ(f.step(), 2);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 0);
 }
 
 TEST(BookingView, TheInvoiceLineDialogRoundsQuantitiesAndKeepsTheLinesName) {
     test::Booking f;
-    f.startWithoutDepartures();
+    f.startOnToday();
     f.ctx.db().run("INSERT INTO Item (Name, SaleAmount, TaxRateID) VALUES ('Lunch', 125000, 2)");
     f.jump(2);
     auto& p = *f.view().paymentStep;
+    // The tour line of today's departure goes first.
+    f.prompts.expect(QStringLiteral("Delete selected item?"), Answer::Yes);
+    f.click(p.cmdDeleteOrderItem);
+    ASSERT_EQ(p.gNewInvoice->rows(), 0);
     // "Edit Item" with no line does nothing.
     f.click(p.cmdEditOrderItem);
     f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
@@ -383,7 +414,7 @@ TEST(BookingView, TheCustomerSearchFindsWhatWasTyped) {
            "('Ann', 'O''Neil', '1 Quay', 'Flat 2', '555', '666'), ('Bob', '100% Tours', '', '', '', ''), "
            "('Cy', '1000 Tours', NULL, NULL, NULL, NULL)");
     const qint64 oneil = 1;
-    f.startWithoutDepartures();
+    f.startOnToday();
     f.jump(1);
     auto& c = *f.view().customerStep;
     f.type(c.contact.txtLastname, QStringLiteral("O'N"));
@@ -401,7 +432,7 @@ TEST(BookingView, TheCustomerSearchFindsWhatWasTyped) {
         return dialog.result();
     });
     f.click(c.cmdResSearch);
-    EXPECT_EQ(db.value("SELECT CustomerID FROM Booking WHERE ID = ?", {f.state.iBookingID})->toInteger(), oneil);
+    EXPECT_EQ(db.value("SELECT CustomerID FROM Booking WHERE ID = ?", {f.bookingId()})->toInteger(), oneil);
     EXPECT_EQ(c.contact.txtFirstname->text(), QStringLiteral("Ann"));
     // No match: the message comes before the dialog.
     f.type(c.contact.txtFirstname, QStringLiteral("Zed"));
@@ -433,8 +464,8 @@ TEST(BookingView, FindBookingLooksAtTheDeparturesAndOpensAtStepZero) {
     f.next();
     f.type(f.view().customerStep->contact.txtFirstname, QStringLiteral("Ann"));
     f.next();
-    const qint64 booking = f.state.iBookingID;
-    f.state.iBookingID = 0;
+    const qint64 booking = f.bookingId();
+    f.main.DoEditBooking(0);
     f.main.ShowArrivals();
     f.modal.expect(QStringLiteral("frmFindBooking"), [&](QDialog& d) {
         auto& dialog = static_cast<booking::FindBookingDialog&>(d);
@@ -455,8 +486,8 @@ TEST(BookingView, FindBookingLooksAtTheDeparturesAndOpensAtStepZero) {
         return dialog.result();
     });
     f.main.toolbar.findReservation->trigger();
-    EXPECT_EQ(f.state.iBookingID, booking);
-    EXPECT_EQ(f.state.iBookingStep, 0);
+    EXPECT_EQ(f.bookingId(), booking);
+    EXPECT_EQ(f.step(), 0);
     EXPECT_EQ(f.main.currentView(), f.main.bookingView);
     EXPECT_TRUE(f.view().lblStep[0]->font().bold());
     (void)db;
@@ -464,7 +495,7 @@ TEST(BookingView, FindBookingLooksAtTheDeparturesAndOpensAtStepZero) {
 
 TEST(BookingView, ACopiedDatabaseWithoutTheKeyShowsDots) {
     test::Booking f;
-    f.startWithoutDepartures();
+    f.startOnToday();
     f.jump(2);
     SelectCombo(*f.view().cboPaymentMethod, QStringLiteral("Credit Card"));
     f.type(f.view().paymentStep->txtCreditCardNo, QStringLiteral("4111111111111111"));
@@ -473,6 +504,239 @@ TEST(BookingView, ACopiedDatabaseWithoutTheKeyShowsDots) {
     QFile::remove(f.paths.configFolder + QStringLiteral("/card.key"));
     f.jump(3);
     EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[8]->text(), QStringLiteral("\u2022\u2022\u2022\u2022"));
+}
+
+}  // namespace
+
+namespace {
+
+using core::Answer;
+using test::on;
+
+// The ways of moving on from a step without the box losing its focus first.
+enum class Way { Next, AltN, StepLabel };
+const char* name(Way w) { return w == Way::Next ? "Next" : w == Way::AltN ? "Alt+N" : "step label"; }
+void moveOn(test::Booking& f, Way way) {
+    switch (way) {
+        case Way::Next: f.next(); break;
+        case Way::AltN: f.accessKey(Qt::Key_N, f.view().cmdNext[0]); break;
+        case Way::StepLabel: f.jump(2); break;
+    }
+}
+
+TEST(BookingView, TheGuestsAreReadWhicheverWayTheStepIsLeft) {
+    struct Case {
+        const char* typed;
+        Way way;
+        std::optional<qint64> guests;  // none: refused
+    };
+    const Case cases[] = {
+        {"2 adults", Way::Next, 2},      {"2 adults", Way::AltN, 2},    {"2 adults", Way::StepLabel, 2},
+        {"4", Way::AltN, 4},             {"no idea", Way::AltN, 0},     {"3,5", Way::StepLabel, std::nullopt},
+        {"3.5", Way::Next, std::nullopt}, {"-2", Way::AltN, std::nullopt},
+        {"99999999999999999999", Way::StepLabel, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " by " + name(c.way));
+        test::Booking f;
+        const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 5, 17));
+        f.main.menus.mnuReservationAdd->trigger();
+        f.choose(d);
+        f.next();
+        auto& guests = *f.view().customerStep->txtNoAdults;
+        f.type(&guests, QString::fromUtf8(c.typed));
+        ASSERT_TRUE(guests.hasFocus());
+        if (!c.guests) {
+            f.prompts.expect(QStringLiteral("One or more tours selected don't have enough spaces left."));
+            moveOn(f, c.way);
+            EXPECT_EQ(f.step(), 1);
+            EXPECT_EQ(guests.text(), QStringLiteral("2"));
+            EXPECT_EQ(f.ctx.db().value("SELECT NoAdults FROM Booking")->toInteger(), 0);
+            continue;
+        }
+        moveOn(f, c.way);
+        ASSERT_EQ(f.step(), 2);
+        EXPECT_EQ(f.ctx.db().value("SELECT NoAdults FROM Booking")->toInteger(), *c.guests);
+        EXPECT_EQ(f.view().paymentStep->gNewInvoice->grid().text(0, 0), QString::number(*c.guests));
+        f.jump(3);
+        EXPECT_EQ(f.view().confirmStep->labels.lblConfirmAdultsChildren->text(),
+                  QString::number(*c.guests) + QStringLiteral(" People"));
+    }
+}
+
+// A booking of one $100.00 line without tax, on the payment step.
+struct OnThePaymentStep : test::Booking {
+    OnThePaymentStep() {
+        startOnToday();
+        ctx.db().run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRatePercentage) "
+                     "VALUES (?, 2, 1, 'Map', 1000000, 0)",
+                     {bookingId()});
+        prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+        jump(2);
+    }
+    booking::PaymentStep& p() { return *view().paymentStep; }
+    // A money column of the booking, in ten-thousandths.
+    qint64 stored(const char* column) {
+        const auto row = store::bookingPayment(ctx.db(), bookingId());
+        return QLatin1String(column) == QLatin1String("Tip") ? row->tip.units() : row->amountPayed.units();
+    }
+};
+
+TEST(BookingView, APaymentIsStoredAsShownAndEveryScreenShowsOneBalance) {
+    OnThePaymentStep f;
+    auto& p = f.p();
+    f.type(p.txtAmountPayed, QStringLiteral("33.335"));
+    f.jump(3);
+    ASSERT_EQ(f.step(), 3);
+    EXPECT_EQ(f.stored("AmountPayed"), 333400);
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[0]->text(), QStringLiteral("$66.66"));
+    EXPECT_EQ(charges::CalcTotal(f.ctx, f.bookingId()).balanceDue, core::Money::fromUnits(666600));
+    booking::SummaryDialog shown(f.ui, f.bookingId());
+    EXPECT_EQ(shown.labels.lblConfirm[4]->text(), QStringLiteral("$100.00"));
+    EXPECT_EQ(shown.labels.lblConfirm[5]->text(), QStringLiteral("$33.34"));
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+    f.jump(2);
+    EXPECT_EQ(p.txtAmountPayed->text(), QStringLiteral("$33.34"));
+    EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$66.66"));
+
+    // A tip typed and the step left by its access key: in the total, the balance and the row.
+    f.type(p.txtTip, QStringLiteral("5.005"));
+    f.accessKey(Qt::Key_N, f.view().cmdNext[0]);
+    ASSERT_EQ(f.step(), 3);
+    EXPECT_EQ(f.stored("Tip"), 50100);
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[4]->text(), QStringLiteral("$105.01"));
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[0]->text(), QStringLiteral("$71.67"));
+}
+
+TEST(BookingView, ThePaymentFiguresFollowEachKindOfEntry) {
+    OnThePaymentStep f;
+    auto& p = f.p();
+    // A line added: the total grows, the payments stay.
+    f.type(p.txtAmountPayed, QStringLiteral("40"));
+    f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+        auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+        d.show();  // Enter presses the default button of a dialog on the screen
+        f.type(dialog.txtNewItem, QStringLiteral("Map"));
+        f.type(dialog.txtUnitPrice, QStringLiteral("20"));
+        QTest::keyClick(dialog.txtUnitPrice, Qt::Key_Return);
+        return dialog.result();
+    });
+    f.click(p.cmdAddOrderItem);
+    f.activate();
+    EXPECT_EQ(p.txtTotalPayable->text(), QStringLiteral("$120.00"));
+    EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$80.00"));
+
+    // Paid in Full by its access key, over a total typed and not yet left.
+    f.type(p.txtTotalPayable, QStringLiteral("110"));
+    f.accessKey(Qt::Key_P, p.cmdPaidInFull);
+    EXPECT_EQ(p.txtAmountPayed->text(), QStringLiteral("$110.00"));
+    EXPECT_EQ(p.txtBalanceDue->text(), QStringLiteral("$0.00"));
+
+    // What a box cannot hold is refused where the step is performed; nothing is stored.
+    struct Refusal {
+        widgets::MoneyBox* box;
+        const char* typed;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {p.txtAmountPayed, "1.234,56", "The Payments entered is not an amount."},
+        {p.txtAmountPayed, "1e308", "The Payments entered is not an amount."},
+        {p.txtTip, "99999999999999999999", "The Gratuity entered is out of range."},
+        {p.txtTotalPayable, "abc", "The Total entered is not an amount."},
+        {p.txtCommission, "2,5", "The Commission entered is not an amount."},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.typed);
+        const QString before = r.box->text();
+        f.type(r.box, QString::fromLatin1(r.typed));
+        f.prompts.expect(QString::fromLatin1(r.message));
+        f.jump(3);
+        EXPECT_EQ(f.step(), 2);
+        EXPECT_EQ(r.box->text(), before);
+        EXPECT_TRUE(r.box->hasFocus());
+        EXPECT_EQ(f.stored("AmountPayed"), 0);
+    }
+    f.next();
+    EXPECT_EQ(f.step(), 3);
+    EXPECT_EQ(f.stored("AmountPayed"), 1100000);
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[0]->text(), QStringLiteral("$10.00"));
+}
+
+TEST(BookingView, TheInvoiceLineDialogRefusesWhatItsBoxesCannotHold) {
+    OnThePaymentStep f;
+    auto& p = f.p();
+    struct Refusal {
+        const char* box;
+        const char* typed;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"txtQuantity", "abc", "Quantity entered is not a number. Please enter a number to continue."},
+        {"txtQuantity", "2,5", "Quantity entered is not a number."},
+        {"txtQuantity", "40000", "The Quantity entered is out of range."},
+        {"txtUnitPrice", "twelve", "The Unit Price entered is not a number. Please enter a number to continue."},
+        {"txtUnitPrice", "99999999999999999999", "The Unit Price entered is out of range."},
+        {"txtTaxRatePercentage", "1e308", "The Tax Rate Percentage entered is not a number."},
+        {"txtTaxRatePercentage", "99999999999999", "The Tax Percentage entered is out of range."},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(std::string(r.box) + " " + r.typed);
+        f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+            auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+            d.show();
+            QApplication::setActiveWindow(&d);
+            SelectCombo(*dialog.cboTaxRate, QStringLiteral("User Defined"));
+            auto* box = d.findChild<QLineEdit*>(QLatin1String(r.box));
+            f.type(box, QString::fromLatin1(r.typed));
+            f.prompts.expect(QString::fromLatin1(r.message));
+            f.click(dialog.cmdOk);
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_FALSE(dialog.savedLine());
+            f.click(dialog.cmdCancel);
+            return dialog.result();
+        });
+        f.click(p.cmdAddOrderItem);
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 1);
+    }
+    // The largest quantity at the largest price is a line like any other.
+    core::Id saved = 0;
+    f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+        auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+        f.type(dialog.txtQuantity, QStringLiteral("32767"));
+        f.type(dialog.txtUnitPrice, QStringLiteral("99,999,999.99"));
+        f.click(dialog.cmdOk);
+        saved = dialog.savedLine().value_or(0);
+        return dialog.result();
+    });
+    f.click(p.cmdAddOrderItem);
+    ASSERT_NE(saved, 0);
+    EXPECT_EQ(p.gNewInvoice->selectedRowData(), saved);
+    EXPECT_EQ(p.lblSubTotal->text(), QStringLiteral("$3,276,699,999,772.33"));
+}
+
+TEST(BookingView, TheInvoiceGridShowsTheTaxInTheRegionalForm) {
+    test::Booking f;
+    f.ctx.regional = core::Regional(QLocale(QLocale::German, QLocale::Germany));
+    f.startOnToday();
+    f.ctx.db().run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRateName, TaxRatePercentage) "
+                   "VALUES (?, 2, 1, 'Map', 10000, 'MwSt', 7.5)",
+                   {f.bookingId()});
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+    f.jump(2);
+    EXPECT_EQ(f.view().paymentStep->gNewInvoice->grid().text(0, 3), QStringLiteral("MwSt (7,5%)"));
+}
+
+TEST(BookingView, CustomFieldControlsAreCountedByKind) {
+    test::Booking f;
+    auto& db = f.ctx.db();
+    db.run("DELETE FROM CustomerUDF");
+    db.run("INSERT INTO CustomerUDF (Name, Type, Pos) VALUES ('Diet', 'text', 1), ('Member', 'checkbox', 2), "
+           "('Room', 'text', 3), ('Newsletter', 'CheckBox', 4), ('Size', 'combobox', 5)");
+    f.startOnToday();
+    f.jump(1);
+    std::vector<QString> names;
+    for (auto* control : f.view().customerStep->customControls) names.push_back(control->objectName());
+    EXPECT_EQ(names, (std::vector<QString>{"txtCustom_0", "chkCustom_0", "txtCustom_1", "chkCustom_1", "cboCustom_0"}));
 }
 
 }  // namespace

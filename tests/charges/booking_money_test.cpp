@@ -76,3 +76,27 @@ TEST(BookingMoney, ManyLinesInTwoAndThreeDecimalCurrencies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BookingMoney, TheCommissionIsRoundedOnce) {
+    struct CommissionCase {
+        const char* total;
+        const char* percentage;
+        int decimals;
+        const char* commission;
+    };
+    const CommissionCase cases[] = {
+        {"0.99", "0.5", 2, "0"},        // 0.00495: one rounding gives nothing
+        {"250", "10", 2, "25"},
+        {"0.01", "50", 2, "0.01"},      // 0.005: a half away from zero
+        {"-0.01", "50", 2, "-0.01"},
+        {"1", "0.05", 3, "0.001"},      // 0.0005 in a three-decimal currency
+        {"99999999.99", "999.99", 2, "999989999.90"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(charges::commission(m(c.total), p(c.percentage), c.decimals), m(c.commission))
+            << c.total << " at " << c.percentage;
+}
+
+}  // namespace

@@ -115,8 +115,10 @@ TEST(CustomersView, DeletingACustomerWithBookingsClearsTheCurrentBooking) {
     f.b.customer(QStringLiteral("Bob"), QStringLiteral("Moe"));
     const core::Id booking = f.b.booking(ann, {f.b.departure(kNow, kNow)});
     f.b.line(booking, 1, 10000, 0);
-    f.state.iBookingID = booking;
-    f.state.iBookingStep = 2;
+    // The booking is in progress on the booking view, at its second step.
+    f.main.DoEditBooking(booking);
+    f.main.bookingView->cmdNext_Click();
+    ASSERT_EQ(f.main.bookingView->bookingStep(), 1);
     f.main.mnuCustomersView_Click();
 
     f.prompts.expect(QStringLiteral("Deleting this customer will also remove all reservations."), Answer::No);
@@ -125,8 +127,8 @@ TEST(CustomersView, DeletingACustomerWithBookingsClearsTheCurrentBooking) {
     f.prompts.expect(QStringLiteral("Deleting this customer will also remove all reservations."), Answer::Yes);
     f.view.cmdDeleteCustomer->click();
     EXPECT_EQ(f.b.counts(), (std::vector<qint64>{1, 0, 0, 0, 0}));
-    EXPECT_EQ(f.state.iBookingID, 0);
-    EXPECT_EQ(f.state.iBookingStep, 0);
+    EXPECT_EQ(f.main.bookingView->bookingId(), 0);
+    EXPECT_EQ(f.main.bookingView->bookingStep(), 0);
     EXPECT_EQ(f.names(), QStringList{"Bob Moe"});
     EXPECT_EQ(f.view.gcust->selectedRow(), 0);
 
@@ -237,7 +239,7 @@ TEST(CustomersView, TheSummarysAnswerComesBackThroughTheHistory) {
         EXPECT_EQ(exists, std::string(c.how) != "Cancel Booking") << c.how;
         if (std::string(c.how) == "Edit Booking") {
             EXPECT_EQ(f.main.currentView(), f.main.bookingView) << c.how;
-            EXPECT_EQ(f.state.iBookingID, booking);
+            EXPECT_EQ(f.main.bookingView->bookingId(), booking);
         } else if (std::string(c.how) == "Cancel Booking") {
             EXPECT_EQ(f.main.currentView(), f.main.arrivals) << c.how;
         } else {
