@@ -36,7 +36,7 @@ void PaymentRefresh(benchmark::State& state) {
     Run run(ledgerFile(static_cast<int>(state.range(0))));
     shell::MainWindow main(run.ui);
     main.load();
-    run.state.iBookingID = someBooking(run.ctx.db());
+    main.bookingView->DoEditBooking(someBooking(run.ctx.db()));
     for (auto _ : state) {
         main.bookingView->paymentStep->RefreshNewInvoiceItemsList(1, 0);
         benchmark::DoNotOptimize(main.bookingView->gNewInvoice->rows());

@@ -113,9 +113,9 @@ void CustomerStep::fill() {
     const auto guests = store::bookingGuests(db, booking);
     core::Id customer = 0;
     if (guests) {
-        if (ctx.settings.boolean(QStringLiteral("EnableCustomField"), false)) {
+        if (ctx.settings.get(core::setting::EnableCustomField)) {
             customArea_->setRowVisible(cboBookingUDF, true);
-            lblLabels_17->setText(ctx.settings.text(QStringLiteral("CustomFieldTitle"), tr("Custom Field")) +
+            lblLabels_17->setText(ctx.settings.get(core::setting::CustomFieldTitle) +
                                   QLatin1Char(':'));
             cboBookingUDF->clear();
             for (const auto& choice : store::bookingUdfChoices(db)) cboBookingUDF->addEntry(choice.name, choice.id);
@@ -228,7 +228,7 @@ void CustomerStep::perform() {
     } else {
         store::updateCustomer(db, contact.read(customer));
     }
-    const bool offered = ctx.settings.boolean(QStringLiteral("EnableCustomField"), false);
+    const bool offered = ctx.settings.get(core::setting::EnableCustomField);
     store::setBookingUdf(db, booking, offered ? cboBookingUDF->selectedData(1) : 1);
     for (size_t i = 0; i < fields_.size() && i < customControls.size(); ++i) {
         QString value;

@@ -355,7 +355,7 @@ bool PaymentStep::check() {
     const errors::Trap trap{"frmMain"};
     auto& ctx = ui_.ctx;
     if (!commitBoxes()) return false;
-    if (!ctx.settings.boolean(QStringLiteral("CreditCardValidation"), false)) return true;
+    if (!ctx.settings.get(core::setting::CreditCardValidation)) return true;
     // The masked text of a stored number was not typed: it is not checked again.
     if (!storedCard_.isEmpty() && txtCreditCardNo->text() == cardMask_) return true;
     const QString sCardNo = charges::cardDigitsTyped(txtCreditCardNo->text());

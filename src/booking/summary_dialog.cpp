@@ -61,7 +61,7 @@ void SummaryDialog::Form_Load() {
     const errors::Trap trap{"frmBookingSummary", NAMED(booking)};
     auto& db = ctx.db();
     labels.lblSalesTaxName_1->setText(ctx.settings.get(core::setting::SalesTaxName));
-    const bool second = ctx.salesTax2Enabled;
+    const bool second = ctx.settings.get(core::setting::EnabledSalesTax2);
     labels.lblSalesTaxName2_1->setVisible(second);
     labels.lblConfirm[10]->setVisible(second);
     if (second)

@@ -13,7 +13,7 @@ std::vector<LineMoney> lineMoney(const std::vector<store::InvoiceLineRow>& lines
 }
 
 std::optional<core::Percentage> secondTax(core::Context& ctx) {
-    if (!ctx.salesTax2Enabled) return std::nullopt;
+    if (!ctx.settings.get(core::setting::EnabledSalesTax2)) return std::nullopt;
     const auto rate = store::taxRate(ctx.db(), 3);
     if (!rate) return std::nullopt;
     return rate->percentage;

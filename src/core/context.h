@@ -38,9 +38,6 @@ public:
     platform::OpenRequest& open;
     const platform::Paths& paths;
     Prompter& prompts;
-    // The second sales tax is switched on: read from the settings once, when the main window
-    // loads, and changed only by the settings screens.
-    bool salesTax2Enabled = false;
 
 private:
     std::unique_ptr<platform::DatabaseLock> lock_;

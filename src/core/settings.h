@@ -53,6 +53,8 @@ public:
     // `executable` is the program's executable name, the application of the "Options" section.
     Settings(platform::SettingsStore& store, QString executable);
 
+    // The stored texts by key, as the file holds them: for the table's readers above and for
+    // tests that write or read a file's own text. Screens use the table.
     // Section "Config" of "Quorvel Pellor".
     QString text(const QString& key, const QString& fallback) const;
     bool boolean(const QString& key, bool fallback) const;

@@ -100,7 +100,6 @@ void MainWindow::connectCommands() {
 void MainWindow::openDatabase() {
     const errors::Trap trap{"frmMain", {}, "Form_Load"};
     auto& settings = ui_.ctx.settings;
-    auto& state = ui_.ctx.state;
     const QString defaultFolder = ui_.ctx.paths.dataFolder + QLatin1Char('/');
     QString folder = settings.get(core::setting::DBPath);
     if (folder.isEmpty()) folder = defaultFolder;
@@ -108,7 +107,6 @@ void MainWindow::openDatabase() {
         folder += QLatin1Char('/');
         settings.set(core::setting::DBPath, folder);
     }
-    state.sDBPath = folder;
     trap.locals(NAMED(folder));
 
     QString directory = folder;
@@ -182,13 +180,10 @@ void MainWindow::load() {
     state.WizConfig_ShowWelcome = state.WizOConfig_ShowWelcome = state.WizMailList_ShowWelcome = true;
     reportsView->cboGraphStyle->select(0);
     reportsView->cboGraphType->select(0);
-    state.bViewDetails = false;
     arrivals->dtCalendar->setSelectedDate(ctx.clock.today());
     ShowArrivals();
 
-    state.iBookingStep = 0;
     for (auto* back : bookingView->cmdBack) back->setEnabled(false);
-    state.iNoOfNights = 0;
 
     bookingView->cboPaymentMethod->clear();
     for (const QString& method : store::paymentMethodNames(ctx.db())) bookingView->cboPaymentMethod->addEntry(method);
@@ -200,7 +195,6 @@ void MainWindow::load() {
     customersView->cboCustView->select(0);
     UpdateCommodityNameInGUI();
     reportsView->dtReport->setValue(ctx.clock.today());
-    state.iAddTourInstanceID = 0;
 }
 
 void MainWindow::applyTaxLabels() {
@@ -210,8 +204,7 @@ void MainWindow::applyTaxLabels() {
     const QString tax = ctx.settings.get(core::setting::SalesTaxName);
     for (auto* label : bookingView->lblSalesTaxName) label->setText(tax);
     bookingView->lblPostCode_0->setText(ctx.settings.get(core::setting::PostCode));
-    ctx.salesTax2Enabled = ctx.settings.get(core::setting::EnabledSalesTax2);
-    bookingView->showSalesTax2(ctx.salesTax2Enabled);
+    bookingView->showSalesTax2(ctx.settings.get(core::setting::EnabledSalesTax2));
 }
 
 void MainWindow::showView(QWidget* view) {

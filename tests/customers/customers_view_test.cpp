@@ -69,7 +69,8 @@ TEST(CustomersView, AddAndEdit) {
     View f;
     f.b.customer(QStringLiteral("Zed"), QStringLiteral("Zulu"));
     const core::Id current = f.b.booking(0, {});
-    f.state.iBookingID = current;
+    f.prompts.expect(QStringLiteral("No tours are available for the booking dates entered."));
+    f.main.DoEditBooking(current);
     f.main.mnuCustomersView_Click();
 
     f.expectCustomer([](customers::CustomerDialog& c) {

@@ -70,7 +70,7 @@ TEST(Owing, TheSecondTaxComesFromRowThreeWhileItIsOn) {
     f.b.line(f.b.booking(ann, {}, 50000, 0), 1, 1000000, 10);
     f.ctx.db().run("UPDATE TaxRate SET Percentage = 5 WHERE ID = 3");
     EXPECT_EQ(f.owed(ann), Money::fromWhole(115));  // 100 + 10 + 5 tip; the second tax is off
-    f.ctx.salesTax2Enabled = true;
+    f.settings.set(core::setting::EnabledSalesTax2, true);
     EXPECT_EQ(f.owed(ann), Money::fromWhole(120));
     f.ctx.db().run("DELETE FROM TaxRate WHERE ID = 3");
     EXPECT_EQ(f.owed(ann), Money::fromWhole(115));

@@ -32,7 +32,7 @@ TEST(MainWindow, AFirstStartMakesTheDatabaseAndShowsTodaysArrivals) {
     f.main.load();
     EXPECT_TRUE(QFileInfo::exists(f.databaseFile()));
     EXPECT_EQ(QFileInfo(f.paths.dataFolder).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
-    EXPECT_EQ(f.state.sDBPath, f.paths.dataFolder + QLatin1Char('/'));
+    EXPECT_EQ(QFileInfo(f.ctx.db().path()).absolutePath(), QFileInfo(f.paths.dataFolder).absoluteFilePath());
     EXPECT_FALSE(f.settings.contains(QStringLiteral("DBPath")));
     EXPECT_EQ(f.main.currentView(), f.main.arrivals);
     EXPECT_EQ(f.main.arrivals->dtCalendar->selectedDate(), test::kNow.date());
@@ -49,7 +49,6 @@ TEST(MainWindow, AFirstStartMakesTheDatabaseAndShowsTodaysArrivals) {
     EXPECT_EQ(f.main.bookingView->lblSalesTaxName2[1]->text(), QStringLiteral("Sales Tax2"));
     EXPECT_EQ(f.main.bookingView->lblPostCode_0->text(), QStringLiteral("Post Code"));
     EXPECT_TRUE(f.main.bookingView->lblSalesTax2->isHidden());
-    EXPECT_FALSE(f.ctx.salesTax2Enabled);
     // A settings screen's change reaches them too.
     f.settings.set(core::setting::EnabledSalesTax2, true);
     f.settings.set(core::setting::SalesTaxName, QStringLiteral("GST"));
@@ -85,7 +84,7 @@ TEST(MainWindow, SettingsOfAnotherStart) {
     f.main.load();
     EXPECT_EQ(f.settings.text(QStringLiteral("DBPath"), {}), folder + QLatin1Char('/'));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/db.sqlite")));
-    EXPECT_TRUE(f.ctx.salesTax2Enabled);
+    EXPECT_TRUE(f.main.bookingView->lblSalesTax2->isVisibleTo(f.main.bookingView->paymentStep));
     EXPECT_FALSE(f.main.bookingView->lblSalesTax2->isHidden());
     EXPECT_FALSE(f.main.bookingView->Label3->isHidden());
     EXPECT_EQ(f.main.bookingView->lblSalesTaxName[1]->text(), QStringLiteral("GST"));
