@@ -11,7 +11,8 @@
 namespace widgets {
 
 DatePicker::DatePicker(const QString& name, const core::Regional& regional, QWidget* parent)
-    : TypedBox(name, regional, parent), value_(QDate(2000, 1, 1)) {
+    : ValueBox(name, regional, QDate(1900, 1, 1), QDate(9999, 12, 31), parent) {
+    value_ = QDate(2000, 1, 1);
     drop_ = new QToolButton(this);
     drop_->setObjectName(name + QStringLiteral("_drop"));
     drop_->setArrowType(Qt::DownArrow);
@@ -31,29 +32,13 @@ QDate DatePicker::value() {
 }
 
 void DatePicker::setValue(const QDate& date) {
-    if (!date.isValid()) return;
-    const bool changed = date != value_;
-    value_ = date;
-    show(changed);
-}
-
-void DatePicker::setRange(const QDate& low, const QDate& high) {
-    low_ = low;
-    high_ = high;
+    if (date.isValid()) ValueBox::setValue(date);
 }
 
 TypedBox::Reading DatePicker::read(const QString& text) {
     const auto d = regional_.parseDate(text);
     if (!d) return Reading::NoValue;
-    if (*d < low_ || *d > high_) return Reading::OutOfRange;
-    pending_ = *d;
-    return Reading::Value;
-}
-
-bool DatePicker::takePending() {
-    const bool changed = pending_ != value_;
-    value_ = pending_;
-    return changed;
+    return found(*d);
 }
 
 QString DatePicker::shown() const { return regional_.shortDate(value_); }

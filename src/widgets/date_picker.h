@@ -13,14 +13,13 @@ class QToolButton;
 
 namespace widgets {
 
-class DatePicker : public TypedBox {
+class DatePicker : public ValueBox<QDate> {
     Q_OBJECT
 public:
     DatePicker(const QString& name, const core::Regional& regional, QWidget* parent = nullptr);
     // The date the box holds, once it has read a date typed into it.
     QDate value();
     void setValue(const QDate& date);
-    void setRange(const QDate& low, const QDate& high);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -29,7 +28,6 @@ signals:
 
 protected:
     Reading read(const QString& text) override;
-    bool takePending() override;
     QString shown() const override;
     QString noValueText() const override;
     QString rangeText() const override;
@@ -42,8 +40,6 @@ protected:
 private:
     void showCalendar();
     QToolButton* drop_;
-    QDate value_, pending_;
-    QDate low_{1900, 1, 1}, high_{9999, 12, 31};
 };
 
 }  // namespace widgets

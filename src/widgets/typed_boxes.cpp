@@ -98,37 +98,20 @@ void TypedBox::focusOutEvent(QFocusEvent* event) {
 // ---- MoneyBox
 
 MoneyBox::MoneyBox(const QString& name, const core::Regional& regional, Rounding rounding, QWidget* parent)
-    : TypedBox(name, regional, parent), rounding_(rounding) {
+    : ValueBox(name, regional, -kLargestAmount, kLargestAmount, parent), rounding_(rounding) {
     setAlignment(Qt::AlignRight);
     setText(shown());
-}
-
-void MoneyBox::setValue(Money value) {
-    if (rounding_ == Rounding::Currency) value = value.roundedTo(regional_.currencyDecimals());
-    const bool changed = value != value_;
-    value_ = value;
-    show(changed);
-}
-
-void MoneyBox::setRange(Money low, Money high) {
-    low_ = low;
-    high_ = high;
 }
 
 TypedBox::Reading MoneyBox::read(const QString& text) {
     // An empty box is nothing paid.
     auto amount = text.trimmed().isEmpty() ? std::optional<Money>(Money{}) : regional_.parseMoney(text);
     if (!amount) return tooLarge(regional_, text) ? Reading::OutOfRange : Reading::NoValue;
-    if (rounding_ == Rounding::Currency) amount = amount->roundedTo(regional_.currencyDecimals());
-    if (*amount < low_ || *amount > high_) return Reading::OutOfRange;
-    pending_ = *amount;
-    return Reading::Value;
+    return found(kept(*amount));
 }
 
-bool MoneyBox::takePending() {
-    const bool changed = pending_ != value_;
-    value_ = pending_;
-    return changed;
+Money MoneyBox::kept(Money value) const {
+    return rounding_ == Rounding::Currency ? value.roundedTo(regional_.currencyDecimals()) : value;
 }
 
 QString MoneyBox::shown() const {
@@ -148,33 +131,14 @@ QString MoneyBox::rangeText() const {
 // ---- PercentBox
 
 PercentBox::PercentBox(const QString& name, const core::Regional& regional, QWidget* parent)
-    : TypedBox(name, regional, parent) {
+    : ValueBox(name, regional, Percentage::fromMicros(-kLargestPercentage.micros()), kLargestPercentage, parent) {
     setText(shown());
-}
-
-void PercentBox::setValue(Percentage value) {
-    const bool changed = value != value_;
-    value_ = value;
-    show(changed);
-}
-
-void PercentBox::setRange(Percentage low, Percentage high) {
-    low_ = low;
-    high_ = high;
 }
 
 TypedBox::Reading PercentBox::read(const QString& text) {
     const auto p = regional_.parsePercentage(text);
     if (!p) return tooLarge(regional_, text) ? Reading::OutOfRange : Reading::NoValue;
-    if (*p < low_ || *p > high_) return Reading::OutOfRange;
-    pending_ = *p;
-    return Reading::Value;
-}
-
-bool PercentBox::takePending() {
-    const bool changed = pending_ != value_;
-    value_ = pending_;
-    return changed;
+    return found(*p);
 }
 
 QString PercentBox::shown() const { return regional_.percentage(value_); }
@@ -192,19 +156,8 @@ QString PercentBox::rangeText() const {
 // ---- WholeBox
 
 WholeBox::WholeBox(const QString& name, const core::Regional& regional, Rule rule, QWidget* parent)
-    : TypedBox(name, regional, parent), rule_(rule) {
+    : ValueBox(name, regional, 0, 32767, parent), rule_(rule) {
     setText(shown());
-}
-
-void WholeBox::setValue(qint64 value) {
-    const bool changed = value != value_;
-    value_ = value;
-    show(changed);
-}
-
-void WholeBox::setRange(qint64 low, qint64 high) {
-    low_ = low;
-    high_ = high;
 }
 
 namespace {
@@ -290,15 +243,7 @@ TypedBox::Reading WholeBox::read(const QString& text) {
         if (!noNumberIsZero_) return Reading::NoValue;
         v = 0;
     }
-    if (*v < low_ || *v > high_) return Reading::OutOfRange;
-    pending_ = *v;
-    return Reading::Value;
-}
-
-bool WholeBox::takePending() {
-    const bool changed = pending_ != value_;
-    value_ = pending_;
-    return changed;
+    return found(*v);
 }
 
 QString WholeBox::shown() const { return QString::number(value_); }

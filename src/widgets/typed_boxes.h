@@ -75,55 +75,79 @@ private:
     QString rangeMessage_;
 };
 
+// The value of a box of values of type `T`, the value being read and the bounds.
+template <class T>
+class ValueBox : public TypedBox {
+public:
+    T value() const { return value_; }
+    void setValue(T value) {
+        value = kept(value);
+        const bool changed = value != value_;
+        value_ = value;
+        show(changed);
+    }
+    void setRange(T low, T high) {
+        low_ = low;
+        high_ = high;
+    }
+
+protected:
+    ValueBox(const QString& name, const core::Regional& regional, T low, T high, QWidget* parent)
+        : TypedBox(name, regional, parent), low_(low), high_(high) {}
+    // What `read` found: a value beyond the bounds is refused, any other one is pending.
+    Reading found(T value) {
+        if (value < low_ || value > high_) return Reading::OutOfRange;
+        pending_ = value;
+        return Reading::Value;
+    }
+    bool takePending() override {
+        const bool changed = pending_ != value_;
+        value_ = pending_;
+        return changed;
+    }
+    // The value as the box keeps it.
+    virtual T kept(T value) const { return value; }
+
+    T value_{}, pending_{};
+    T low_, high_;
+};
+
 // An amount of money. A box for money that is paid (`Rounding::Currency`) takes the currency's
 // decimals when it reads, with a half away from zero, as the currency form shows it: 33.335 is
 // 33.34 in the box, in the database and in every total. A price keeps four decimals.
-class MoneyBox : public TypedBox {
+class MoneyBox : public ValueBox<core::Money> {
     Q_OBJECT
 public:
     enum class Rounding { Currency, Price };
     MoneyBox(const QString& name, const core::Regional& regional, Rounding rounding = Rounding::Currency,
              QWidget* parent = nullptr);
-    core::Money value() const { return value_; }
-    void setValue(core::Money value);
-    void setRange(core::Money low, core::Money high);
 
 protected:
     Reading read(const QString& text) override;
-    bool takePending() override;
+    core::Money kept(core::Money value) const override;
     QString shown() const override;
     QString noValueText() const override;
     QString rangeText() const override;
 
 private:
     Rounding rounding_;
-    core::Money value_, pending_;
-    core::Money low_ = -kLargestAmount, high_ = kLargestAmount;
 };
 
 // A percentage: a number in the regional form, a "%" after it allowed.
-class PercentBox : public TypedBox {
+class PercentBox : public ValueBox<core::Percentage> {
     Q_OBJECT
 public:
     PercentBox(const QString& name, const core::Regional& regional, QWidget* parent = nullptr);
-    core::Percentage value() const { return value_; }
-    void setValue(core::Percentage value);
-    void setRange(core::Percentage low, core::Percentage high);
 
 protected:
     Reading read(const QString& text) override;
-    bool takePending() override;
     QString shown() const override;
     QString noValueText() const override;
     QString rangeText() const override;
-
-private:
-    core::Percentage value_, pending_;
-    core::Percentage low_ = core::Percentage::fromMicros(-kLargestPercentage.micros()), high_ = kLargestPercentage;
 };
 
 // A whole number: a count of guests, people, days or weeks, a quantity.
-class WholeBox : public TypedBox {
+class WholeBox : public ValueBox<qint64> {
     Q_OBJECT
 public:
     enum class Rule {
@@ -132,15 +156,11 @@ public:
         Rounded,  // a number in the regional form, taken to the nearest whole one (a half to even)
     };
     WholeBox(const QString& name, const core::Regional& regional, Rule rule = Rule::Exact, QWidget* parent = nullptr);
-    qint64 value() const { return value_; }
-    void setValue(qint64 value);
-    void setRange(qint64 low, qint64 high);
     // Text that holds no number is read as 0 instead of being refused.
     void setNoNumberIsZero(bool zero) { noNumberIsZero_ = zero; }
 
 protected:
     Reading read(const QString& text) override;
-    bool takePending() override;
     QString shown() const override;
     QString noValueText() const override;
     QString rangeText() const override;
@@ -148,8 +168,6 @@ protected:
 private:
     Rule rule_;
     bool noNumberIsZero_ = false;
-    qint64 value_ = 0, pending_ = 0;
-    qint64 low_ = 0, high_ = 32767;
 };
 
 // The whole number a text holds in the regional form, a fraction taken to the nearest whole
