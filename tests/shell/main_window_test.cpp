@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -181,6 +184,55 @@ TEST(MainWindow, ALockLeftByAProgramThatDiedIsTakenOver) {
     lock.write(QByteArray::number(4194303) + "\npellor\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     lock.close();
     EXPECT_FALSE(test::endsTheRun(f, [&] { f.main.load(); }));
+}
+
+// Write access is the one check that root passes whatever the modes say: as root the test runs
+// itself again as an unprivileged user.
+TEST(MainWindow, AReadOnlyDatabaseIsNamedBeforeTheWindowShows) {
+    if (geteuid() == 0) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("HOME"));
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral("setpriv"),
+                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                     QCoreApplication::applicationFilePath(),
+                     QStringLiteral("--gtest_filter=MainWindow.AReadOnlyDatabaseIsNamedBeforeTheWindowShows")});
+        if (!child.waitForStarted(10000)) GTEST_SKIP() << "setpriv is not available: the read-only cases need a user other than root";
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput() + child.readAllStandardError());
+        if (child.exitCode() == 126 || child.exitCode() == 127 || !output.contains(QStringLiteral("[ RUN")))
+            GTEST_SKIP() << "the unprivileged user cannot run the test program here: " << output.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        return;
+    }
+    struct Case {
+        const char* name;
+        QFile::Permissions file;
+        QFile::Permissions folder;
+    };
+    const auto rw = QFile::ReadOwner | QFile::WriteOwner;
+    const auto rwx = rw | QFile::ExeOwner;
+    for (const Case& c : {Case{"file read-only", QFile::ReadOwner, rwx}, Case{"folder read-only", rw, QFile::ReadOwner | QFile::ExeOwner}}) {
+        Shell f;
+        f.newDatabase();
+        f.ctx.setDatabase(nullptr);
+        const QByteArray before = [&] {
+            QFile in(f.databaseFile());
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        }();
+        QFile::setPermissions(f.databaseFile(), c.file);
+        QFile::setPermissions(f.paths.dataFolder, c.folder);
+        f.prompts.expect(QStringLiteral("cannot be written: the file or its folder is read-only for you"));
+        EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); })) << c.name;
+        EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(f.databaseFile()))) << c.name;
+        EXPECT_FALSE(f.main.isVisible()) << c.name;
+        QFile in(f.databaseFile());
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(in.readAll(), before) << c.name;
+        QFile::setPermissions(f.paths.dataFolder, rwx);
+        QFile::setPermissions(f.databaseFile(), rw);
+    }
 }
 
 TEST(MainWindow, OnlyTheWholeNumberOneIsThisVersion) {
