@@ -1,6 +1,8 @@
 #include "charges/booking_totals.h"
 
 #include "errors/trap.h"
+
+#include <QObject>
 #include "store/bookings.h"
 
 namespace charges {
@@ -10,6 +12,16 @@ std::vector<LineMoney> lineMoney(const std::vector<store::InvoiceLineRow>& lines
     money.reserve(lines.size());
     for (const auto& l : lines) money.push_back({l.quantity, l.amount, l.taxRatePercentage});
     return money;
+}
+
+QString taxNameOf(const std::vector<store::InvoiceLineRow>& lines) {
+    QString name;
+    bool shared = !lines.empty();
+    for (const auto& l : lines) {
+        if (name.isEmpty()) name = l.taxRateName;
+        else if (l.taxRateName != name) shared = false;
+    }
+    return shared ? name : QObject::tr("Tax of:");
 }
 
 std::optional<core::Percentage> secondTax(core::Context& ctx) {

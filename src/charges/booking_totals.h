@@ -12,6 +12,9 @@
 namespace charges {
 
 std::vector<LineMoney> lineMoney(const std::vector<store::InvoiceLineRow>& lines);
+// The name of the first tax of a booking's lines, as the payment step shows it: the tax-rate name
+// that every line shares, "Tax of:" when the lines have different ones or there are none.
+QString taxNameOf(const std::vector<store::InvoiceLineRow>& lines);
 // The second percentage while the second tax is switched on and tax rate 3 exists; none otherwise.
 std::optional<core::Percentage> secondTax(core::Context& ctx);
 

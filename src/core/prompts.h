@@ -12,6 +12,8 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 // The program's title, the caption of every message box that gives none of its own.
 inline const QString kProgramTitle = QStringLiteral("Quorvel Pellor Reservation");
+// Where users are sent for support.
+inline const QString kSupportAddress = QStringLiteral("https://pellor.example/support");
 
 class Prompter {
 public:

@@ -292,7 +292,7 @@ void MainWindow::mnuHelpTipOfTheDay_Click() {
     ui_.modal.exec(tipDialog().prepare());
 }
 
-QString MainWindow::supportAddress(const core::Settings&) { return QStringLiteral("https://pellor.example/support"); }
+QString MainWindow::supportAddress(const core::Settings&) { return core::kSupportAddress; }
 QString MainWindow::feedbackAddress(const core::Settings&) { return QStringLiteral("feedback@pellor.example"); }
 
 void MainWindow::mnuHelpOnlineSupport_Click() {

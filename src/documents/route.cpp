@@ -1,0 +1,80 @@
+#include "documents/route.h"
+
+#include "errors/trap.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QUrl>
+
+namespace documents {
+
+namespace {
+
+// The message of a route that could not go on: the cause and its number.
+void tellFailure(core::Context& ctx, const QString& description, int number) {
+    ctx.prompts.tell(QStringLiteral("An error has occured, please contact ") + core::kSupportAddress +
+                         QStringLiteral(" for support.\r\n") + description + QStringLiteral("\r\n") +
+                         QString::number(number),
+                     core::Icon::Critical);
+}
+
+// A new file in `folder` whose name begins with `prefix`, made by this call alone.
+bool createNew(const QString& folder, const QString& prefix, QFile& file) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = prefix + QString::number(QRandomGenerator::global()->bounded(0x10000000u) + 0x10000000u, 16)
+                                          .toUpper() +
+                             QStringLiteral(".rtf");
+        file.setFileName(QDir(folder).filePath(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return true;
+        if (file.error() != QFileDevice::OpenError || !QFile::exists(file.fileName())) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+QString templatesFolder(const core::Context& ctx) { return QDir(ctx.paths.programFolder).filePath(QStringLiteral("templates")); }
+
+Written openFilledDocument(core::Context& ctx, const QString& name, const QString& prefix,
+                           const std::function<QByteArray(const QByteArray&)>& fill) {
+    const errors::Trap trap{"modMain", NAMED(name, prefix), "OpenFilledDocument"};
+    QFile source(QDir(templatesFolder(ctx)).filePath(name));
+    if (!source.open(QIODevice::ReadOnly)) {
+        tellFailure(ctx, QStringLiteral("File not found: ") + QDir::toNativeSeparators(source.fileName()), 53);
+        return {Outcome::NotWritten, {}};
+    }
+    const QByteArray text = fill(source.readAll()) + "\r\n";
+    source.close();
+
+    const QString folder = ctx.paths.documentsFolder;
+    QFile out;
+    if (!platform::makePrivateFolder(folder) || !createNew(folder, prefix, out)) {
+        tellFailure(ctx,
+                    QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(folder) + QStringLiteral(": ") +
+                        out.errorString(),
+                    75);
+        return {Outcome::NotWritten, {}};
+    }
+    const QString file = out.fileName();
+    // Each step is checked: a full disk shows in the write or the flush, not at the close.
+    const bool written = out.write(text) == text.size() && out.flush();
+    const QString why = out.errorString();
+    out.close();
+    if (!written || out.error() != QFileDevice::NoError) {
+        QFile::remove(file);
+        tellFailure(ctx, QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(file) + QStringLiteral(": ") + why,
+                    75);
+        return {Outcome::NotWritten, {}};
+    }
+    if (!ctx.open.open(QUrl::fromLocalFile(file))) {
+        ctx.prompts.tell(QStringLiteral("No association for file extension\r\n") + QDir::toNativeSeparators(file),
+                         core::Icon::Critical);
+        return {Outcome::NotOpened, file};
+    }
+    return {Outcome::Opened, file};
+}
+
+}  // namespace documents

@@ -1,0 +1,157 @@
+#include "charges/booking_totals.h"
+#include "documents/booking_tags.h"
+#include "documents/route.h"
+#include "support/fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHostile = QStringLiteral("O'Zo\u00eb \"\u7fd4\u592a\" }\\par <b><fax>, 5%");
+
+struct Documents : test::Fixture {
+    platform::Database& db = newDatabase();
+
+    core::Id departure(const QString& tour) {
+        db.run("INSERT INTO Tour (Name, TaxRateID) VALUES (?, 2)", {tour});
+        db.run("INSERT INTO TourInstance (TourID, FromDate, ToDate, MaxPeople) VALUES (?, ?, ?, 20)",
+               {db.lastInsertId(), QDateTime(QDate(2027, 1, 5), QTime(9, 0)), QDateTime(QDate(2027, 1, 5), QTime(17, 0))});
+        return db.lastInsertId();
+    }
+    core::Id booking(core::Id customer, std::initializer_list<core::Id> departures) {
+        db.run("INSERT INTO Booking (CustomerID, NoAdults, PickupPoint, PaymentMethod, Tip, AmountPayed, CreditCardNo) "
+               "VALUES (?, 3, 'Pier {4}', 'Cash', 50000, 333400, 'sealed:secret')",
+               {customer});
+        const core::Id id = db.lastInsertId();
+        for (const core::Id d : departures)
+            db.run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (?, ?)", {id, d});
+        return id;
+    }
+    void line(core::Id booking, qint64 quantity, qint64 amount, const char* tax, double percentage) {
+        db.run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRateName, TaxRatePercentage) "
+               "VALUES (?, 1, ?, 'Deck {upper}', ?, ?, ?)",
+               {booking, quantity, amount, QString::fromLatin1(tax), percentage});
+    }
+    core::Id customer() {
+        db.run("INSERT INTO Customer (FirstName, LastName, BusinessName, Email) VALUES ('Ann', ?, '<lastname>', 'a@b.c')",
+               {kHostile});
+        return db.lastInsertId();
+    }
+    QByteArray confirmation(core::Id b) {
+        const auto written = documents::openFilledDocument(ctx, QStringLiteral("BookingConfirmation.rtf"),
+                                                           QStringLiteral("Conf"), [&](const QByteArray& rtf) {
+                                                               const auto fill = documents::bookingFill(ctx, b);
+                                                               return documents::fillTemplate(rtf, fill.values, fill.blocks);
+                                                           });
+        EXPECT_EQ(written.outcome, documents::Outcome::Opened);
+        QFile in(written.file);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        return in.readAll();
+    }
+};
+
+// The tags of the templates that a fill knows, none of which may reach a document.
+bool holdsATag(const QByteArray& rtf) {
+    static const QRegularExpression tag(QStringLiteral("<(/?itemlist|qty|name|saleprice|isubtotal|noadults|CommodityPlural|"
+                                                       "pickup|roomlist|tip|payments|paymentmethod|totalpayable|subtotal|"
+                                                       "taxtotal1|taxname1|taxtotal2|taxname2|balancedue|contactdetails|"
+                                                       "businessname|firstname|lastname|address1|address2|city|state|"
+                                                       "zipcode|country|homephone|workphone|email)>"));
+    return tag.match(QString::fromLatin1(rtf)).hasMatch();
+}
+
+TEST(Documents, AConfirmationShowsTheBookingAsTypedWithThePaymentStepsMoney) {
+    Documents f;
+    const core::Id b = f.booking(f.customer(), {f.departure(QStringLiteral("Harbour")), f.departure(QStringLiteral("Reef"))});
+    f.line(b, 2, 400000, "Sales Tax", 10);
+    f.line(b, 1, 200000, "Sales Tax", 10);
+    const QByteArray rtf = f.confirmation(b);
+    // The one "<lastname>" is the business name's own text.
+    EXPECT_EQ(rtf.count("<lastname>"), 1);
+    EXPECT_FALSE(holdsATag(QByteArray(rtf).replace("<lastname>", "")));
+    // The customer's text exactly, escaped; a business name that reads like a tag stays that text.
+    EXPECT_TRUE(rtf.contains("O'Zo\\u235? \"\\u32724?\\u22826?\" \\}\\\\par <b><fax>, 5%"));
+    EXPECT_TRUE(rtf.contains("<lastname>"));
+    EXPECT_TRUE(rtf.contains("Harbour, Reef"));
+    EXPECT_TRUE(rtf.contains("Pier \\{4\\}"));
+    EXPECT_TRUE(rtf.contains("Deck \\{upper\\}"));
+    EXPECT_FALSE(rtf.contains("secret"));
+    // The money of the one rule: 100.00 of lines, 10.00 tax, 5.00 tip, 115.00, 33.34 paid.
+    const auto money = charges::CalcTotal(f.ctx, b);
+    for (const core::Money m : {money.subTotal, money.tax, money.totalPayable, money.balanceDue})
+        EXPECT_TRUE(rtf.contains(f.regional.money(m).toLatin1())) << f.regional.money(m).toStdString();
+    EXPECT_EQ(f.regional.money(money.balanceDue), QStringLiteral("$81.66"));
+    EXPECT_TRUE(rtf.contains("$80.00"));  // 2 x 40.00, the line's tax not added
+    EXPECT_TRUE(rtf.contains("Sales Tax"));
+    EXPECT_TRUE(rtf.endsWith("}\r\n"));
+}
+
+TEST(Documents, EachDocumentIsANewFileOfTheUsersOwn) {
+    Documents f;
+    const core::Id b = f.booking(0, {});
+    const auto first = documents::openFilledDocument(f.ctx, QStringLiteral("BookingReceipt.rtf"), QStringLiteral("Rec"),
+                                                     [](const QByteArray& rtf) { return rtf; });
+    const auto second = documents::openFilledDocument(f.ctx, QStringLiteral("BookingReceipt.rtf"), QStringLiteral("Rec"),
+                                                      [](const QByteArray& rtf) { return rtf; });
+    ASSERT_EQ(first.outcome, documents::Outcome::Opened);
+    ASSERT_EQ(second.outcome, documents::Outcome::Opened);
+    EXPECT_NE(first.file, second.file);
+    EXPECT_TRUE(QFileInfo(first.file).fileName().startsWith(QStringLiteral("Rec")));
+    EXPECT_EQ(QFileInfo(first.file).absolutePath(), QFileInfo(f.paths.documentsFolder).absoluteFilePath());
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(QFileInfo(first.file).permissions() & (QFile::ReadOwner | QFile::WriteOwner | others),
+              QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QFileInfo(f.paths.documentsFolder).permissions() & (others | QFile::ExeGroup | QFile::ExeOther), 0);
+    ASSERT_EQ(f.open.opened.size(), 2u);
+    EXPECT_EQ(f.open.opened[0], QUrl::fromLocalFile(first.file));
+
+    // A booking without a customer or lines: no tag reaches the document.
+    EXPECT_FALSE(holdsATag(f.confirmation(b)));
+    // Nor one whose row is gone.
+    EXPECT_FALSE(holdsATag(f.confirmation(9999)));
+}
+
+TEST(Documents, ARouteThatCannotGoOnSaysSoAndTheProgramGoesOn) {
+    Documents f;
+    const auto same = [](const QByteArray& rtf) { return rtf; };
+    f.prompts.expect(QStringLiteral("An error has occured, please contact https://pellor.example/support for support.\r\nFile not found"));
+    EXPECT_EQ(documents::openFilledDocument(f.ctx, QStringLiteral("Missing.rtf"), QStringLiteral("Rec"), same).outcome,
+              documents::Outcome::NotWritten);
+
+    // The documents folder cannot be made: a file stands in its place.
+    QDir().mkpath(QFileInfo(f.paths.documentsFolder).absolutePath());
+    QFile blocker(f.paths.documentsFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f.prompts.expect(QStringLiteral("Path/File access error"));
+    EXPECT_EQ(documents::openFilledDocument(f.ctx, QStringLiteral("BookingReceipt.rtf"), QStringLiteral("Rec"), same).outcome,
+              documents::Outcome::NotWritten);
+    QFile::remove(f.paths.documentsFolder);
+
+    // The desktop has nothing to open it with: the document stays and its path is shown.
+    f.open.answer = false;
+    f.prompts.expect(QStringLiteral("No association for file extension\r\n"));
+    const auto written = documents::openFilledDocument(f.ctx, QStringLiteral("BookingReceipt.rtf"), QStringLiteral("Rec"), same);
+    EXPECT_EQ(written.outcome, documents::Outcome::NotOpened);
+    EXPECT_TRUE(f.prompts.asked.back().endsWith(QDir::toNativeSeparators(written.file)));
+    EXPECT_TRUE(QFileInfo::exists(written.file));
+}
+
+TEST(Documents, TheTaxNameIsThatOfTheBookingsOwnLines) {
+    Documents f;
+    const core::Id b = f.booking(0, {});
+    f.line(b, 1, 10000, "GST", 10);
+    EXPECT_EQ(documents::bookingFill(f.ctx, b).values.at("<taxname1>"), QStringLiteral("GST"));
+    f.line(b, 1, 10000, "VAT", 20);
+    EXPECT_EQ(documents::bookingFill(f.ctx, b).values.at("<taxname1>"), QStringLiteral("Tax of"));
+    EXPECT_EQ(documents::bookingFill(f.ctx, b).values.at("<taxname2>"), QString());
+    f.settings.set(core::setting::EnabledSalesTax2, true);
+    EXPECT_EQ(documents::bookingFill(f.ctx, b).values.at("<taxname2>"), QStringLiteral("Sales Tax2"));
+}
+
+}  // namespace
