@@ -160,35 +160,28 @@ void BookingView::letGo() {
 void BookingView::partMissing(store::Missing missing) {
     const errors::Trap trap{"frmMain", NAMED(progress_.iBookingID)};
     auto& ctx = ui_.ctx;
-    auto& db = ctx.db();
-    switch (missing) {
-        case store::Missing::Nothing: return;
-        case store::Missing::Booking:
-            ctx.prompts.tell(tr("This booking no longer exists: it was removed while it was being taken. Nothing more "
-                                "of it has been saved."),
-                             core::Icon::Exclamation);
-            letGo();
-            if (ui_.views) ui_.views->ShowArrivals();
-            return;
-        case store::Missing::Departure:
-            ctx.prompts.tell(tr("A tour date of this booking no longer exists. Nothing has been saved; please select "
-                                "the tours for this booking again."),
-                             core::Icon::Exclamation);
-            store::dropMissingParts(db, progress_.iBookingID);
-            progress_.iBookingStep = 0;
-            ShowBookingStep(0);
-            return;
-        case store::Missing::Customer:
-            ctx.prompts.tell(tr("The customer of this booking no longer exists. Nothing has been saved; please enter "
-                                "or search for the customer again."),
-                             core::Icon::Exclamation);
-            store::dropMissingParts(db, progress_.iBookingID);
-            // On the customer step the boxes keep what was typed, to be saved as a new customer.
-            if (progress_.iBookingStep != 1) {
-                progress_.iBookingStep = 1;
-                ShowBookingStep(1);
-            }
-            return;
+    if (missing == store::Missing::Nothing) return;
+    if (missing == store::Missing::Booking) {
+        ctx.prompts.tell(tr("This booking no longer exists: it was removed while it was being taken. Nothing more of "
+                            "it has been saved."),
+                         core::Icon::Exclamation);
+        letGo();
+        if (ui_.views) ui_.views->ShowArrivals();
+        return;
+    }
+    const bool departure = missing == store::Missing::Departure;
+    ctx.prompts.tell(departure ? tr("A tour date of this booking no longer exists. Nothing has been saved; please "
+                                    "select the tours for this booking again.")
+                               : tr("The customer of this booking no longer exists. Nothing has been saved; please "
+                                    "enter or search for the customer again."),
+                     core::Icon::Exclamation);
+    store::dropMissingParts(ctx.db(), progress_.iBookingID);
+    // Back to the step where the part is chosen. On the customer step itself the boxes keep what
+    // was typed, to be saved as a new customer.
+    const int step = departure ? 0 : 1;
+    if (departure || progress_.iBookingStep != step) {
+        progress_.iBookingStep = step;
+        ShowBookingStep(step);
     }
 }
 
