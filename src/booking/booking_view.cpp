@@ -157,27 +157,39 @@ void BookingView::letGo() {
     for (auto* b : {cmdBack[0], cmdNext[0], cmdBack[1], cmdNext[1]}) b->setEnabled(false);
 }
 
+void BookingView::tellMissing(store::Missing missing) {
+    QString text;
+    switch (missing) {
+        case store::Missing::Nothing: return;
+        case store::Missing::Booking:
+            text = tr("This booking no longer exists: it was removed while it was being taken. Nothing more of it has "
+                      "been saved.");
+            break;
+        case store::Missing::Departure:
+            text = tr("A tour date of this booking no longer exists. Nothing has been saved; please select the tours "
+                      "for this booking again.");
+            break;
+        case store::Missing::Customer:
+            text = tr("The customer of this booking no longer exists. Nothing has been saved; please enter or search "
+                      "for the customer again.");
+            break;
+    }
+    ui_.ctx.prompts.tell(text, core::Icon::Exclamation);
+}
+
 void BookingView::partMissing(store::Missing missing) {
     const errors::Trap trap{"frmMain", NAMED(progress_.iBookingID)};
-    auto& ctx = ui_.ctx;
     if (missing == store::Missing::Nothing) return;
+    tellMissing(missing);
     if (missing == store::Missing::Booking) {
-        ctx.prompts.tell(tr("This booking no longer exists: it was removed while it was being taken. Nothing more of "
-                            "it has been saved."),
-                         core::Icon::Exclamation);
         letGo();
         if (ui_.views) ui_.views->ShowArrivals();
         return;
     }
-    const bool departure = missing == store::Missing::Departure;
-    ctx.prompts.tell(departure ? tr("A tour date of this booking no longer exists. Nothing has been saved; please "
-                                    "select the tours for this booking again.")
-                               : tr("The customer of this booking no longer exists. Nothing has been saved; please "
-                                    "enter or search for the customer again."),
-                     core::Icon::Exclamation);
-    store::dropMissingParts(ctx.db(), progress_.iBookingID);
+    store::dropMissingParts(ui_.ctx.db(), progress_.iBookingID);
     // Back to the step where the part is chosen. On the customer step itself the boxes keep what
     // was typed, to be saved as a new customer.
+    const bool departure = missing == store::Missing::Departure;
     const int step = departure ? 0 : 1;
     if (departure || progress_.iBookingStep != step) {
         progress_.iBookingStep = step;
@@ -210,11 +222,14 @@ void BookingView::mnuReservationAdd_Click(core::Id departure) {
         platform::Transaction change{db};
         const core::Id booking = store::newBooking(db);
         const bool link = state.iAddTourInstanceID != 0;
-        if (link) store::linkDeparture(db, booking, state.iAddTourInstanceID);
+        // The departure chosen in the arrivals view may have been removed since it was listed.
+        const bool stored = link && !store::departureChoices(db, {state.iAddTourInstanceID}, booking).empty();
+        if (stored) store::linkDeparture(db, booking, state.iAddTourInstanceID);
         change.commit();
         state.iBookingID = booking;
         // A departure links one new booking; the next one is not linked to it again.
         if (link) state.iAddTourInstanceID = 0;
+        if (link && !stored) tellMissing(store::Missing::Departure);
         from = arrivalsDay ? arrivalsDay() : ctx.clock.today();
         to = from.addDays(31);
     }

@@ -126,6 +126,8 @@ private:
     // Tells the user which part of the booking has gone and goes back to the step where it is
     // chosen; a booking that has gone is let go, with the arrivals view in front.
     void partMissing(store::Missing missing);
+    // Tells the user which part of the booking has gone.
+    void tellMissing(store::Missing missing);
     // Lets go of the booking: the next Add Booking starts a new one at step 0.
     void letGo();
     widgets::Ui& ui_;

@@ -858,6 +858,19 @@ TEST(BookingView, ADepartureRemovedUnderTheBookingEndsIt) {
     EXPECT_NE(f.bookingId(), booking);
     EXPECT_EQ(f.step(), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking"), 1);
+
+    // A departure listed in the arrivals view and removed by another program is not linked.
+    f.prompts.expect(QStringLiteral("cancel (delete) this reservation"), Answer::Yes);
+    f.click(f.view().cmdCancel);
+    const qint64 listed = f.departure(on(2026, 12, 29), on(2026, 12, 29, 17));
+    f.main.ShowArrivals();
+    ASSERT_EQ(f.main.arrivals->gArrivals->selectedRowData(), listed);
+    byAnotherProgram(f, {"DELETE FROM TourInstance"});
+    f.prompts.expect(QStringLiteral("A tour date of this booking no longer exists."));
+    f.prompts.expect(QStringLiteral("No tours are available for the booking dates entered."));
+    f.click(f.main.arrivals->cmdAddReservation);
+    EXPECT_NE(f.bookingId(), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 0);
     (void)d;
 }
 
