@@ -212,8 +212,8 @@ Saved CustomerStep::perform() {
         if (const auto gone = store::missingPart(db, booking); gone != store::Missing::Nothing)
             return Saved::unless(gone);
         const auto seats = store::linkedDepartures(db, booking);
-        if (std::none_of(seats.begin(), seats.end(),
-                         [guests](const store::DepartureChoice& d) { return d.bookedByOthers + guests > d.maxPeople; })) {
+        const auto full = [guests](const store::DepartureChoice& d) { return d.bookedByOthers + guests > d.maxPeople; };
+        if (std::none_of(seats.begin(), seats.end(), full)) {
             save(booking, guests);
             change.commit();
             return Saved::stored();

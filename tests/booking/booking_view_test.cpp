@@ -754,13 +754,13 @@ TEST(BookingView, ABookingWhosePartHasGoneStoresNothingAndGoesBackToWhereItIsCho
         const char* told;
         int backTo;  // -1: the booking is let go
     };
+    const char* departureGone = "A tour date of this booking no longer exists.";
+    const char* customerGone = "The customer of this booking no longer exists.";
     const Case cases[] = {
-        {"departure at the customer step", 1, {"DELETE FROM TourInstance"}, "A tour date of this booking no longer exists.",
-         0},
-        {"departure at the confirmation", 3, {"DELETE FROM TourInstance"}, "A tour date of this booking no longer exists.",
-         0},
-        {"customer at the payment step", 2, {"DELETE FROM Customer"}, "The customer of this booking no longer exists.", 1},
-        {"customer at the confirmation", 3, {"DELETE FROM Customer"}, "The customer of this booking no longer exists.", 1},
+        {"departure at the customer step", 1, {"DELETE FROM TourInstance"}, departureGone, 0},
+        {"departure at the confirmation", 3, {"DELETE FROM TourInstance"}, departureGone, 0},
+        {"customer at the payment step", 2, {"DELETE FROM Customer"}, customerGone, 1},
+        {"customer at the confirmation", 3, {"DELETE FROM Customer"}, customerGone, 1},
         {"booking with its customer at the customer step", 1,
          {"DELETE FROM Booking", "DELETE FROM BookingTourInstance", "DELETE FROM Customer"},
          "This booking no longer exists", -1},
@@ -903,11 +903,13 @@ TEST(BookingView, TheSeatsAreCheckedInTheSaveThatTakesThem) {
     test::Booking f;
     const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 5, 17), 2);
     f.main.menus.mnuReservationAdd->trigger();
-    ASSERT_EQ(f.view().lstTours->item(0)->text(), QStringLiteral("Harbour Cruise - 1/5/2027 to 1/5/2027 - 2 spaces left"));
+    ASSERT_EQ(f.view().lstTours->item(0)->text(),
+              QStringLiteral("Harbour Cruise - 1/5/2027 to 1/5/2027 - 2 spaces left"));
     f.choose(d);
     // While the list is shown, the seats are taken by a booking of another program.
     byAnotherProgram(f, {"INSERT INTO Booking (NoAdults) VALUES (2)",
-                         "INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (last_insert_rowid(), 1)"});
+                         "INSERT INTO BookingTourInstance (BookingID, TourInstanceID) "
+                         "VALUES (last_insert_rowid(), 1)"});
     f.prompts.expect(QStringLiteral("One or more tours selected doesn't have enough space left."));
     f.next();
     EXPECT_EQ(f.step(), 0);
