@@ -3,6 +3,7 @@
 // the booking view in where another screen deletes bookings.
 
 #include "core/module_state.h"
+#include "store/bookings.h"
 
 #include <vector>
 
@@ -17,6 +18,19 @@ struct Progress {
     core::Id lBookingCommissionID = 0;  // the booking's commission account; 1 is none
     double dBookingCommissionPercentage = 0;
     core::Id iAddTourInstanceID = 0;    // the departure the next new booking is linked to; 0 when none
+};
+
+// How a step's save ended: stored; refused with the step's own message; or nothing stored because
+// a part of the booking is no longer there (`missing`).
+struct Saved {
+    enum class Outcome { Stored, Refused, Missing } outcome = Outcome::Stored;
+    store::Missing missing = store::Missing::Nothing;
+    static Saved stored() { return {}; }
+    static Saved refused() { return {Outcome::Refused}; }
+    // Stored when nothing is missing.
+    static Saved unless(store::Missing gone) {
+        return gone == store::Missing::Nothing ? Saved{} : Saved{Outcome::Missing, gone};
+    }
 };
 
 class BookingInProgress {

@@ -147,8 +147,54 @@ void BookingView::showSalesTax2(bool visible) {
 void BookingView::bookingsDeleted(const std::vector<core::Id>& deleted) {
     if (progress_.iBookingID == 0 || std::find(deleted.begin(), deleted.end(), progress_.iBookingID) == deleted.end())
         return;
+    letGo();
+}
+
+void BookingView::letGo() {
     progress_.iBookingID = 0;
     progress_.iBookingStep = 0;
+    progress_.bViewDetails = false;
+    for (auto* b : {cmdBack[0], cmdNext[0], cmdBack[1], cmdNext[1]}) b->setEnabled(false);
+}
+
+void BookingView::tellMissing(store::Missing missing) {
+    QString text;
+    switch (missing) {
+        case store::Missing::Nothing: return;
+        case store::Missing::Booking:
+            text = tr("This booking no longer exists: it was removed while it was being taken. Nothing more of it has "
+                      "been saved.");
+            break;
+        case store::Missing::Departure:
+            text = tr("A tour date of this booking no longer exists. Nothing has been saved; please select the tours "
+                      "for this booking again.");
+            break;
+        case store::Missing::Customer:
+            text = tr("The customer of this booking no longer exists. Nothing has been saved; please enter or search "
+                      "for the customer again.");
+            break;
+    }
+    ui_.ctx.prompts.tell(text, core::Icon::Exclamation);
+}
+
+void BookingView::partMissing(store::Missing missing) {
+    const errors::Trap trap{"frmMain", NAMED(progress_.iBookingID)};
+    if (missing == store::Missing::Nothing) return;
+    tellMissing(missing);
+    if (missing == store::Missing::Booking) {
+        letGo();
+        if (ui_.views) ui_.views->ShowArrivals();
+        return;
+    }
+    store::dropMissingParts(ui_.ctx.db(), progress_.iBookingID);
+    // Back to the step where the part is chosen. On the customer step itself the boxes keep what
+    // was typed, to be saved as a new customer.
+    const bool departure = missing == store::Missing::Departure;
+    const int step = departure ? 0 : 1;
+    if (departure || progress_.iBookingStep != step) {
+        progress_.iBookingStep = step;
+        ShowBookingStep(step);
+    }
 }
 
 void BookingView::mnuReservationAdd_Click(core::Id departure) {
@@ -157,9 +203,10 @@ void BookingView::mnuReservationAdd_Click(core::Id departure) {
     auto& state = progress_;
     state.iAddTourInstanceID = departure == -1 ? 0 : departure;
     auto& db = ctx.db();
-    if (ui_.views) ui_.views->bringToFront(View::Booking);
     QDate from;
     QDate to;
+    if (state.iBookingID != 0 && !store::bookingExists(db, state.iBookingID)) partMissing(store::Missing::Booking);
+    if (ui_.views) ui_.views->bringToFront(View::Booking);
     if (state.iBookingID != 0) {
         // The range covers every departure of the booking: its earliest start to its latest end.
         if (const auto range = store::departureRange(db, state.iBookingID)) {
@@ -175,11 +222,14 @@ void BookingView::mnuReservationAdd_Click(core::Id departure) {
         platform::Transaction change{db};
         const core::Id booking = store::newBooking(db);
         const bool link = state.iAddTourInstanceID != 0;
-        if (link) store::linkDeparture(db, booking, state.iAddTourInstanceID);
+        // The departure chosen in the arrivals view may have been removed since it was listed.
+        const bool stored = link && !store::departureChoices(db, {state.iAddTourInstanceID}, booking).empty();
+        if (stored) store::linkDeparture(db, booking, state.iAddTourInstanceID);
         change.commit();
         state.iBookingID = booking;
         // A departure links one new booking; the next one is not linked to it again.
         if (link) state.iAddTourInstanceID = 0;
+        if (link && !stored) tellMissing(store::Missing::Departure);
         from = arrivalsDay ? arrivalsDay() : ctx.clock.today();
         to = from.addDays(31);
     }
@@ -240,19 +290,28 @@ void BookingView::ShowBookingStep(qint64 i) {
     HighlightBookingStep(static_cast<int>(i));
 }
 
-void BookingView::PerformBookingStep(qint64 i) {
+bool BookingView::PerformBookingStep(qint64 i) {
     const errors::Trap trap{"frmMain", NAMED(i)};
+    // A step performed after the booking was let go (a click that arrives after Cancel Booking)
+    // stores nothing.
+    if (progress_.iBookingID == 0) return false;
+    Saved saved;
     switch (i) {
-        case 0: toursStep->perform(); break;
-        case 1: customerStep->perform(); break;
-        case 2: paymentStep->perform(); break;
+        case 0: saved = toursStep->perform(); break;
+        case 1: saved = customerStep->perform(); break;
+        case 2: saved = paymentStep->perform(); break;
         case 3:
+            // Nothing is confirmed of a booking that has lost its row, a departure or its customer.
+            saved = Saved::unless(store::missingPart(ui_.ctx.db(), progress_.iBookingID));
+            if (saved.outcome != Saved::Outcome::Stored) break;
             progress_.iAddTourInstanceID = 0;
             for (auto* b : {cmdBack[0], cmdNext[0], cmdBack[1], cmdNext[1]}) b->setEnabled(false);
             if (ui_.views) ui_.views->ShowArrivals();
             break;
         default: break;
     }
+    if (saved.outcome == Saved::Outcome::Missing) partMissing(saved.missing);
+    return saved.outcome == Saved::Outcome::Stored;
 }
 
 bool BookingView::CheckPerformBookingStep_Preconditions() {
@@ -268,8 +327,9 @@ bool BookingView::CheckPerformBookingStep_Preconditions() {
 void BookingView::cmdNext_Click() {
     const errors::Trap trap{"frmMain"};
     auto& state = progress_;
+    if (state.iBookingID == 0) return;
     if (!CheckPerformBookingStep_Preconditions()) return;
-    PerformBookingStep(state.iBookingStep);
+    if (!PerformBookingStep(state.iBookingStep)) return;
     if (state.iBookingStep < 3) {
         ++state.iBookingStep;
         ShowBookingStep(state.iBookingStep);
@@ -283,11 +343,11 @@ void BookingView::cmdNext_Click() {
 void BookingView::cmdBack_Click() {
     const errors::Trap trap{"frmMain"};
     auto& state = progress_;
-    if (state.iBookingStep <= 0) return;
+    if (state.iBookingID == 0 || state.iBookingStep <= 0) return;
     // Back runs no check, but what the boxes hold is read all the same.
     if (state.iBookingStep == 1 && !customerStep->commitBoxes()) return;
     if (state.iBookingStep == 2 && !paymentStep->commitBoxes()) return;
-    if (state.iBookingStep != 3) PerformBookingStep(state.iBookingStep);
+    if (state.iBookingStep != 3 && !PerformBookingStep(state.iBookingStep)) return;
     --state.iBookingStep;
     ShowBookingStep(state.iBookingStep);
 }
@@ -297,17 +357,17 @@ void BookingView::cmdCancel_Click() {
     auto& ctx = ui_.ctx;
     if (!ctx.prompts.yes(tr("Are you sure you want to cancel (delete) this reservation?"))) return;
     if (progress_.iBookingID != 0) DoCancel(ctx, progress_.iBookingID);
-    progress_.iBookingID = 0;
-    progress_.iBookingStep = 0;
+    letGo();
     if (ui_.views) ui_.views->ShowArrivals();
 }
 
 void BookingView::lblStep_Click(int index) {
     const errors::Trap trap{"frmMain", NAMED(index)};
     auto& state = progress_;
+    if (state.iBookingID == 0) return;
     txtBookingNotes_LostFocus();
     if (!CheckPerformBookingStep_Preconditions()) return;
-    if (state.iBookingStep != 3) PerformBookingStep(state.iBookingStep);
+    if (state.iBookingStep != 3 && !PerformBookingStep(state.iBookingStep)) return;
     state.iBookingStep = index;
     ShowBookingStep(state.iBookingStep);
 }
@@ -321,6 +381,7 @@ void BookingView::txtBookingNotes_LostFocus() {
 void BookingView::cmdResSearch_Click() {
     const errors::Trap trap{"frmMain"};
     auto& ctx = ui_.ctx;
+    if (progress_.iBookingID == 0) return;
     CustomerSearchDialog dialog(ui_, window());
     dialog.txtFirstname->setText(customerStep->contact.txtFirstname->text());
     dialog.txtLastname->setText(customerStep->contact.txtLastname->text());

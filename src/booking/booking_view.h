@@ -51,7 +51,10 @@ public:
     // Looks bookings up by date and opens the chosen one at step 0.
     void mnuReservationFind_Click();
     void ShowBookingStep(qint64 i);
-    void PerformBookingStep(qint64 i);
+    // Saves step `i`; false when nothing was stored: no booking is held, the step refused, or a
+    // part of the booking had gone (the user is told, and the view goes back to where it can be
+    // chosen again).
+    bool PerformBookingStep(qint64 i);
     bool CheckPerformBookingStep_Preconditions();
     void cmdNext_Click();
     void cmdBack_Click();
@@ -120,6 +123,13 @@ protected:
 private:
     // The panel of step `i` in front, and the buttons of that step.
     void finishShowing(int i);
+    // Tells the user which part of the booking has gone and goes back to the step where it is
+    // chosen; a booking that has gone is let go, with the arrivals view in front.
+    void partMissing(store::Missing missing);
+    // Tells the user which part of the booking has gone.
+    void tellMissing(store::Missing missing);
+    // Lets go of the booking: the next Add Booking starts a new one at step 0.
+    void letGo();
     widgets::Ui& ui_;
     Progress progress_;
 };

@@ -197,31 +197,39 @@ bool CustomerStep::commitBoxes() {
 }
 
 bool CustomerStep::check() {
-    auto& ctx = ui_.ctx;
-    const core::Id booking = progress_.iBookingID;
-    const errors::Trap trap{"frmMain", NAMED(booking)};
-    if (!commitBoxes()) return false;
-    const qint64 guests = txtNoAdults->value();
-    for (const auto& d : store::linkedDepartures(ctx.db(), booking)) {
-        if (d.bookedByOthers + guests > d.maxPeople) {
-            ctx.prompts.tell(tr("One or more tours selected don't have enough spaces left. To add more guests first "
-                                "increase the number of available guests on the tour."),
-                             core::Icon::Critical);
-            return false;
-        }
-    }
-    return true;
+    const errors::Trap trap{"frmMain", NAMED(progress_.iBookingID)};
+    return commitBoxes();
 }
 
-void CustomerStep::perform() {
+Saved CustomerStep::perform() {
     auto& ctx = ui_.ctx;
     const core::Id booking = progress_.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(booking)};
     auto& db = ctx.db();
-    platform::Transaction change{db};
-    store::setBookingGuests(db, booking, txtPickupPoint->text(), txtNoAdults->value(), txtNoChildren->value());
-    const auto guests = store::bookingGuests(db, booking);
-    core::Id customer = guests ? guests->customerId : 0;
+    const qint64 guests = txtNoAdults->value();
+    {
+        platform::Transaction change{db};
+        if (const auto gone = store::missingPart(db, booking); gone != store::Missing::Nothing)
+            return Saved::unless(gone);
+        const auto seats = store::linkedDepartures(db, booking);
+        const auto full = [guests](const store::DepartureChoice& d) { return d.bookedByOthers + guests > d.maxPeople; };
+        if (std::none_of(seats.begin(), seats.end(), full)) {
+            save(booking, guests);
+            change.commit();
+            return Saved::stored();
+        }
+    }
+    ctx.prompts.tell(tr("One or more tours selected don't have enough spaces left. To add more guests first "
+                        "increase the number of available guests on the tour."),
+                     core::Icon::Critical);
+    return Saved::refused();
+}
+
+void CustomerStep::save(core::Id booking, qint64 guests) {
+    auto& ctx = ui_.ctx;
+    auto& db = ctx.db();
+    core::Id customer = store::bookingGuests(db, booking)->customerId;
+    store::setBookingGuests(db, booking, txtPickupPoint->text(), guests, txtNoChildren->value());
     if (customer == 0) {
         customer = store::addCustomer(db, contact.read());
         store::setBookingCustomer(db, booking, customer);
@@ -237,7 +245,6 @@ void CustomerStep::perform() {
         else if (auto* text = qobject_cast<QLineEdit*>(customControls[i])) value = text->text();
         store::saveCustomFieldValue(db, customer, fields_[i].id, value);
     }
-    change.commit();
 }
 
 }  // namespace booking

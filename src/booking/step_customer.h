@@ -29,11 +29,12 @@ public:
     void fill();
     // Reads the guest boxes; false after a refusal.
     bool commitBoxes();
-    // Refuses guests that are no whole number, or that a departure of the booking cannot seat.
+    // Refuses guests that are no whole number.
     bool check();
     // Writes the guests and pick-up point, adds or updates the customer, and stores the custom
-    // fields: one transaction.
-    void perform();
+    // fields, in one transaction that first finds the booking, its departures and its customer
+    // still stored and refuses guests that a departure cannot seat, with the step's message.
+    Saved perform();
     // Empties the fourteen contact boxes; 2 guests and 0 children.
     void ResetCustomerForm();
 
@@ -54,6 +55,8 @@ signals:
     void searchRequested();
 
 private:
+    // The writes of a save whose checks passed; the caller holds the transaction.
+    void save(core::Id booking, qint64 guests);
     void buildCustomFields(core::Id customer);
     widgets::Ui& ui_;
     Progress& progress_;

@@ -325,6 +325,8 @@ void PaymentStep::cboPaymentMethod_Click() {
 
 void PaymentStep::cmdAddOrderItem_Click() {
     const errors::Trap trap{"frmMain"};
+    // A click that arrives after the booking was cancelled adds no line.
+    if (progress_.iBookingID == 0) return;
     charges::InvoiceLineDialog dialog(ui_, progress_.iBookingID, std::nullopt, window());
     if (ui_.modal.exec(dialog) == QDialog::Accepted) RefreshNewInvoiceItemsList(1, dialog.savedLine().value_or(0));
 }
@@ -366,7 +368,7 @@ bool PaymentStep::check() {
     return false;
 }
 
-void PaymentStep::perform() {
+Saved PaymentStep::perform() {
     auto& ctx = ui_.ctx;
     const core::Id booking = progress_.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(booking)};
@@ -382,10 +384,15 @@ void PaymentStep::perform() {
         p.creditCardExpiry = txtCreditCardExpiry->text();
         p.creditCardType = txtCreditCardType->text();
     }
-    store::setBookingPayment(ctx.db(), booking, p);
+    auto& db = ctx.db();
+    platform::Transaction change{db};
+    if (const auto gone = store::missingPart(db, booking); gone != store::Missing::Nothing) return Saved::unless(gone);
+    store::setBookingPayment(db, booking, p);
+    change.commit();
     storedCard_ = p.creditCardNo;
     cardMask_ = charges::maskedCardNumber(!storedCard_.isEmpty(), seal().open(storedCard_));
     txtCreditCardNo->setText(cardMask_);
+    return Saved::stored();
 }
 
 }  // namespace booking

@@ -35,7 +35,8 @@ public:
     // the check digit test.
     bool check();
     // Writes the payment columns: the card number sealed, and the card fields only for "Credit Card".
-    void perform();
+    // Nothing is written when the booking, its departures or its customer are no longer stored.
+    Saved perform();
 
     // Refills the invoice grid and the totals; the row of `selectId` is selected, else row `selectRow`.
     void RefreshNewInvoiceItemsList(int selectRow, core::Id selectId);

@@ -3,6 +3,8 @@
 #include "errors/guard.h"
 #include "widgets/layout.h"
 
+#include <algorithm>
+
 namespace booking {
 
 using namespace widgets;
@@ -40,7 +42,6 @@ QString ToursStep::entryText(const store::DepartureChoice& d, const core::Region
 
 void ToursStep::add(const store::DepartureChoice& d) {
     lstTours->addEntry(entryText(d, ui_.ctx.regional), d.id);
-    listed_.push_back(d);
 }
 
 void ToursStep::fill() {
@@ -51,7 +52,6 @@ void ToursStep::fill() {
     const QDate first = dtTourFrom->value();
     const QDate last = dtTourTo->value();
     lstTours->clear();
-    listed_.clear();
     for (const auto& d : store::departuresStartingIn(db, first, last, booking))
         if (d.maxPeople > 0 && d.freeSeats() > 0) add(d);
     for (const auto& linked : store::linkedDepartures(db, booking)) {
@@ -73,36 +73,36 @@ void ToursStep::fill() {
 
 bool ToursStep::check() {
     const errors::Trap trap{"frmMain"};
-    auto& prompts = ui_.ctx.prompts;
-    bool any = false;
-    for (int i = 0; i < lstTours->count(); ++i) {
-        if (!lstTours->item(i)->isSelected()) continue;
-        any = true;
-        const auto& d = listed_[static_cast<size_t>(i)];
-        if (d.bookedByOthers >= d.maxPeople) {
-            prompts.tell(tr("One or more tours selected doesn't have enough space left. To add more guests first "
-                            "increase the number of available guests on the tour."),
+    if (!lstTours->selectedItems().isEmpty()) return true;
+    ui_.ctx.prompts.tell(tr("No tour has been selected to book. Please select a tour to continue."),
                          core::Icon::Critical);
-            return false;
-        }
-    }
-    if (!any) {
-        prompts.tell(tr("No tour has been selected to book. Please select a tour to continue."), core::Icon::Critical);
-        return false;
-    }
-    return true;
+    return false;
 }
 
-void ToursStep::perform() {
+Saved ToursStep::perform() {
     const core::Id booking = progress_.iBookingID;
     const errors::Trap trap{"frmMain", NAMED(booking)};
     std::vector<core::Id> chosen;
     for (int i = 0; i < lstTours->count(); ++i)
         if (lstTours->item(i)->isSelected()) chosen.push_back(lstTours->entryData(i));
     auto& db = ui_.ctx.db();
-    platform::Transaction change{db};
-    store::replaceDepartures(db, booking, chosen);
-    change.commit();
+    {
+        platform::Transaction change{db};
+        if (!store::bookingExists(db, booking)) return Saved::unless(store::Missing::Booking);
+        const auto seats = store::departureChoices(db, chosen, booking);
+        if (seats.size() != chosen.size()) return Saved::unless(store::Missing::Departure);
+        const bool full = std::any_of(seats.begin(), seats.end(),
+                                      [](const store::DepartureChoice& d) { return d.bookedByOthers >= d.maxPeople; });
+        if (!full) {
+            store::replaceDepartures(db, booking, chosen);
+            change.commit();
+            return Saved::stored();
+        }
+    }
+    ui_.ctx.prompts.tell(tr("One or more tours selected doesn't have enough space left. To add more guests first "
+                            "increase the number of available guests on the tour."),
+                         core::Icon::Critical);
+    return Saved::refused();
 }
 
 }  // namespace booking

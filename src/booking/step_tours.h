@@ -23,10 +23,12 @@ public:
     // Lists the departures that start in the range and have seats, then selects the booking's
     // own, adding those the range or the seats left out.
     void fill();
-    // Refuses a full departure or an empty selection, with the step's message.
+    // Refuses an empty selection, with the step's message.
     bool check();
-    // Replaces the booking's departure links with the selection, in list order: one transaction.
-    void perform();
+    // Replaces the booking's departure links with the selection, in list order, in one
+    // transaction that first finds the booking and every chosen departure still stored and
+    // refuses a full one with the step's message, so that no seat is taken twice.
+    Saved perform();
     // Sets the range without announcing it.
     void setRange(const QDate& from, const QDate& to);
     // The text of a list entry.
@@ -46,7 +48,6 @@ private:
     void add(const store::DepartureChoice& d);
     widgets::Ui& ui_;
     Progress& progress_;
-    std::vector<store::DepartureChoice> listed_;  // one a list entry, in list order
 };
 
 }  // namespace booking

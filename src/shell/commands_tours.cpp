@@ -28,6 +28,8 @@ void MainWindow::mnuConfigureTours_Click() {
     tours::TourConfigDialog dialog(ui(), addTourRecord, this);
     dialog.Setup(-1);
     ui().modal.exec(dialog);
+    // A booking in progress that went with a removed departure is not resumed.
+    bookingView->bookingsDeleted(dialog.removedBookings());
     ShowArrivals();
     auto* cal = calendarView->MainCalendar;
     cal->SaveCalendarGridLayout();

@@ -1,5 +1,7 @@
 #include "store/bookings.h"
 
+#include "store/departures.h"
+
 namespace store {
 
 using core::Money;
@@ -17,6 +19,32 @@ void linkDeparture(platform::Database& db, Id booking, Id departure) {
 
 bool bookingExists(platform::Database& db, Id booking) {
     return db.value("SELECT 1 FROM Booking WHERE ID = ?", {booking}).has_value();
+}
+
+Missing missingPart(platform::Database& db, Id booking) {
+    Missing missing = Missing::Booking;
+    db.each("SELECT (SELECT COUNT(*) FROM BookingTourInstance x WHERE x.BookingID = b.ID), "
+            "(SELECT COUNT(*) FROM BookingTourInstance x WHERE x.BookingID = b.ID "
+            "AND NOT EXISTS (SELECT 1 FROM TourInstance t WHERE t.ID = x.TourInstanceID)), "
+            "COALESCE(b.CustomerID, 0) = 0 OR EXISTS (SELECT 1 FROM Customer c WHERE c.ID = b.CustomerID) "
+            "FROM Booking b WHERE b.ID = ?",
+            {booking}, [&missing](const Row& r) {
+                if (r.integer(0) == 0 || r.integer(1) > 0) missing = Missing::Departure;
+                else if (r.integer(2) == 0) missing = Missing::Customer;
+                else missing = Missing::Nothing;
+            });
+    return missing;
+}
+
+void dropMissingParts(platform::Database& db, Id booking) {
+    platform::Transaction change{db};
+    db.run("DELETE FROM BookingTourInstance WHERE BookingID = ? "
+           "AND TourInstanceID NOT IN (SELECT ID FROM TourInstance)",
+           {booking});
+    db.run("UPDATE Booking SET CustomerID = 0 WHERE ID = ? AND CustomerID <> 0 "
+           "AND CustomerID NOT IN (SELECT ID FROM Customer)",
+           {booking});
+    change.commit();
 }
 
 std::optional<DateRange> departureRange(platform::Database& db, Id booking) {
@@ -82,6 +110,15 @@ std::vector<Id> linkedDepartureIds(platform::Database& db, Id booking) {
     db.each("SELECT TourInstanceID FROM BookingTourInstance WHERE BookingID = ? ORDER BY ID", {booking},
             [&ids](const Row& r) { ids.push_back(r.integer(0)); });
     return ids;
+}
+
+std::vector<DepartureChoice> departureChoices(platform::Database& db, const std::vector<Id>& departures, Id booking) {
+    std::vector<DepartureChoice> rows;
+    if (departures.empty()) return rows;
+    db.each(DEPARTURE_CHOICE_COLUMNS DEPARTURE_CHOICE_JOINS
+            "WHERE ti.ID IN (SELECT value FROM json_each(?)) GROUP BY ti.ID",
+            {booking, idArray(departures)}, [&rows](const Row& r) { rows.push_back(choice(r)); });
+    return rows;
 }
 
 void replaceDepartures(platform::Database& db, Id booking, const std::vector<Id>& departures) {

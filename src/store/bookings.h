@@ -23,6 +23,15 @@ Id newBooking(platform::Database& db);
 void linkDeparture(platform::Database& db, Id booking, Id departure);
 bool bookingExists(platform::Database& db, Id booking);
 
+// The part of a booking that is no longer stored, the first found in this order: the row, a
+// departure it is linked to (or every one, when it is linked to none), the customer it names.
+enum class Missing { Nothing, Booking, Departure, Customer };
+// One query; a booking with no customer yet (0) misses none.
+Missing missingPart(platform::Database& db, Id booking);
+// Lets go of what names a removed departure or customer, so that they can be chosen again: the
+// links to departures that are gone, and a customer that is gone.
+void dropMissingParts(platform::Database& db, Id booking);
+
 // The earliest start and the latest end of a booking's departures; none without a departure.
 struct DateRange {
     QDateTime from;
@@ -52,6 +61,8 @@ std::vector<DepartureChoice> departuresStartingIn(platform::Database& db, const 
 // The departures a booking is linked to, in the order of the links, with the same seats.
 std::vector<DepartureChoice> linkedDepartures(platform::Database& db, Id booking);
 std::vector<Id> linkedDepartureIds(platform::Database& db, Id booking);
+// The stored departures among `departures`, by id, with the same seats; a removed one is left out.
+std::vector<DepartureChoice> departureChoices(platform::Database& db, const std::vector<Id>& departures, Id booking);
 // Replaces the booking's links with `departures`, in this order. The caller holds the transaction.
 void replaceDepartures(platform::Database& db, Id booking, const std::vector<Id>& departures);
 

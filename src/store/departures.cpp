@@ -33,8 +33,12 @@ void moveDeparture(platform::Database& db, core::Id id, const QDate& from, const
     db.run("UPDATE TourInstance SET FromDate = ?, ToDate = ? WHERE ID = ?", {from, to, id});
 }
 
-void removeDeparture(platform::Database& db, core::Id id) {
+std::vector<core::Id> removeDeparture(platform::Database& db, core::Id id) {
     platform::Transaction change(db);
+    std::vector<core::Id> bookings;
+    db.each("SELECT DISTINCT BookingID FROM BookingTourInstance WHERE TourInstanceID = ? "
+            "AND BookingID IN (SELECT ID FROM Booking)",
+            {id}, [&bookings](const platform::Row& r) { bookings.push_back(r.integer(0)); });
     db.run("DELETE FROM InvoiceLine WHERE BookingID IN "
            "(SELECT BookingID FROM BookingTourInstance WHERE TourInstanceID = ?)",
            {id});
@@ -48,6 +52,13 @@ void removeDeparture(platform::Database& db, core::Id id) {
     db.run("DELETE FROM BookingTourInstance WHERE TourInstanceID = ?", {id});
     db.run("DELETE FROM TourInstance WHERE ID = ?", {id});
     change.commit();
+    return bookings;
+}
+
+QString idArray(const std::vector<core::Id>& ids) {
+    QString text = QStringLiteral("[");
+    for (size_t i = 0; i < ids.size(); ++i) text += (i ? QStringLiteral(",") : QString()) + QString::number(ids[i]);
+    return text + QLatin1Char(']');
 }
 
 bool runsOn(platform::Database& db, core::Id tour, const QDate& day) {
@@ -60,9 +71,7 @@ std::vector<CalendarDeparture> calendarDepartures(platform::Database& db, const 
                                                   const QDate& first, const QDate& last) {
     std::vector<CalendarDeparture> rows;
     if (tours.empty() || last < first) return rows;
-    QString ids = QStringLiteral("[");
-    for (size_t i = 0; i < tours.size(); ++i) ids += (i ? QStringLiteral(",") : QString()) + QString::number(tours[i]);
-    ids += QLatin1Char(']');
+    const QString ids = idArray(tours);
     db.each(
         "SELECT ti.ID, ti.FromDate, ti.ToDate, ti.TourID, t.Name, ti.MaxPeople, COUNT(bti.ID), "
         "COALESCE(SUM(b.NoAdults), 0) "

@@ -53,8 +53,11 @@ std::optional<DepartureDates> departureDates(platform::Database& db, core::Id id
 void moveDeparture(platform::Database& db, core::Id id, const QDate& from, const QDate& to);
 
 // Removes a departure with every booking on it, those bookings' invoice lines and every link of
-// those bookings, in one transaction. Customers stay.
-void removeDeparture(platform::Database& db, core::Id id);
+// those bookings, in one transaction, and gives the bookings removed. Customers stay.
+std::vector<core::Id> removeDeparture(platform::Database& db, core::Id id);
+
+// Ids as the JSON array that a statement's `json_each(?)` reads.
+QString idArray(const std::vector<core::Id>& ids);
 
 // Whether the tour has a departure running on `day` (from its first to its last day).
 bool runsOn(platform::Database& db, core::Id tour, const QDate& day);

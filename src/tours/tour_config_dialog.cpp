@@ -277,7 +277,8 @@ void TourConfigDialog::cmdRemoveDate_Click() {
                              core::Buttons::YesNoCancel))
         return;
     const WaitCursor wait;
-    store::removeDeparture(ui_.ctx.db(), selected->departure);
+    const auto removed = store::removeDeparture(ui_.ctx.db(), selected->departure);
+    removedBookings_.insert(removedBookings_.end(), removed.begin(), removed.end());
     Setup(selected->tour);
 }
 

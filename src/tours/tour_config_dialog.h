@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <optional>
+#include <vector>
 
 namespace tours {
 
@@ -36,6 +37,8 @@ public:
     void cmdAddManyDates_Click();
     void cmdEditDate_Click();
     void cmdRemoveDate_Click();
+    // The bookings that removing departures took with them while the dialog was open.
+    const std::vector<core::Id>& removedBookings() const { return removedBookings_; }
 
     QLabel* Picture1;
     QLabel* Label1_2;
@@ -70,6 +73,7 @@ private:
     std::optional<DateAndTour> selectedDateAndTour();
     widgets::Ui& ui_;
     AddTourRecord& record_;
+    std::vector<core::Id> removedBookings_;
     qint16 trapInstanceID = 0;
 };
 

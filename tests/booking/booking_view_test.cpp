@@ -5,6 +5,7 @@
 #include "charges/booking_totals.h"
 #include "charges/invoice_line_dialog.h"
 #include "store/bookings.h"
+#include "tours/tour_config_dialog.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -737,6 +738,197 @@ TEST(BookingView, CustomFieldControlsAreCountedByKind) {
     std::vector<QString> names;
     for (auto* control : f.view().customerStep->customControls) names.push_back(control->objectName());
     EXPECT_EQ(names, (std::vector<QString>{"txtCustom_0", "chkCustom_0", "txtCustom_1", "chkCustom_1", "cboCustom_0"}));
+}
+
+// What another program does to the database while the booking view holds a booking.
+void byAnotherProgram(test::Booking& f, const std::vector<const char*>& statements) {
+    const auto other = platform::Database::open(f.databaseFile());
+    for (const char* sql : statements) other->run(platform::Sql(sql));
+}
+
+TEST(BookingView, ABookingWhosePartHasGoneStoresNothingAndGoesBackToWhereItIsChosen) {
+    struct Case {
+        const char* name;
+        int atStep;          // the step whose save finds the part gone
+        std::vector<const char*> remove;  // run by the other program
+        const char* told;
+        int backTo;  // -1: the booking is let go
+    };
+    const char* departureGone = "A tour date of this booking no longer exists.";
+    const char* customerGone = "The customer of this booking no longer exists.";
+    const Case cases[] = {
+        {"departure at the customer step", 1, {"DELETE FROM TourInstance"}, departureGone, 0},
+        {"departure at the confirmation", 3, {"DELETE FROM TourInstance"}, departureGone, 0},
+        {"customer at the payment step", 2, {"DELETE FROM Customer"}, customerGone, 1},
+        {"customer at the confirmation", 3, {"DELETE FROM Customer"}, customerGone, 1},
+        {"booking with its customer at the customer step", 1,
+         {"DELETE FROM Booking", "DELETE FROM BookingTourInstance", "DELETE FROM Customer"},
+         "This booking no longer exists", -1},
+        {"booking at the payment step", 2, {"DELETE FROM Booking", "DELETE FROM BookingTourInstance"},
+         "This booking no longer exists", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Booking f;
+        auto& db = f.ctx.db();
+        const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 5, 17));
+        f.main.menus.mnuReservationAdd->trigger();
+        const core::Id booking = f.bookingId();
+        f.choose(d);
+        f.next();
+        auto& customer = *f.view().customerStep;
+        f.type(customer.contact.txtFirstname, QStringLiteral("Ann"));
+        if (c.atStep > 1) f.next();
+        if (c.atStep > 2) f.next();
+        ASSERT_EQ(f.step(), c.atStep);
+        const qint64 customers = f.count("SELECT COUNT(*) FROM Customer");
+        const qint64 lines = f.count("SELECT COUNT(*) FROM InvoiceLine");
+        // What this step would store if it could.
+        f.type(customer.txtPickupPoint, QStringLiteral("Pier 4"));
+        f.type(f.view().paymentStep->txtTip, QStringLiteral("5"));
+        byAnotherProgram(f, c.remove);
+        const qint64 customersLeft = f.count("SELECT COUNT(*) FROM Customer");
+
+        f.prompts.expect(QString::fromLatin1(c.told));
+        if (c.backTo == 0) f.prompts.expect(QStringLiteral("No tours are available for the booking dates entered."));
+        f.next();
+        EXPECT_TRUE(f.prompts.done());
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM Customer"), customersLeft);
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking WHERE PickupPoint <> '' OR Tip <> 0"), 0);
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance WHERE TourInstanceID NOT IN "
+                          "(SELECT ID FROM TourInstance)"),
+                  0);
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine WHERE BookingID NOT IN (SELECT ID FROM Booking)"),
+                  c.backTo == -1 ? lines : 0);
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking WHERE CustomerID NOT IN (SELECT ID FROM Customer) "
+                          "AND CustomerID <> 0"),
+                  0);
+        if (c.backTo == -1) {
+            EXPECT_EQ(f.bookingId(), 0);
+            EXPECT_EQ(f.main.currentView(), f.main.arrivals);
+            // Add Booking starts afresh.
+            f.main.menus.mnuReservationAdd->trigger();
+            EXPECT_NE(f.bookingId(), booking);
+            EXPECT_EQ(f.step(), 0);
+            continue;
+        }
+        EXPECT_EQ(f.bookingId(), booking);
+        EXPECT_EQ(f.step(), c.backTo);
+        EXPECT_TRUE(f.view().lblStep[static_cast<size_t>(c.backTo)]->font().bold());
+        if (c.backTo == 1) {
+            // Chosen again: the customer is stored afresh and the booking goes on.
+            EXPECT_EQ(customersLeft, customers - 1);
+            if (c.atStep == 1) {
+                EXPECT_EQ(customer.contact.txtFirstname->text(), QStringLiteral("Ann"));
+            }
+            f.type(customer.contact.txtFirstname, QStringLiteral("Bea"));
+            if (lines > 0) f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+            f.next();
+            EXPECT_EQ(f.step(), 2);
+            EXPECT_EQ(db.value("SELECT c.FirstName FROM Booking b JOIN Customer c ON c.ID = b.CustomerID")->toText(),
+                      QStringLiteral("Bea"));
+        }
+    }
+}
+
+TEST(BookingView, ADepartureRemovedUnderTheBookingEndsIt) {
+    test::Booking f;
+    const qint64 d = f.departure(on(2026, 12, 29), on(2026, 12, 29, 17));
+    f.main.ShowArrivals();
+    f.click(f.main.arrivals->cmdAddReservation);
+    const core::Id booking = f.bookingId();
+    ASSERT_NE(booking, 0);
+    f.next();
+    ASSERT_EQ(f.step(), 1);
+
+    f.modal.expect(QStringLiteral("frmConfigTours"), [&](QDialog& d) {
+        auto& config = static_cast<tours::TourConfigDialog&>(d);
+        config.lstTours->select(0);
+        f.prompts.expect(QStringLiteral("Delete tour date?"), Answer::Yes);
+        config.cmdRemoveDate->click();
+        return int(QDialog::Rejected);
+    });
+    f.main.menus.mnuConfigureTours->trigger();
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking"), 0);
+    EXPECT_EQ(f.bookingId(), 0);
+
+    // Add Reservation starts a new booking rather than bringing the removed one back.
+    f.prompts.expect(QStringLiteral("No tours are available for the booking dates entered."));
+    f.click(f.main.arrivals->cmdAddReservation);
+    EXPECT_NE(f.bookingId(), booking);
+    EXPECT_EQ(f.step(), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking"), 1);
+
+    // A departure listed in the arrivals view and removed by another program is not linked.
+    f.prompts.expect(QStringLiteral("cancel (delete) this reservation"), Answer::Yes);
+    f.click(f.view().cmdCancel);
+    const qint64 listed = f.departure(on(2026, 12, 29), on(2026, 12, 29, 17));
+    f.main.ShowArrivals();
+    ASSERT_EQ(f.main.arrivals->gArrivals->selectedRowData(), listed);
+    byAnotherProgram(f, {"DELETE FROM TourInstance"});
+    f.prompts.expect(QStringLiteral("A tour date of this booking no longer exists."));
+    f.prompts.expect(QStringLiteral("No tours are available for the booking dates entered."));
+    f.click(f.main.arrivals->cmdAddReservation);
+    EXPECT_NE(f.bookingId(), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 0);
+    (void)d;
+}
+
+TEST(BookingView, AnAccessKeyClickThatArrivesAfterCancelStoresNothing) {
+    test::Booking f;
+    f.startOnToday();
+    ASSERT_EQ(f.view().lstTours->selectedItems().size(), 1);
+    f.view().lstTours->setFocus();
+    QSignalSpy clicked(f.view().cmdNext[0], &QAbstractButton::clicked);
+    // Alt+N clicks Next a moment later, from the event loop; Cancel Booking is answered first.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    f.prompts.expect(QStringLiteral("cancel (delete) this reservation"), Answer::Yes);
+    f.view().cmdCancel_Click();
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking"), 0);
+    if (clicked.isEmpty()) clicked.wait(2000);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking"), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 0);
+    EXPECT_EQ(f.step(), 0);
+    // The step machine and the payment step's own buttons do nothing without a booking.
+    for (const auto& work : std::vector<std::function<void()>>{
+             [&] { f.view().cmdNext_Click(); }, [&] { f.view().cmdBack_Click(); }, [&] { f.view().lblStep_Click(2); },
+             [&] { f.view().paymentStep->cmdAddOrderItem_Click(); }})
+        work();
+    EXPECT_EQ(f.count("SELECT (SELECT COUNT(*) FROM BookingTourInstance) + (SELECT COUNT(*) FROM InvoiceLine) + "
+                      "(SELECT COUNT(*) FROM Customer)"),
+              0);
+}
+
+TEST(BookingView, TheSeatsAreCheckedInTheSaveThatTakesThem) {
+    test::Booking f;
+    const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 5, 17), 2);
+    f.main.menus.mnuReservationAdd->trigger();
+    ASSERT_EQ(f.view().lstTours->item(0)->text(),
+              QStringLiteral("Harbour Cruise - 1/5/2027 to 1/5/2027 - 2 spaces left"));
+    f.choose(d);
+    // While the list is shown, the seats are taken by a booking of another program.
+    byAnotherProgram(f, {"INSERT INTO Booking (NoAdults) VALUES (2)",
+                         "INSERT INTO BookingTourInstance (BookingID, TourInstanceID) "
+                         "VALUES (last_insert_rowid(), 1)"});
+    f.prompts.expect(QStringLiteral("One or more tours selected doesn't have enough space left."));
+    f.next();
+    EXPECT_EQ(f.step(), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 1);
+
+    // Back saves the customer step without its check, but takes no seat that is not free.
+    byAnotherProgram(f, {"UPDATE Booking SET NoAdults = 1 WHERE NoAdults = 2"});
+    f.next();
+    ASSERT_EQ(f.step(), 1);
+    f.type(f.view().customerStep->txtNoAdults, QStringLiteral("2"));
+    f.prompts.expect(QStringLiteral("One or more tours selected don't have enough spaces left."));
+    f.click(f.view().cmdBack[0]);
+    EXPECT_EQ(f.step(), 1);
+    EXPECT_EQ(f.count("SELECT SUM(NoAdults) FROM Booking"), 1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM Customer"), 0);
+    f.type(f.view().customerStep->txtNoAdults, QStringLiteral("1"));
+    f.click(f.view().cmdBack[0]);
+    EXPECT_EQ(f.step(), 0);
+    EXPECT_EQ(f.count("SELECT SUM(NoAdults) FROM Booking"), 2);
 }
 
 }  // namespace

@@ -76,10 +76,13 @@ TEST(ConfigureTours, ListsToursAndTheirDatesAndRemovesThem) {
                      Answer::Yes);
     d.cmdRemoveDate->click();
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking"), 0);
+    // The opener learns which bookings went with the departure.
+    EXPECT_EQ(d.removedBookings(), std::vector<core::Id>{1});
     EXPECT_EQ(d.gTourDates->rows(), 1);
     f.prompts.expect(QStringLiteral("Delete tour date?"), Answer::Yes);
     d.cmdRemoveDate->click();
     EXPECT_EQ(d.gTourDates->rows(), 0);
+    EXPECT_EQ(d.removedBookings(), std::vector<core::Id>{1});
     f.prompts.expect(QStringLiteral("No date has been selected. Please select a date to continue."));
     d.cmdEditDate->click();
     f.prompts.expect(QStringLiteral("Delete tour?"), Answer::Yes);
