@@ -1,5 +1,6 @@
 #include "charges/booking_totals.h"
 #include "documents/booking_tags.h"
+#include "documents/manifest_tags.h"
 #include "documents/route.h"
 #include "support/fixture.h"
 
@@ -152,6 +153,32 @@ TEST(Documents, TheTaxNameIsThatOfTheBookingsOwnLines) {
     EXPECT_EQ(documents::bookingFill(f.ctx, b).values.at("<taxname2>"), QString());
     f.settings.set(core::setting::EnabledSalesTax2, true);
     EXPECT_EQ(documents::bookingFill(f.ctx, b).values.at("<taxname2>"), QStringLiteral("Sales Tax2"));
+}
+
+TEST(Documents, TheManifestListsEveryBookingOfTheDeparture) {
+    Documents f;
+    const core::Id d = f.departure(QStringLiteral("Harbour"));
+    f.db.run("INSERT INTO Customer (FirstName, LastName, Mobile) VALUES ('Zed', 'Adams', '0400')");
+    const core::Id adams = f.db.lastInsertId();
+    const core::Id hostile = f.customer();
+    const core::Id b1 = f.booking(hostile, {d});
+    const core::Id b2 = f.booking(adams, {d});
+    f.booking(0, {d});  // no customer yet: listed with empty customer fields, its guests counted
+    f.line(b1, 1, 1000000, "Sales Tax", 10);
+    f.line(b2, 2, 100000, "Sales Tax", 0);
+    f.db.run("INSERT INTO CustomerUDFData (CustomerID, CustomerUDFID, Data) VALUES (?, 1, 'Vegetarian')", {adams});
+    f.settings.set(core::setting::CommodityPlural, QStringLiteral("Cruises"));
+    const auto fill = documents::manifestFill(f.ctx, d);
+    const QByteArray rtf =
+        documents::fillTemplate("<tourname> <tourfromdate> <totalnoadults> [<CommodityPlural>|<firstname>]"
+                                "<bookingitemlist>\r\n\\par (<name>;<budf1>;<amounttopay>;<cellmobile>;<tourname>)"
+                                "</bookingitemlist><itemlist><qty></itemlist>",
+                                fill.values, fill.blocks);
+    // The booking without a customer sorts first, then by last name; each owes its balance (a tip of
+    // 5.00 and 33.34 paid on every booking).
+    EXPECT_EQ(QString::fromLatin1(rtf),
+              QStringLiteral("Harbour 1/5/2027 9 [|]( ;;($28.34);;Harbour)(Zed Adams;Vegetarian;($8.34);0400;Harbour)"
+                             "(Ann O'Zo\\u235? \"\\u32724?\\u22826?\" \\}\\\\par <b><fax>, 5%;;$81.66;;Harbour)"));
 }
 
 }  // namespace
