@@ -16,8 +16,6 @@ ConfirmStep::ConfirmStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(
     lblConfirmDates->setWordWrap(true);
     for (auto& [i, label] : labels.lblConfirm) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     cmdConfirmation = button(tr("Print &Confirmation"), QStringLiteral("cmdConfirmation"));
-    // The printed confirmation comes with the documents.
-    cmdConfirmation->setEnabled(false);
 
     auto* money = labels.figures({2, 3, 10, 11, 4, 5, 0});
     money->setColumnMinimumWidth(1, 110);
@@ -29,6 +27,7 @@ ConfirmStep::ConfirmStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(
     setLayout(column({instructions(tr("Booking confirmation details."), QStringLiteral("Label1_4")), lblConfirmDates,
                       labels.lblConfirmContact, row({labels.lblEmail, Stretch{}}), labels.lblConfirmAdultsChildren,
                       row({money, Space{48}, details, Stretch{}}), Stretch{}, row({Stretch{}, cmdConfirmation})}));
+    errors::on(cmdConfirmation, &QPushButton::clicked, this, [this] { emit printConfirmation(progress_.iBookingID); });
 }
 
 void ConfirmStep::fill(QString& notes) {

@@ -25,6 +25,8 @@ public:
 
 signals:
     void emailClicked();
+    // "Print Confirmation" of the booking, which the documents print.
+    void printConfirmation(core::Id booking);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

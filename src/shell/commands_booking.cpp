@@ -1,6 +1,7 @@
 // The commands of the booking screens.
 
 #include "booking/cancel.h"
+#include "documents/commands.h"
 #include "errors/guard.h"
 #include "shell/main_window.h"
 
@@ -15,6 +16,8 @@ void MainWindow::connectBookingCommands() {
     on(toolbar.findReservation, &QAction::triggered, this, &MainWindow::mnuReservationFind_Click);
     on(arrivals, &calendar::ArrivalsView::addReservation, this,
        [this](core::Id departure) { bookingView->mnuReservationAdd_Click(departure); });
+    on(bookingView->confirmStep, &booking::ConfirmStep::printConfirmation, this,
+       [this](core::Id booking) { documents::printConfirmation(ui_.ctx, booking); });
 }
 
 void MainWindow::mnuReservationAdd_Click() { bookingView->mnuReservationAdd_Click(); }

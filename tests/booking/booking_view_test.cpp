@@ -136,7 +136,11 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     ASSERT_EQ(f.open.opened.size(), 1u);
     EXPECT_EQ(f.open.opened[0].toString(), QStringLiteral("mailto:ann@example.org"));
     EXPECT_EQ(v.cmdNext[0]->text(), QStringLiteral("&Confirm"));
-    EXPECT_FALSE(k.cmdConfirmation->isEnabled());
+    // The printed confirmation: a new document of its own, handed to the desktop, the step kept.
+    f.click(k.cmdConfirmation);
+    ASSERT_EQ(f.open.opened.size(), 2u);
+    EXPECT_TRUE(f.open.opened[1].toLocalFile().startsWith(f.paths.documentsFolder + QStringLiteral("/Conf")));
+    EXPECT_EQ(f.step(), 3);
 
     // Back to step 2 keeps the stored card: the masked text is not checked again.
     f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
