@@ -237,6 +237,13 @@ void BookingView::mnuReservationAdd_Click(core::Id departure) {
     ShowBookingStep(state.iBookingStep);
 }
 
+void BookingView::startNewBooking(core::Id departure) {
+    const errors::Trap trap{"frmMain", NAMED(departure)};
+    progress_.iBookingID = 0;
+    progress_.iBookingStep = 0;
+    mnuReservationAdd_Click(departure);
+}
+
 void BookingView::DoEditBooking(core::Id iEditBookingID) {
     const errors::Trap trap{"frmMain", NAMED(iEditBookingID)};
     progress_.iBookingID = iEditBookingID;

@@ -46,6 +46,8 @@ public:
     // Starts a new booking (no booking current) or brings the current one back at its step. A new
     // booking is linked to `departure` at once when one is given.
     void mnuReservationAdd_Click(core::Id departure = 0);
+    // Starts a new booking on `departure`, leaving the booking in progress where it stands.
+    void startNewBooking(core::Id departure);
     // Makes a stored booking the current one and opens it at step 0.
     void DoEditBooking(core::Id iEditBookingID);
     // Looks bookings up by date and opens the chosen one at step 0.

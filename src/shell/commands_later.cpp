@@ -1,5 +1,4 @@
-// The commands whose screens are still to come: the reports, the exports, the documents and the
-// set-up screens. They stay disabled until their screens exist.
+// The commands whose screens are still to come: the reports, the exports and the set-up screens. They stay disabled until their screens exist.
 
 #include "shell/main_window.h"
 
@@ -10,7 +9,6 @@ void MainWindow::connectLaterCommands() {
                            menus.mnuBookingsFinanceSummary, menus.mnuCustMailingList, menus.mnuConfigureWizard,
                            menus.mnuConfigureTerminology, menus.mnuConfigCustomField, toolbar.reports})
         later->setEnabled(false);
-    arrivals->cmdManifest->setEnabled(false);
 }
 
 }  // namespace shell

@@ -92,6 +92,7 @@ void MainWindow::connectCommands() {
     connectBookingCommands();
     connectTourCommands();
     connectCustomerCommands();
+    connectDocumentCommands();
     connectLaterCommands();
     // The Find button opens its menu while either of its entries works.
     toolbar.find->setEnabled(toolbar.findCustomer->isEnabled() || toolbar.findReservation->isEnabled());

@@ -75,6 +75,11 @@ public:
     void connectTourCommands();
     void connectCustomerCommands();
     void connectLaterCommands();
+    void connectDocumentCommands();
+    // The manifest of a departure, and what its answer asks for: a booking opened for editing, or
+    // a new booking on the departure.
+    void showManifest(core::Id departure);
+    void cmdManifest_Click();
 
     // Booking screens
     void mnuReservationAdd_Click();
