@@ -10,6 +10,8 @@
 #include "widgets/layout.h"
 #include "widgets/wait_cursor.h"
 
+#include <algorithm>
+
 namespace documents {
 
 using namespace widgets;
@@ -42,7 +44,10 @@ ManifestDialog::ManifestDialog(Ui& ui, core::Id departure, booking::BookingInPro
     setLayout(column({lblInstructions, gManifest, row({lblLabels[0], lblTotal, Stretch{}}),
                       row({cmdAddReservation, cmdSimpleCalCancel, cmdViewDetails, cmdPrintReceipt,
                            cmdSimpleCalShowSummary, cmdPrintManifest, Stretch{}, cmdCancel})}));
-    setFixedSize(gManifest->twipsToPixels(9000), gManifest->twipsToPixels(6465));
+    // 9000 by 6465 twips, or wider where the buttons' captions need it.
+    const QSize least = layout()->totalMinimumSize();
+    setFixedSize(std::max(gManifest->twipsToPixels(9000), least.width()),
+                 std::max(gManifest->twipsToPixels(6465), least.height()));
     tabOrder({gManifest, cmdPrintReceipt, cmdSimpleCalShowSummary, cmdSimpleCalCancel, cmdCancel, cmdAddReservation,
               cmdPrintManifest});
 
@@ -89,6 +94,10 @@ void ManifestDialog::RefreshManifest() {
     const WaitCursor wait;
     lblTotal->setText(QString::number(d->totalGuests));
     std::vector<GridRow> rows;
+    QString widestName, widestWork, widestHome;
+    const auto longer = [](QString& widest, const QString& text) {
+        if (text.size() > widest.size()) widest = text;
+    };
     const auto middle = Qt::AlignLeft | Qt::AlignVCenter;
     for (const auto& b : store::manifestBookings(db, departure_)) {
         const auto& c = b.customer;
@@ -96,6 +105,9 @@ void ManifestDialog::RefreshManifest() {
                                 core::GetS(c.address2, QStringLiteral(", "), regional) +
                                 core::GetS(c.city, QStringLiteral(", "), regional) +
                                 core::GetS(c.state, QStringLiteral(" "), regional) + c.country;
+        longer(widestName, c.firstName + QLatin1Char(' ') + c.lastName);
+        longer(widestWork, c.phone);
+        longer(widestHome, c.homePhone);
         rows.push_back({{{c.firstName + QLatin1Char(' ') + c.lastName},
                          {address, middle},
                          {c.phone, middle},
@@ -104,6 +116,10 @@ void ManifestDialog::RefreshManifest() {
                         b.booking});
     }
     gManifest->grid().setRows(std::move(rows));
+    // A name or a phone number is never cut short; the address takes what is left.
+    gManifest->ensureColumnFits(0, widestName);
+    gManifest->ensureColumnFits(2, widestWork);
+    gManifest->ensureColumnFits(3, widestHome);
     if (gManifest->rows() > 0) gManifest->selectRow(0);
     else gManifest->setCurrentIndex({});
 }
