@@ -21,11 +21,11 @@ void tellFailure(core::Context& ctx, const QString& description, int number) {
 }
 
 // A new file in `folder` whose name begins with `prefix`, made by this call alone.
-bool createNew(const QString& folder, const QString& prefix, QFile& file) {
+bool createNew(const QString& folder, const QString& prefix, const QString& extension, QFile& file) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = prefix + QString::number(QRandomGenerator::global()->bounded(0x10000000u) + 0x10000000u, 16)
                                           .toUpper() +
-                             QStringLiteral(".rtf");
+                             extension;
         file.setFileName(QDir(folder).filePath(name));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return true;
@@ -48,10 +48,14 @@ Written openFilledDocument(core::Context& ctx, const QString& name, const QStrin
     }
     const QByteArray text = fill(source.readAll()) + "\r\n";
     source.close();
+    return writeAndOpen(ctx, prefix, QStringLiteral(".rtf"), text);
+}
 
+Written writeAndOpen(core::Context& ctx, const QString& prefix, const QString& extension, const QByteArray& content) {
+    const errors::Trap trap{"modMain", NAMED(prefix, extension)};
     const QString folder = ctx.paths.documentsFolder;
     QFile out;
-    if (!platform::makePrivateFolder(folder) || !createNew(folder, prefix, out)) {
+    if (!platform::makePrivateFolder(folder) || !createNew(folder, prefix, extension, out)) {
         tellFailure(ctx,
                     QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(folder) + QStringLiteral(": ") +
                         out.errorString(),
@@ -60,7 +64,7 @@ Written openFilledDocument(core::Context& ctx, const QString& name, const QStrin
     }
     const QString file = out.fileName();
     // Each step is checked: a full disk shows in the write or the flush, not at the close.
-    const bool written = out.write(text) == text.size() && out.flush();
+    const bool written = out.write(content) == content.size() && out.flush();
     const QString why = out.errorString();
     out.close();
     if (!written || out.error() != QFileDevice::NoError) {

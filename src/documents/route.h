@@ -28,6 +28,10 @@ struct Written {
 Written openFilledDocument(core::Context& ctx, const QString& name, const QString& prefix,
                            const std::function<QByteArray(const QByteArray&)>& fill);
 
+// Writes `content` as a new file in the documents folder, named `prefix`, a number and
+// `extension`, and hands it to the desktop; the user is told of a failure.
+Written writeAndOpen(core::Context& ctx, const QString& prefix, const QString& extension, const QByteArray& content);
+
 // The folder of the templates that the program ships.
 QString templatesFolder(const core::Context& ctx);
 

@@ -67,4 +67,34 @@ std::vector<ManifestLine> manifestLines(platform::Database& db, Id departure) {
     return lines;
 }
 
+std::optional<CheckoutRow> checkoutRow(platform::Database& db, Id booking) {
+    std::optional<CheckoutRow> c;
+    db.each("SELECT CustomerID, NoAdults, NoKids, FromDate, ToDate, CostPerNight, COALESCE(PaymentMethod, ''), "
+            "OtherCharges, SalesTax, SalesTax2, Tip, TotalPayable, AmountPayed FROM Booking WHERE ID = ?",
+            {booking}, [&c](const Row& r) {
+                c = CheckoutRow{r.integer(0),
+                                r.integer(1),
+                                r.integer(2),
+                                r.dateTime(3),
+                                r.dateTime(4),
+                                Money::fromUnits(r.integer(5)),
+                                r.text(6),
+                                Money::fromUnits(r.integer(7)),
+                                Money::fromUnits(r.integer(8)),
+                                Money::fromUnits(r.integer(9)),
+                                Money::fromUnits(r.integer(10)),
+                                Money::fromUnits(r.integer(11)),
+                                Money::fromUnits(r.integer(12))};
+            });
+    return c;
+}
+
+QStringList bookingRoomNames(platform::Database& db, Id booking) {
+    QStringList names;
+    db.each("SELECT COALESCE(r.Name, '') FROM bookingroom br JOIN room r ON r.ID = br.roomid WHERE br.BookingID = ? "
+            "ORDER BY br.ID",
+            {booking}, [&names](const Row& r) { names << r.text(0); });
+    return names;
+}
+
 }  // namespace store

@@ -8,6 +8,7 @@
 #include "store/customers.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -56,5 +57,25 @@ struct ManifestLine {
     core::Percentage percentage;
 };
 std::vector<ManifestLine> manifestLines(platform::Database& db, Id departure);
+
+// What the plain-text checkout receipt prints of a booking; the card columns are not read.
+struct CheckoutRow {
+    Id customerId = 0;
+    qint64 noAdults = 0;
+    qint64 noKids = 0;
+    QDateTime from;  // invalid when empty
+    QDateTime to;
+    core::Money costPerNight;
+    QString paymentMethod;
+    core::Money otherCharges;
+    core::Money salesTax;
+    core::Money salesTax2;
+    core::Money tip;
+    core::Money totalPayable;
+    core::Money amountPayed;
+};
+std::optional<CheckoutRow> checkoutRow(platform::Database& db, Id booking);
+// The names of the rooms of a booking that exist, in the order of their links.
+QStringList bookingRoomNames(platform::Database& db, Id booking);
 
 }  // namespace store

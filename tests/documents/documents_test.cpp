@@ -2,6 +2,7 @@
 #include "documents/booking_tags.h"
 #include "documents/manifest_tags.h"
 #include "documents/route.h"
+#include "documents/text_receipt.h"
 #include "support/fixture.h"
 
 #include <QDir>
@@ -179,6 +180,51 @@ TEST(Documents, TheManifestListsEveryBookingOfTheDeparture) {
     EXPECT_EQ(QString::fromLatin1(rtf),
               QStringLiteral("Harbour 1/5/2027 9 [|]( ;;($28.34);;Harbour)(Zed Adams;Vegetarian;($8.34);0400;Harbour)"
                              "(Ann O'Zo\\u235? \"\\u32724?\\u22826?\" \\}\\\\par <b><fax>, 5%;;$81.66;;Harbour)"));
+}
+
+TEST(Documents, TheCheckoutReceiptAndTheRecalculation) {
+    Documents f;
+    const core::Id b = f.booking(f.customer(), {});
+    f.db.run("UPDATE Booking SET NoKids = 1, FromDate = '2027-01-05 00:00:00', ToDate = '2027-01-08 00:00:00', "
+             "CostPerNight = 200000, OtherCharges = 15000 WHERE ID = ?",
+             {b});
+    f.db.run("INSERT INTO room (Name) VALUES ('Sea View')");
+    f.db.run("INSERT INTO bookingroom (BookingID, roomid) VALUES (?, ?)", {b, f.db.lastInsertId()});
+    f.db.run("INSERT INTO bookingroom (BookingID, roomid) VALUES (?, 999)", {b});  // a room that is gone
+    const QStringList lines = documents::checkoutReceiptText(f.ctx, b).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 20);  // 19 lines (no second tax) and the end
+    EXPECT_EQ(lines[0], QStringLiteral("Checkout Receipt"));
+    EXPECT_EQ(lines[2], QStringLiteral("Booking from 1/5/2027 to 1/8/2027"));
+    EXPECT_EQ(lines[3], QStringLiteral("3 Adults and 1 Children"));
+    EXPECT_EQ(lines[4], QStringLiteral("Room(s): \tSea View"));
+    EXPECT_EQ(lines[8], QStringLiteral("Sub Total: \t\t$61.50"));  // 3 nights x 20.00 x 1 room + 1.50
+    EXPECT_EQ(lines[10], QStringLiteral("Gratuity: \t\t$5.00"));
+    EXPECT_EQ(lines[15], QStringLiteral("Contact Details:"));
+    EXPECT_EQ(lines[16], QStringLiteral("<lastname> Ann ") + kHostile);
+    // Written as a text file of its own, opened by the desktop.
+    const auto written = documents::printCheckoutReceipt(f.ctx, b);
+    EXPECT_EQ(written.outcome, documents::Outcome::Opened);
+    EXPECT_TRUE(written.file.endsWith(QStringLiteral(".txt")));
+    QFile in(written.file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(in.readAll()).contains(kHostile));
+    // Without a booking row: the heading alone.
+    EXPECT_EQ(documents::checkoutReceiptText(f.ctx, 9999), QStringLiteral("Checkout Receipt\r\n\r\n"));
+
+    charges::LineSums sums;
+    sums.add({3, *core::Money::fromDecimalText(u"33.335"), {}});
+    struct Case {
+        const char* tip;
+        const char* expectedTip;
+        const char* total;
+    };
+    for (const Case& c : {Case{"5", "5.00", "105.01"}, Case{"0", "0.00", "100.01"}, Case{"lots", "0.00", "100.01"},
+                          Case{"12.5%", "12.50", "112.51"}}) {
+        f.settings.setTyped(core::setting::Tip, QString::fromLatin1(c.tip));
+        const auto r = documents::recalculateTotalPayable(sums, f.settings, 2);
+        EXPECT_EQ(r.tip, *core::Money::fromDecimalText(QString::fromLatin1(c.expectedTip))) << c.tip;
+        EXPECT_EQ(r.totalPayable, *core::Money::fromDecimalText(QString::fromLatin1(c.total))) << c.tip;
+    }
 }
 
 }  // namespace
