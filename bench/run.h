@@ -22,6 +22,7 @@ struct Run {
         paths.programFolder = QStringLiteral(PELLOR_SOURCE_DIR) + QStringLiteral("/data");
         paths.dataFolder = QFileInfo(ledger).absolutePath();
         paths.configFolder = settingsDir.path();
+        paths.documentsFolder = settingsDir.filePath(QStringLiteral("documents"));
         settings.setText(QStringLiteral("DBPath"), paths.dataFolder + QLatin1Char('/'));
     }
     QTemporaryDir settingsDir;
