@@ -36,6 +36,24 @@ bool createNew(const QString& folder, const QString& prefix, const QString& exte
 
 }  // namespace
 
+QString shellErrorText(int code) {
+    switch (code) {
+        case 2: return QStringLiteral("File not found");
+        case 3: return QStringLiteral("Path not found");
+        case 5: return QStringLiteral("Access denied");
+        case 8: return QStringLiteral("Out of memory");
+        case 11: return QStringLiteral("Invalid EXE file or error in EXE image");
+        case 26: return QStringLiteral("A sharing violation occurred");
+        case 27: return QStringLiteral("Incomplete or invalid file association");
+        case 28: return QStringLiteral("DDE Time out");
+        case 29: return QStringLiteral("DDE transaction failed");
+        case 30: return QStringLiteral("DDE busy");
+        case 31: return QStringLiteral("No association for file extension");
+        case 32: return QStringLiteral("DLL not found");
+        default: return QStringLiteral("Unknown error");
+    }
+}
+
 QString templatesFolder(const core::Context& ctx) { return QDir(ctx.paths.programFolder).filePath(QStringLiteral("templates")); }
 
 Written openFilledDocument(core::Context& ctx, const QString& name, const QString& prefix,
@@ -74,7 +92,7 @@ Written writeAndOpen(core::Context& ctx, const QString& prefix, const QString& e
         return {Outcome::NotWritten, {}};
     }
     if (!ctx.open.open(QUrl::fromLocalFile(file))) {
-        ctx.prompts.tell(QStringLiteral("No association for file extension\r\n") + QDir::toNativeSeparators(file),
+        ctx.prompts.tell(shellErrorText(kNoAssociation) + QStringLiteral("\r\n") + QDir::toNativeSeparators(file),
                          core::Icon::Critical);
         return {Outcome::NotOpened, file};
     }

@@ -32,6 +32,11 @@ Written openFilledDocument(core::Context& ctx, const QString& name, const QStrin
 // `extension`, and hands it to the desktop; the user is told of a failure.
 Written writeAndOpen(core::Context& ctx, const QString& prefix, const QString& extension, const QByteArray& content);
 
+// The words for a failure code of a request to open a document. The desktop answers only
+// whether it could open the file; a refusal is code 31, no program for the file's kind.
+QString shellErrorText(int code);
+inline constexpr int kNoAssociation = 31;
+
 // The folder of the templates that the program ships.
 QString templatesFolder(const core::Context& ctx);
 
