@@ -76,7 +76,16 @@ TEST(ManifestDialog, ListsTheDeparturesBookingsWithTheirGuests) {
     f.main.arrivals->cmdManifest->click();
     EXPECT_TRUE(f.modal.done());
     EXPECT_EQ(f.main.currentView(), f.main.arrivals);
-    (void)zed;
+    // The calendar's double-click on the departure, and the arrivals grid's, open the same list.
+    for (int way = 0; way < 2; ++way) {
+        f.expectManifest([&](ManifestDialog& m) {
+            EXPECT_EQ(m.gManifest->grid().row(1).data, zed);
+            m.cmdCancel->click();
+        });
+        if (way == 0) emit f.main.calendarView->MainCalendar->CalendarClick(f.departure);
+        else emit f.main.arrivals->gArrivals->doubleClicked(f.main.arrivals->gArrivals->currentIndex());
+        EXPECT_TRUE(f.modal.done()) << way;
+    }
 }
 
 TEST(ManifestDialog, ItsAnswersAndTheirOpeners) {
