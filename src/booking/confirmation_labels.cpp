@@ -73,8 +73,7 @@ void ConfirmationLabels::showMoney(core::Context& ctx, core::Id booking, const s
     show(0, regional.money(m.balanceDue));
     show(6, row.paymentMethod);
     show(7, row.creditCardType);
-    const platform::CardSeal seal(charges::cardKeyFile(ctx));
-    show(8, charges::maskedCardNumber(!row.creditCardNo.isEmpty(), seal.open(row.creditCardNo)));
+    show(8, charges::CardNumbers(ctx).shown(row.creditCardNo));
     show(9, row.creditCardExpiry);
 }
 

@@ -125,6 +125,23 @@ std::optional<BookingPayment> bookingPayment(platform::Database& db, Id booking)
     return p;
 }
 
+SealedCardNumbers sealedCardNumbers(platform::Database& db, const QString& keyId) {
+    SealedCardNumbers sealed;
+    // "sealed:<key>:<base64>", or "sealed:<base64>" in the older form; base64 holds no colon. The
+    // ranges compare plain text, which is several times quicker over the whole ledger than taking
+    // the texts apart.
+    const auto text = [](const std::optional<platform::SqlValue>& v) {
+        return v ? std::optional<QString>(v->toText()) : std::nullopt;
+    };
+    sealed.otherKey = text(db.value(
+        "SELECT CreditCardNo FROM Booking WHERE CreditCardNo >= 'sealed:' AND CreditCardNo < 'sealed;' "
+        "AND NOT (CreditCardNo >= ? AND CreditCardNo < ?) AND instr(substr(CreditCardNo, 8), ':') > 0 LIMIT 1",
+        {QStringLiteral("sealed:") + keyId + QLatin1Char(':'), QStringLiteral("sealed:") + keyId + QLatin1Char(';')}));
+    sealed.unnamed = text(db.value("SELECT CreditCardNo FROM Booking WHERE CreditCardNo >= 'sealed:' "
+                                   "AND CreditCardNo < 'sealed;' AND instr(substr(CreditCardNo, 8), ':') = 0 LIMIT 1"));
+    return sealed;
+}
+
 void setBookingPayment(platform::Database& db, Id booking, const BookingPayment& p) {
     db.run("UPDATE Booking SET PaymentMethod = ?, Tip = ?, AmountPayed = ?, CommissionAmount = ?, CommissionID = ?, "
            "CreditCardNo = ?, CreditCardExpiry = ?, CreditCardType = ? WHERE ID = ?",
