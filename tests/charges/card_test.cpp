@@ -2,13 +2,13 @@
 #include "charges/card.h"
 #include "charges/invoice.h"
 #include "platform/card_seal.h"
+#include "platform/key_files.h"
 #include "support/fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -71,24 +71,9 @@ TEST(CardSeal, ANumberIsSealedUnderAKeyOfTheUsersOwnAndNamesIt) {
     EXPECT_EQ(seal.open(QStringLiteral("4111111111111111")), std::nullopt);
 }
 
-QByteArray contents(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-unsigned modeOf(const QString& path) {
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777u : 0u;
-}
-
-void writeFile(const QString& file, const QByteArray& bytes, QFile::Permissions permissions) {
-    QFile::remove(file);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
-    ASSERT_TRUE(f.setPermissions(permissions));
-}
+using test::contents;
+using test::modeOf;
+using test::writeFile;
 
 const auto kOwner = QFile::ReadOwner | QFile::WriteOwner;
 

@@ -1,4 +1,5 @@
 #include "platform/card_seal.h"
+#include "platform/key_files.h"
 #include "support/fixture.h"
 
 #include <QDir>
@@ -7,27 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 namespace {
 
-QByteArray contents(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-unsigned modeOf(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777u : 0u;
-}
-
-void writeFile(const QString& file, const QByteArray& bytes, QFile::Permissions permissions) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
-    ASSERT_TRUE(f.setPermissions(permissions));
-}
+using test::contents;
+using test::modeOf;
+using test::writeFile;
 
 // Whatever the file named as the key is, a file that exists is never written and its folder keeps
 // its mode; only where nothing is there is a key made.
