@@ -3,7 +3,6 @@
 #include "booking/contact_block.h"
 #include "charges/booking_totals.h"
 #include "charges/card.h"
-#include "platform/card_seal.h"
 #include "widgets/layout.h"
 
 namespace booking {

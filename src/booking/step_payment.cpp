@@ -415,9 +415,9 @@ void PaymentStep::perform() {
     p.commissionAmount = txtCommission->value();
     p.commissionId = cboAccount->selectedData(1);
     if (p.paymentMethod == kCreditCard) {
-        if (cardUnchanged() || txtCreditCardNo->text().trimmed().isEmpty()) {
-            p.creditCardNo = cardUnchanged() ? storedCard_ : QString();
-        } else {
+        if (cardUnchanged()) {
+            p.creditCardNo = storedCard_;
+        } else if (!txtCreditCardNo->text().trimmed().isEmpty()) {
             // Reading the boxes has sealed the number typed, or refused it; none is ever stored open.
             if (!typedSealed_ && !sealTypedCard())
                 errors::raise(errors::number::kInternal, QStringLiteral("A card number could not be sealed"));

@@ -128,17 +128,16 @@ std::optional<BookingPayment> bookingPayment(platform::Database& db, Id booking)
 SealedCardNumbers sealedCardNumbers(platform::Database& db, const QString& keyId) {
     SealedCardNumbers sealed;
     // "sealed:<key>:<base64>", or "sealed:<base64>" in the older form; base64 holds no colon. The
-    // ranges compare plain text, which is several times quicker over the whole ledger than taking
-    // the texts apart.
-    const auto text = [](const std::optional<platform::SqlValue>& v) {
-        return v ? std::optional<QString>(v->toText()) : std::nullopt;
-    };
-    sealed.otherKey = text(db.value(
-        "SELECT CreditCardNo FROM Booking WHERE CreditCardNo >= 'sealed:' AND CreditCardNo < 'sealed;' "
-        "AND NOT (CreditCardNo >= ? AND CreditCardNo < ?) AND instr(substr(CreditCardNo, 8), ':') > 0 LIMIT 1",
-        {QStringLiteral("sealed:") + keyId + QLatin1Char(':'), QStringLiteral("sealed:") + keyId + QLatin1Char(';')}));
-    sealed.unnamed = text(db.value("SELECT CreditCardNo FROM Booking WHERE CreditCardNo >= 'sealed:' "
-                                   "AND CreditCardNo < 'sealed;' AND instr(substr(CreditCardNo, 8), ':') = 0 LIMIT 1"));
+    // ranges compare plain text, so that the numbers under the key asked about, which are most of
+    // them, are passed over without being taken apart.
+    const QString under = QStringLiteral("sealed:") + keyId;
+    db.each("SELECT max(CASE WHEN instr(substr(CreditCardNo, 8), ':') > 0 THEN CreditCardNo END), "
+            "max(CASE WHEN instr(substr(CreditCardNo, 8), ':') = 0 THEN CreditCardNo END) FROM Booking "
+            "WHERE CreditCardNo >= 'sealed:' AND CreditCardNo < 'sealed;' AND NOT (CreditCardNo >= ? AND CreditCardNo < ?)",
+            {under + QLatin1Char(':'), under + QLatin1Char(';')}, [&sealed](const Row& r) {
+                if (!r.isNull(0)) sealed.otherKey = r.text(0);
+                if (!r.isNull(1)) sealed.unnamed = r.text(1);
+            });
     return sealed;
 }
 

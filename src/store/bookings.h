@@ -87,7 +87,7 @@ struct SealedCardNumbers {
     std::optional<QString> unnamed;   // one number of the older form, which names no key
     bool any() const { return otherKey || unnamed; }
 };
-// Two scans of the bookings that stop at their first find.
+// One scan of the bookings.
 SealedCardNumbers sealedCardNumbers(platform::Database& db, const QString& keyId = {});
 void setBookingPayment(platform::Database& db, Id booking, const BookingPayment& payment);
 
