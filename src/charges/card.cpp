@@ -7,6 +7,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <vector>
 
 namespace charges {
@@ -23,7 +24,11 @@ bool IsValidCreditCardNumber(const QString& sCardNo, const core::Regional& regio
         std::vector<qint64>& digits;
         ~Wiped() { platform::wipe(digits.data(), digits.size() * sizeof(qint64)); }
     } wiped{anDigits};
-    if (sCardNo.trimmed().isEmpty() || !regional.normalisedNumber(sCardNo)) return false;
+    const bool blank = std::all_of(sCardNo.begin(), sCardNo.end(), [](QChar c) { return c.isSpace(); });
+    auto number = regional.normalisedNumber(sCardNo);
+    const bool readsAsNumber = number.has_value();
+    if (number) platform::wipe(*number);
+    if (blank || !readsAsNumber) return false;
     for (const QChar c : sCardNo) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) continue;
         if (++nDigits > 20) return false;
