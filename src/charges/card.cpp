@@ -102,7 +102,7 @@ std::optional<QString> CardNumbers::problem() {
         case platform::CardKeyState::Key: break;
     }
     const auto under = store::sealedCardNumbers(ctx_.db(), seal_.keyId());
-    const bool foreign = under.otherKey || (under.unnamed && !seal_.open(*under.unnamed));
+    const bool foreign = under.otherKey || (under.unnamed && !seal_.opens(*under.unnamed));
     if (!foreign) return std::nullopt;
     return tr("The card key file \"%1\" holds another key than the one the card numbers stored in this database "
               "were sealed with. They cannot be shown until their key file is restored there.")

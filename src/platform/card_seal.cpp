@@ -232,4 +232,11 @@ std::optional<QString> CardSeal::open(const QString& sealed) const {
     return number;
 }
 
+bool CardSeal::opens(const QString& sealed) const {
+    auto number = open(sealed);
+    if (!number) return false;
+    wipe(*number);
+    return true;
+}
+
 }  // namespace platform

@@ -40,6 +40,8 @@ public:
     // The number of a sealed text; none when it does not open under the key (no key, another key,
     // or text that was never sealed).
     std::optional<QString> open(const QString& sealed) const;
+    // Whether a sealed text opens under the key; the number is not kept.
+    bool opens(const QString& sealed) const;
     static bool isSealed(const QString& text);
     // The key identifier that a sealed text names; empty for the older form, which names none.
     static QString keyIdOf(const QString& sealed);
