@@ -382,8 +382,8 @@ bool PaymentStep::sealTypedCard() {
 }
 
 void PaymentStep::hideEvent(QHideEvent* event) {
-    // A minimised window hides nothing of the step.
-    if (!event->spontaneous()) txtCreditCardNo->setText(QString());
+    // A minimised window hides nothing of the step. The masked number keeps what is stored.
+    if (!event->spontaneous()) txtCreditCardNo->setText(cardMask_);
     QWidget::hideEvent(event);
 }
 

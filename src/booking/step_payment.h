@@ -86,8 +86,8 @@ private:
     bool cardUnchanged() const;
     // Seals the number typed where it is to be stored; false, after saying why, when it cannot be.
     bool sealTypedCard();
-    // Leaving the step, by another step or another view, takes the card number off the screen;
-    // showing the step again fills the box from what is stored.
+    // Leaving the step, by another step or another view, takes a typed card number off the screen:
+    // the box is left with the stored number masked.
     void hideEvent(QHideEvent* event) override;
     widgets::Ui& ui_;
     Progress& progress_;

@@ -4,7 +4,6 @@
 #include "store/bookings.h"
 
 #include <QCoreApplication>
-
 #include <QDir>
 
 #include <algorithm>

@@ -239,6 +239,8 @@ TEST(CardKey, AFileNamedAsTheKeyIsNeverWrittenOver) {
     EXPECT_TRUE(f.prompts.done());
 }
 
+// Leaving the payment step, by another step or another view, leaves no typed digits in the card
+// box, and what is stored stays stored.
 TEST(CardKey, LeavingThePaymentStepTakesTheNumberOffTheScreen) {
     test::Booking f;
     f.startOnToday();
@@ -246,17 +248,27 @@ TEST(CardKey, LeavingThePaymentStepTakesTheNumberOffTheScreen) {
     auto& p = *f.view().paymentStep;
     SelectCombo(*p.cboPaymentMethod, QStringLiteral("Credit Card"));
     f.type(p.txtCreditCardNo, QStringLiteral("4111111111111111"));
+    f.main.ShowArrivals();
+    EXPECT_EQ(p.txtCreditCardNo->text(), QString());
+
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), core::Answer::No);
+    f.main.mnuReservationAdd_Click();
+    ASSERT_EQ(f.step(), 2);
+    SelectCombo(*p.cboPaymentMethod, QStringLiteral("Credit Card"));
+    f.type(p.txtCreditCardNo, QStringLiteral("4111111111111111"));
     f.click(f.view().cmdBack[0]);
     ASSERT_EQ(f.step(), 1);
-    EXPECT_EQ(p.txtCreditCardNo->text(), QString());
+    const QString stored = storedCard(f, f.bookingId());
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("sealed:")));
+    EXPECT_EQ(p.txtCreditCardNo->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
+
     f.prompts.expect(QStringLiteral("Update existing booking dates?"), core::Answer::No);
     f.next();
     ASSERT_EQ(f.step(), 2);
-    EXPECT_EQ(p.txtCreditCardNo->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
-    // Another view in front, with a number typed and not yet stored.
     f.type(p.txtCreditCardNo, QStringLiteral("5555555555554444"));
     f.main.ShowArrivals();
-    EXPECT_EQ(p.txtCreditCardNo->text(), QString());
+    EXPECT_EQ(p.txtCreditCardNo->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
+    EXPECT_EQ(storedCard(f, f.bookingId()), stored);
     EXPECT_TRUE(f.prompts.done());
 }
 
