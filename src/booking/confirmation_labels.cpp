@@ -3,7 +3,6 @@
 #include "booking/contact_block.h"
 #include "charges/booking_totals.h"
 #include "charges/card.h"
-#include "platform/card_seal.h"
 #include "widgets/layout.h"
 
 namespace booking {
@@ -73,8 +72,7 @@ void ConfirmationLabels::showMoney(core::Context& ctx, core::Id booking, const s
     show(0, regional.money(m.balanceDue));
     show(6, row.paymentMethod);
     show(7, row.creditCardType);
-    const platform::CardSeal seal(charges::cardKeyFile(ctx));
-    show(8, charges::maskedCardNumber(!row.creditCardNo.isEmpty(), seal.open(row.creditCardNo)));
+    show(8, charges::CardNumbers(ctx).shown(row.creditCardNo));
     show(9, row.creditCardExpiry);
 }
 

@@ -14,6 +14,7 @@
 #include "widgets/view_frame.h"
 
 #include <QDir>
+#include <QHideEvent>
 #include <QSignalBlocker>
 
 namespace booking {
@@ -147,6 +148,7 @@ PaymentStep::PaymentStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(
     on(cmdDeleteOrderItem, &QPushButton::clicked, this, &PaymentStep::cmdDeleteOrderItem_Click);
     on(cmdPaidInFull, &QPushButton::clicked, this, &PaymentStep::cmdPaidInFull_Click);
     on(cboPaymentMethod, &ComboBox::clicked, this, &PaymentStep::cboPaymentMethod_Click);
+    on(txtCreditCardNo, &QLineEdit::textChanged, this, [this] { typedSealed_.reset(); });
     on(gNewInvoice, &QAbstractItemView::doubleClicked, this, [this] {
         if (gNewInvoice->selectedRowData(0) != 0) cmdEditOrderItem_Click();
     });
@@ -169,11 +171,6 @@ void PaymentStep::setInvoiceHeadings() {
         gNewInvoice->setColWidthTwips(c, headings[c].twips);
     }
     gNewInvoice->setFitColumn(1);
-}
-
-platform::CardSeal& PaymentStep::seal() {
-    if (!seal_) seal_ = std::make_unique<platform::CardSeal>(charges::cardKeyFile(ui_.ctx));
-    return *seal_;
 }
 
 bool PaymentStep::addTourLines(core::Id booking, qint64 guests) {
@@ -238,8 +235,17 @@ void PaymentStep::fill() {
         txtTip->setValue(row->tip);
         txtAmountPayed->setValue(row->amountPayed);
         storedCard_ = row->creditCardNo;
-        cardMask_ = charges::maskedCardNumber(!storedCard_.isEmpty(), seal().open(storedCard_));
+        charges::CardNumbers cards(ctx);
+        cardMask_ = cards.shown(storedCard_);
         txtCreditCardNo->setText(cardMask_);
+        // A number that does not open is shown as dots; where the key is at fault the user is told
+        // once what to restore.
+        if (!storedCard_.isEmpty() && cardMask_ == charges::maskedCardNumber(true, std::nullopt)) {
+            if (const auto problem = cards.problem(); problem && *problem != toldProblem_) {
+                toldProblem_ = *problem;
+                ctx.prompts.tell(*problem, core::Icon::Exclamation);
+            }
+        }
         txtCreditCardExpiry->setText(row->creditCardExpiry);
         txtCreditCardType->setText(row->creditCardType);
     }
@@ -350,7 +356,37 @@ void PaymentStep::cmdDeleteOrderItem_Click() {
 }
 
 bool PaymentStep::commitBoxes() {
-    return TypedBox::commitAll({txtTip, txtTotalPayable, txtAmountPayed, txtBalanceDue, txtCommission}, ui_.ctx.prompts);
+    return TypedBox::commitAll({txtTip, txtTotalPayable, txtAmountPayed, txtBalanceDue, txtCommission}, ui_.ctx.prompts) &&
+           sealTypedCard();
+}
+
+bool PaymentStep::cardUnchanged() const { return !storedCard_.isEmpty() && txtCreditCardNo->text() == cardMask_; }
+
+bool PaymentStep::sealTypedCard() {
+    const errors::Trap trap{"frmMain"};
+    auto& ctx = ui_.ctx;
+    if (cboPaymentMethod->currentText() != kCreditCard || cardUnchanged()) return true;
+    QString typed = txtCreditCardNo->text().trimmed();
+    if (typed.isEmpty()) return true;
+    charges::CardNumbers cards(ctx);
+    if (const auto problem = cards.readyToSeal()) {
+        platform::wipe(typed);
+        ctx.prompts.tell(*problem + QStringLiteral("\n\n") +
+                             tr("The card number typed cannot be stored until then: clear it, or choose another "
+                                "payment method, to go on."),
+                         core::Icon::Critical);
+        txtCreditCardNo->setFocus();
+        return false;
+    }
+    typedSealed_ = cards.seal(typed);
+    platform::wipe(typed);
+    return typedSealed_.has_value();
+}
+
+void PaymentStep::hideEvent(QHideEvent* event) {
+    // A minimised window hides nothing of the step. The masked number keeps what is stored.
+    if (!event->spontaneous()) txtCreditCardNo->setText(cardMask_);
+    QWidget::hideEvent(event);
 }
 
 bool PaymentStep::check() {
@@ -359,9 +395,11 @@ bool PaymentStep::check() {
     if (!commitBoxes()) return false;
     if (!ctx.settings.get(core::setting::CreditCardValidation)) return true;
     // The masked text of a stored number was not typed: it is not checked again.
-    if (!storedCard_.isEmpty() && txtCreditCardNo->text() == cardMask_) return true;
-    const QString sCardNo = charges::cardDigitsTyped(txtCreditCardNo->text());
-    if (sCardNo.isEmpty() || charges::IsValidCreditCardNumber(sCardNo, ctx.regional)) return true;
+    if (cardUnchanged()) return true;
+    QString sCardNo = charges::cardDigitsTyped(txtCreditCardNo->text());
+    const bool valid = sCardNo.isEmpty() || charges::IsValidCreditCardNumber(sCardNo, ctx.regional);
+    platform::wipe(sCardNo);
+    if (valid) return true;
     ctx.prompts.tell(tr("Credit Card number is not valid. Please enter a valid Credit Card to continue."),
                      core::Icon::Critical);
     txtCreditCardNo->setFocus();
@@ -379,8 +417,14 @@ Saved PaymentStep::perform() {
     p.commissionAmount = txtCommission->value();
     p.commissionId = cboAccount->selectedData(1);
     if (p.paymentMethod == kCreditCard) {
-        const bool unchanged = !storedCard_.isEmpty() && txtCreditCardNo->text() == cardMask_;
-        p.creditCardNo = unchanged ? storedCard_ : seal().seal(txtCreditCardNo->text().trimmed());
+        if (cardUnchanged()) {
+            p.creditCardNo = storedCard_;
+        } else if (!txtCreditCardNo->text().trimmed().isEmpty()) {
+            // Reading the boxes has sealed the number typed, or refused it; none is ever stored open.
+            if (!typedSealed_ && !sealTypedCard())
+                errors::raise(errors::number::kInternal, QStringLiteral("A card number could not be sealed"));
+            p.creditCardNo = *typedSealed_;
+        }
         p.creditCardExpiry = txtCreditCardExpiry->text();
         p.creditCardType = txtCreditCardType->text();
     }
@@ -390,7 +434,7 @@ Saved PaymentStep::perform() {
     store::setBookingPayment(db, booking, p);
     change.commit();
     storedCard_ = p.creditCardNo;
-    cardMask_ = charges::maskedCardNumber(!storedCard_.isEmpty(), seal().open(storedCard_));
+    cardMask_ = charges::CardNumbers(ctx).shown(storedCard_);
     txtCreditCardNo->setText(cardMask_);
     return Saved::stored();
 }

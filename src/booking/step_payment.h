@@ -2,7 +2,6 @@
 // Step 2 of the booking view: the invoice built from the booked departures and the default items,
 // its totals by the one money rule, and the payment method, tip, payments and card details.
 
-#include "platform/card_seal.h"
 #include "store/invoice_lines.h"
 #include "widgets/grid.h"
 #include "widgets/selection.h"
@@ -29,7 +28,8 @@ public:
     // Builds the invoice the first time (or asks to rebuild the tour lines), then loads the
     // payment columns and shows the totals.
     void fill();
-    // Reads the money boxes; false after a refusal.
+    // Reads the money boxes and refuses a typed card number that cannot be sealed; false after a
+    // refusal.
     bool commitBoxes();
     // Reads the money boxes and, with card validation on, refuses a typed card number that fails
     // the check digit test.
@@ -83,12 +83,19 @@ private:
     // Adds the tour lines of the booking's departures; false (after a message) when one could not
     // be added. The caller holds the transaction.
     bool addTourLines(core::Id booking, qint64 guests);
-    platform::CardSeal& seal();
+    // The box still shows the stored number, masked: nothing was typed over it.
+    bool cardUnchanged() const;
+    // Seals the number typed where it is to be stored; false, after saying why, when it cannot be.
+    bool sealTypedCard();
+    // Leaving the step, by another step or another view, takes a typed card number off the screen:
+    // the box is left with the stored number masked.
+    void hideEvent(QHideEvent* event) override;
     widgets::Ui& ui_;
     Progress& progress_;
-    std::unique_ptr<platform::CardSeal> seal_;
-    QString storedCard_;  // the sealed number as stored
-    QString cardMask_;    // what the card box shows for it
+    QString storedCard_;    // the sealed number as stored
+    QString cardMask_;      // what the card box shows for it
+    QString toldProblem_;   // the key's problem that the user was last told of
+    std::optional<QString> typedSealed_;  // the number in the card box, sealed; none once it changes
 };
 
 }  // namespace booking

@@ -1,9 +1,12 @@
 #include "charges/card.h"
 
 #include "errors/trap.h"
+#include "store/bookings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <vector>
 
 namespace charges {
@@ -15,7 +18,16 @@ bool IsValidCreditCardNumber(const QString& sCardNo, const core::Regional& regio
     bool Result = false;
     const errors::Trap trap{"modMain", NAMED(sCardNo)};
     trap.locals(NAMED(anDigits, nDigits, CheckSum, Result));
-    if (sCardNo.trimmed().isEmpty() || !regional.normalisedNumber(sCardNo)) return false;
+    // The digits are the card's: none is left behind in memory, whichever way the test ends.
+    struct Wiped {
+        std::vector<qint64>& digits;
+        ~Wiped() { platform::wipe(digits.data(), digits.size() * sizeof(qint64)); }
+    } wiped{anDigits};
+    const bool blank = std::all_of(sCardNo.begin(), sCardNo.end(), [](QChar c) { return c.isSpace(); });
+    auto number = regional.normalisedNumber(sCardNo);
+    const bool readsAsNumber = number.has_value();
+    if (number) platform::wipe(*number);
+    if (blank || !readsAsNumber) return false;
     for (const QChar c : sCardNo) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) continue;
         if (++nDigits > 20) return false;
@@ -46,14 +58,73 @@ QString maskedCardNumber(bool stored, const std::optional<QString>& number) {
     if (!stored) return {};
     if (!number) return dots;
     QString digits;
+    digits.reserve(number->size());
     for (const QChar c : *number)
         if (c.isDigit()) digits += c;
-    return digits.size() >= 4 ? dots + QLatin1Char(' ') + digits.right(4) : dots;
+    const QString shown = digits.size() >= 4 ? dots + QLatin1Char(' ') + digits.right(4) : dots;
+    platform::wipe(digits);
+    return shown;
 }
 
 QString cardKeyFile(const core::Context& ctx) {
     const QString file = ctx.settings.get(core::setting::CardKeyFile);
     return file.isEmpty() ? QDir(ctx.paths.configFolder).filePath(QStringLiteral("card.key")) : file;
+}
+
+namespace {
+QString tr(const char* text) { return QCoreApplication::translate("charges::CardNumbers", text); }
+}  // namespace
+
+CardNumbers::CardNumbers(core::Context& ctx) : ctx_(ctx), seal_(cardKeyFile(ctx)) {}
+
+std::optional<QString> CardNumbers::problem() {
+    const errors::Trap trap{"modCardSeal"};
+    const QString file = QDir::toNativeSeparators(seal_.keyFile());
+    switch (seal_.state()) {
+        case platform::CardKeyState::Missing:
+            if (!store::sealedCardNumbers(ctx_.db()).any()) return std::nullopt;
+            return tr("The card key file \"%1\" is missing. The card numbers stored in this database cannot be "
+                      "shown until that file is restored.")
+                .arg(file);
+        case platform::CardKeyState::NotAKey: {
+            const bool stored = store::sealedCardNumbers(ctx_.db()).any();
+            return (stored ? tr("The file \"%1\", named as the card key, is not a card key: a card key is a "
+                                "file of 32 bytes that only its owner can read. The file was not changed. The "
+                                "card numbers stored in this database cannot be shown until their key file is "
+                                "restored there.")
+                           : tr("The file \"%1\", named as the card key, is not a card key: a card key is a "
+                                "file of 32 bytes that only its owner can read. The file was not changed. Card "
+                                "numbers cannot be stored until the card key file is restored there, or the "
+                                "setting \"CardKeyFile\" names a file that does not exist yet."))
+                .arg(file);
+        }
+        case platform::CardKeyState::Key: break;
+    }
+    const auto under = store::sealedCardNumbers(ctx_.db(), seal_.keyId());
+    const bool foreign = under.otherKey || (under.unnamed && !seal_.opens(*under.unnamed));
+    if (!foreign) return std::nullopt;
+    return tr("The card key file \"%1\" holds another key than the one the card numbers stored in this database "
+              "were sealed with. They cannot be shown until their key file is restored there.")
+        .arg(file);
+}
+
+std::optional<QString> CardNumbers::readyToSeal() {
+    const errors::Trap trap{"modCardSeal"};
+    if (seal_.state() == platform::CardKeyState::Missing && !store::sealedCardNumbers(ctx_.db()).any()) {
+        if (const auto failed = seal_.makeKey())
+            return tr("The card key file \"%1\" could not be made: %2.")
+                .arg(QDir::toNativeSeparators(seal_.keyFile()), *failed);
+    }
+    return problem();
+}
+
+std::optional<QString> CardNumbers::seal(const QString& number) const { return seal_.seal(number); }
+
+QString CardNumbers::shown(const QString& stored) const {
+    auto number = seal_.open(stored);
+    const QString text = maskedCardNumber(!stored.isEmpty(), number);
+    if (number) platform::wipe(*number);
+    return text;
 }
 
 }  // namespace charges

@@ -162,6 +162,22 @@ std::optional<BookingPayment> bookingPayment(platform::Database& db, Id booking)
     return p;
 }
 
+SealedCardNumbers sealedCardNumbers(platform::Database& db, const QString& keyId) {
+    SealedCardNumbers sealed;
+    // "sealed:<key>:<base64>", or "sealed:<base64>" in the older form; base64 holds no colon. The
+    // ranges compare plain text, so that the numbers under the key asked about, which are most of
+    // them, are passed over without being taken apart.
+    const QString under = QStringLiteral("sealed:") + keyId;
+    db.each("SELECT max(CASE WHEN instr(substr(CreditCardNo, 8), ':') > 0 THEN CreditCardNo END), "
+            "max(CASE WHEN instr(substr(CreditCardNo, 8), ':') = 0 THEN CreditCardNo END) FROM Booking "
+            "WHERE CreditCardNo >= 'sealed:' AND CreditCardNo < 'sealed;' AND NOT (CreditCardNo >= ? AND CreditCardNo < ?)",
+            {under + QLatin1Char(':'), under + QLatin1Char(';')}, [&sealed](const Row& r) {
+                if (!r.isNull(0)) sealed.otherKey = r.text(0);
+                if (!r.isNull(1)) sealed.unnamed = r.text(1);
+            });
+    return sealed;
+}
+
 void setBookingPayment(platform::Database& db, Id booking, const BookingPayment& p) {
     db.run("UPDATE Booking SET PaymentMethod = ?, Tip = ?, AmountPayed = ?, CommissionAmount = ?, CommissionID = ?, "
            "CreditCardNo = ?, CreditCardExpiry = ?, CreditCardType = ? WHERE ID = ?",

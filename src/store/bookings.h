@@ -92,6 +92,14 @@ struct BookingPayment {
     qint64 noAdults = 0;
 };
 std::optional<BookingPayment> bookingPayment(platform::Database& db, Id booking);
+// What a look over the bookings' sealed card numbers finds, asked about one key.
+struct SealedCardNumbers {
+    std::optional<QString> otherKey;  // one number that names another key (any key, asked about none)
+    std::optional<QString> unnamed;   // one number of the older form, which names no key
+    bool any() const { return otherKey || unnamed; }
+};
+// One scan of the bookings.
+SealedCardNumbers sealedCardNumbers(platform::Database& db, const QString& keyId = {});
 void setBookingPayment(platform::Database& db, Id booking, const BookingPayment& payment);
 
 // What the confirmation and the summary show of a booking.
