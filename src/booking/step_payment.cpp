@@ -264,8 +264,6 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
     const auto lines = store::invoiceLines(ctx.db(), booking);
     std::vector<GridRow> rows;
     rows.reserve(lines.size());
-    QString sTaxRateName;
-    bool bAllSameTaxRate = !lines.empty();
     const auto middle = Qt::AlignVCenter;
     for (size_t n = 0; n < lines.size(); ++n) {
         const auto& l = lines[n];
@@ -278,11 +276,9 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
                           Qt::AlignRight | middle}},
                         l.id});
         if (l.id == selectId) selectRow = static_cast<int>(n) + 1;
-        if (sTaxRateName.isEmpty()) sTaxRateName = l.taxRateName;
-        else if (l.taxRateName != sTaxRateName) bAllSameTaxRate = false;
     }
     gNewInvoice->grid().setRows(std::move(rows));
-    lblSalesTaxName_0->setText(bAllSameTaxRate ? sTaxRateName : tr("Tax of:"));
+    lblSalesTaxName_0->setText(charges::taxNameOf(lines));
 
     const auto secondTax = charges::secondTax(ctx);
     if (secondTax) lblSalesTaxPercentage2->setText(regional.percentage(*secondTax) + QLatin1Char('%'));
