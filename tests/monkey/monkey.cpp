@@ -16,6 +16,7 @@
 #include "errors/guard.h"
 #include "errors/report.h"
 #include "shell/startup.h"
+#include "tours/recurrence.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -172,10 +173,13 @@ public:
     // Works `window` until it closes or its share of actions is spent.
     void workDialog(QDialog& dialog);
     bool spent() const;
+    qint64 departures() { return program_->ctx.db().value("SELECT COUNT(*) FROM TourInstance")->toInteger(); }
+    void checkGeneration(qint64 before, int result);
 
     std::mt19937 random;
     std::vector<QDialog*> open;
     std::map<QString, int> dialogs;  // how often each dialog opened
+    int generations = 0;              // generations that stored departures
 
 private:
     int below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random); }
@@ -203,8 +207,12 @@ int RandomModal::exec(QDialog& dialog) {
         dialog.reject();
         return dialog.result();
     }
+    // A generation of departures stores all of them or none.
+    const bool generation = dialog.objectName() == QLatin1String("frmAddManyTourDates");
+    const qint64 before = generation ? monkey->departures() : 0;
     monkey->workDialog(dialog);
     trail.add(QStringLiteral("dialog %1 closed with %2").arg(nameOf(&dialog)).arg(dialog.result()));
+    if (generation) monkey->checkGeneration(before, dialog.result());
     return dialog.result();
 }
 
@@ -221,7 +229,10 @@ const QStringList& texts() {
                       QStringLiteral("1/15/2027"), QStringLiteral("2027-01-15"), QStringLiteral("15.01.2027"),
                       QStringLiteral("31/12/2026"), QStringLiteral("2/30/2027"), QStringLiteral("12/25/27"),
                       QStringLiteral("O'Zoë \"翔太\" }\\par <b><fax>, 5%"), QStringLiteral("ann@example.org"),
-                      QStringLiteral("&&x"), QString(), QStringLiteral(" ")};
+                      QStringLiteral("&&x"), QString(), QStringLiteral(" "),
+                      // Values that pass, so that the monkey gets past a step or a wizard page.
+                      QStringLiteral("Ann"), QStringLiteral("Harbour Walk"), QStringLiteral("4"),
+                      QStringLiteral("12/30/2026"), QStringLiteral("40.00"), QStringLiteral("4111 1111 1111 1111")};
         t << QString(400, QLatin1Char('W')) << QStringLiteral("O'Zoë \"翔太\" }\\par <b><fax>, 5% ").repeated(12);
         return t;
     }();
@@ -381,9 +392,21 @@ void Monkey::afterAction() {
 void Monkey::checkDatabase(const char* when, bool wholeFile) {
     auto& db = program_->ctx.db();
     if (db.inTransaction()) return;
-    const QStringList broken = drivers::brokenInvariants(db, wholeFile);
+    QStringList broken = drivers::brokenInvariants(db, wholeFile);
+    // The booking in progress is one that exists: Add Reservation resumes it.
+    if (const core::Id held = main_->bookingView->bookingId();
+        held != 0 && !db.value("SELECT 1 FROM Booking WHERE ID = ?", {held}))
+        broken << QStringLiteral("the booking view holds booking %1, which is gone").arg(held);
     if (!broken.isEmpty())
         fail(QStringLiteral("the database broke %1: %2").arg(QLatin1String(when), broken.join(QStringLiteral("; "))));
+}
+
+void Monkey::checkGeneration(qint64 before, int result) {
+    const qint64 added = departures() - before;
+    const auto all = static_cast<qint64>(tours::weeklyDepartures(tours::recordRecurrence(main_->addTourRecord)).size());
+    if (added != 0 && (result != QDialog::Accepted || added != all))
+        fail(QStringLiteral("a generation stored %1 departures of its %2").arg(added).arg(all));
+    if (added != 0) ++generations;
 }
 
 void Monkey::workDialog(QDialog& dialog) {
@@ -497,5 +520,6 @@ int main(int argc, char* argv[]) {
     QStringList opened;
     for (const auto& [name, n] : monkey.dialogs) opened << QStringLiteral("%1 %2").arg(name).arg(n);
     std::printf("pellor_monkey: dialogs opened: %s\n", qPrintable(opened.join(QStringLiteral(", "))));
+    std::printf("pellor_monkey: %d generations of departures stored whole\n", monkey.generations);
     return 0;
 }
