@@ -45,11 +45,15 @@
 
 namespace {
 
-// The last actions, kept where a signal handler can print them.
+// The actions ended so far.
+std::atomic<qint64> progress{0};
+
+// The last actions, and the messages and dialogs that they opened, under the number of their
+// action, kept where a signal handler can print them.
 class Trail {
 public:
     void add(const QString& text) {
-        const QByteArray bytes = QStringLiteral("#%1 %2").arg(count_ + 1).arg(text).toUtf8().left(kWidth - 2);
+        const QByteArray bytes = QStringLiteral("#%1 %2").arg(progress.load() + 1).arg(text).toUtf8().left(kWidth - 2);
         auto& entry = entries_[static_cast<size_t>(count_ % kKept)];
         std::memcpy(entry.data(), bytes.constData(), static_cast<size_t>(bytes.size()));
         entry[static_cast<size_t>(bytes.size())] = '\n';
@@ -66,7 +70,6 @@ public:
             if (write(STDERR_FILENO, entry.data(), std::strlen(entry.data())) < 0) return;
         }
     }
-    qint64 count() const { return count_; }
 
 private:
     static constexpr int kKept = 40;
@@ -76,7 +79,6 @@ private:
 };
 
 Trail trail;
-std::atomic<qint64> progress{0};
 
 [[noreturn]] void fail(const QString& why) {
     std::fflush(stdout);
