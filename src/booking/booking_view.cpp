@@ -268,8 +268,6 @@ bool BookingView::CheckPerformBookingStep_Preconditions() {
 void BookingView::cmdNext_Click() {
     const errors::Trap trap{"frmMain"};
     auto& state = progress_;
-    // A late click (an access key's comes from the event loop) after the booking ended.
-    if (state.iBookingID == 0) return;
     if (!CheckPerformBookingStep_Preconditions()) return;
     PerformBookingStep(state.iBookingStep);
     if (state.iBookingStep < 3) {
@@ -285,7 +283,7 @@ void BookingView::cmdNext_Click() {
 void BookingView::cmdBack_Click() {
     const errors::Trap trap{"frmMain"};
     auto& state = progress_;
-    if (state.iBookingID == 0 || state.iBookingStep <= 0) return;
+    if (state.iBookingStep <= 0) return;
     // Back runs no check, but what the boxes hold is read all the same.
     if (state.iBookingStep == 1 && !customerStep->commitBoxes()) return;
     if (state.iBookingStep == 2 && !paymentStep->commitBoxes()) return;

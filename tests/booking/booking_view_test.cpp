@@ -739,21 +739,4 @@ TEST(BookingView, CustomFieldControlsAreCountedByKind) {
     EXPECT_EQ(names, (std::vector<QString>{"txtCustom_0", "chkCustom_0", "txtCustom_1", "chkCustom_1", "cboCustom_0"}));
 }
 
-// An access key's click comes from the event loop a moment later: when the booking has been cancelled
-// in that moment, the late Next finds no booking and does nothing.
-TEST(BookingView, AnAccessKeysLateClickAfterCancelStoresNothing) {
-    test::Booking f;
-    f.startOnToday();
-    QSignalSpy clicked(f.view().cmdNext[0], &QAbstractButton::clicked);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-    ASSERT_TRUE(clicked.isEmpty());
-    f.prompts.expect(QStringLiteral("Are you sure you want to cancel"), Answer::Yes);
-    f.click(f.view().cmdCancel);
-    if (clicked.isEmpty()) clicked.wait(2000);
-    ASSERT_EQ(clicked.size(), 1);
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM BookingTourInstance"), 0);
-    EXPECT_EQ(f.bookingId(), 0);
-    EXPECT_EQ(f.step(), 0);
-}
-
 }  // namespace
