@@ -395,9 +395,10 @@ void Monkey::checkDatabase(const char* when, bool wholeFile) {
     auto& db = program_->ctx.db();
     if (db.inTransaction()) return;
     QStringList broken = drivers::brokenInvariants(db, wholeFile);
-    // The booking in progress is one that exists: Add Reservation resumes it.
+    // The booking in progress is one that exists: Add Reservation resumes it. A dialog over the
+    // main window may leave it to be ended once it closes.
     if (const core::Id held = main_->bookingView->bookingId();
-        held != 0 && !db.value("SELECT 1 FROM Booking WHERE ID = ?", {held}))
+        open.empty() && held != 0 && !db.value("SELECT 1 FROM Booking WHERE ID = ?", {held}))
         broken << QStringLiteral("the booking view holds booking %1, which is gone").arg(held);
     if (!broken.isEmpty())
         fail(QStringLiteral("the database broke %1: %2").arg(QLatin1String(when), broken.join(QStringLiteral("; "))));
