@@ -92,14 +92,11 @@ public:
     Trap& operator=(const Trap&) = delete;
 
     // Adds locals, declared after the trap, to what the report shows. The line of the call is the
-    // procedure's latest statement for an error that a callee in another file raises.
+    // procedure's latest statement known for an error that a callee in another file raises.
     void locals(const Watches& watches, int line = __builtin_LINE()) const {
         locals_.append(watches);
-        at(line);
+        statement_ = line;
     }
-    // Marks the statement of the procedure that runs from here on: an error raised below, in a
-    // function of another file, is reported at this line.
-    void at(int line = __builtin_LINE()) const { statement_ = line; }
     // The module-level variables of the object whose procedure this is, for objects of which
     // several may exist; otherwise the module's registered dump is used.
     void moduleVariables(std::function<QString()> dump) const { moduleDump_ = std::move(dump); }
