@@ -47,6 +47,34 @@ void GenerateYearOfDepartures(benchmark::State& state) {
     }
 }
 
+// The largest generation allowed, made and committed as the Tour Dates dialog makes it; the
+// departures are removed again between runs, untimed.
+void GenerateLargestAllowed(benchmark::State& state) {
+    Copy copy(static_cast<int>(state.range(0)));
+    Run run(copy.file);
+    run.ctx.setDatabase(platform::Database::open(copy.file));
+    auto& db = run.ctx.db();
+    tours::AddTourRecord s;
+    s.WizAdd_TourID = 1;
+    s.WizAdd_MaxPeople = 20;
+    s.WizAdd_MinPeople = 2;
+    s.WizAdd_ChargePer = QStringLiteral("Per Tour");
+    s.WizAdd_UnitPrice = core::Money::fromWhole(45);
+    const QDateTime start(kLastDay, QTime(9, 0));
+    tours::setRecordRecurrence(s, {start, start.addDays(tours::kMaxGeneratedDepartures - 1), 1, 1,
+                                   {true, true, true, true, true, true, true}});
+    for (auto _ : state) {
+        platform::Transaction change(db);
+        tours::CreateManyTourInstances(db, s);
+        change.commit();
+        state.PauseTiming();
+        platform::Transaction undo(db);
+        db.run("DELETE FROM TourInstance WHERE TourID = 1 AND FromDate >= ?", {start});
+        undo.commit();
+        state.ResumeTiming();
+    }
+}
+
 void CalendarRefresh(benchmark::State& state) {
     Run run(ledgerFile(static_cast<int>(state.range(0))));
     run.ctx.setDatabase(platform::Database::open(ledgerFile(static_cast<int>(state.range(0)))));
@@ -78,6 +106,7 @@ void EditTourWithItsDepartures(benchmark::State& state) {
 }
 
 BENCHMARK(GenerateYearOfDepartures)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerateLargestAllowed)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalendarRefresh)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(EditTourWithItsDepartures)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 

@@ -2,9 +2,11 @@
 #include "errors/report.h"
 #include "store/tours.h"
 #include "support/fixture.h"
+#include "tours/add_tour_wizard.h"
 #include "tours/tour_config_dialog.h"
 #include "tours/tour_dialogs.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -26,6 +28,13 @@ struct Generation : test::Fixture {
     bool recurrenceStored() {
         return db.value(platform::Sql("SELECT IsRecurrance FROM Tour WHERE ID = ?"), {tour})->toInteger() != 0;
     }
+    template <class Page>
+    void expectPage(const char* name, std::function<void(Page&)> work) {
+        modal.expect(QString::fromLatin1(name), [work](QDialog& d) {
+            work(static_cast<Page&>(d));
+            return d.result();
+        });
+    }
     // Opens the Tour Dates dialog from Configure Tours and works it with `work`.
     void addManyDates(const std::function<void(RecurringDeparturesDialog&)>& work) {
         TourConfigDialog config(ui, record);
@@ -44,6 +53,25 @@ void fill(RecurringDeparturesDialog& e, QDate start, QDate end, std::array<bool,
     e.txtDuration->setValue(duration);
     e.lstList->mark(weekdays);
 }
+
+// Presses Cancel on the progress dialog as soon as one looks at the events. Its looks end with it.
+class ProgressCanceller : public QObject {
+public:
+    ProgressCanceller() { QTimer::singleShot(0, this, &ProgressCanceller::look); }
+    bool pressed = false;
+
+private:
+    void look() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(w)) {
+                progress->findChild<QPushButton*>()->click();
+                pressed = true;
+                return;
+            }
+        }
+        QTimer::singleShot(0, this, &ProgressCanceller::look);
+    }
+};
 
 constexpr std::array<bool, 7> kDaily{true, true, true, true, true, true, true};
 constexpr std::array<bool, 7> kMondays{true, false, false, false, false, false, false};
@@ -95,22 +123,11 @@ TEST(Generation, IsBoundedInYearsDeparturesAndTheLastDay) {
 TEST(Generation, CancelRollsEverythingBack) {
     Generation f;
     const QDate start(2027, 1, 1);
-    bool cancelled = false;
     f.addManyDates([&](RecurringDeparturesDialog& e) {
         fill(e, start, start.addDays(4999), kDaily, 1);
-        // Pressed as soon as the progress dialog looks at the events.
-        std::function<void()> press = [&] {
-            if (auto* progress = e.findChild<QProgressDialog*>()) {
-                ASSERT_NE(progress->findChild<QPushButton*>(), nullptr);
-                progress->findChild<QPushButton*>()->click();
-                cancelled = true;
-            } else {
-                QTimer::singleShot(0, &e, press);
-            }
-        };
-        QTimer::singleShot(0, &e, press);
+        const ProgressCanceller cancel;
         e.cmdOK->click();
-        EXPECT_TRUE(cancelled);
+        EXPECT_TRUE(cancel.pressed);
         EXPECT_NE(e.result(), QDialog::Accepted);
         EXPECT_EQ(e.dtEnd->value(), start.addDays(4999));
         EXPECT_EQ(f.departures(), 0);
@@ -120,6 +137,47 @@ TEST(Generation, CancelRollsEverythingBack) {
     EXPECT_FALSE(f.recurrenceStored());
     EXPECT_EQ(f.record.WizAdd_TourID, 0);
     EXPECT_FALSE(f.record.WizAdd_Many_Start.isValid());
+}
+
+// The wizard's page of many dates refuses what passes the bounds, and Cancel while the tour's
+// departures are made stores nothing of the tour: neither its new tax rate nor the tour itself.
+TEST(Generation, TheWizardIsBoundedAndCancelledAsTheDialog) {
+    Generation f;
+    f.settings.set(core::setting::ShowWizAddWelcome, false);
+    f.expectPage<TourDetailsPage>("frmWizAdd_Details", [](auto& p) {
+        p.txtName->setText(QStringLiteral("Island"));
+        p.cmdNext->click();
+    });
+    f.expectPage<TourChargesPage>("frmWizAdd_Charges", [](auto& p) {
+        p.cboTaxRate->select(1);
+        p.txtTaxName->setText(QStringLiteral("Island levy"));
+        p.txtTaxPercentage->setText(QStringLiteral("10"));
+        p.cmdNext->click();
+    });
+    f.expectPage<TourDatesPage>("frmWizAdd_TourDates", [](auto& p) {
+        p.optTour[2]->setChecked(true);
+        p.cmdNext->click();
+    });
+    const QDate start(2027, 1, 1);
+    f.expectPage<TourManyPage>("frmWizAdd_Many", [&](auto& p) {
+        p.dtStart->setValue(QDate(1900, 1, 1));
+        p.dtEnd->setValue(QDate(9999, 12, 31));
+        p.lstList->mark(kDaily);
+        f.prompts.expect(QStringLiteral("The end date is more than 20 years after the start date."));
+        p.cmdNext->click();
+        EXPECT_EQ(p.result(), 0);
+        p.dtStart->setValue(start);
+        p.dtEnd->setValue(start.addDays(4999));
+        p.cmdNext->click();
+    });
+    f.expectPage<TourCompletePage>("frmWizAdd_Complete", [](auto& p) { p.cmdNext->click(); });
+    const ProgressCanceller cancel;
+    EXPECT_EQ(AddTourWizard(f.ui, f.record).run(), std::nullopt);
+    EXPECT_TRUE(cancel.pressed);
+    EXPECT_EQ(f.departures(), 0);
+    EXPECT_EQ(f.db.value(platform::Sql("SELECT COUNT(*) FROM Tour"))->toInteger(), 1);
+    EXPECT_EQ(f.db.value(platform::Sql("SELECT COUNT(*) FROM TaxRate WHERE Name = 'Island levy'"))->toInteger(), 0);
+    EXPECT_EQ(f.record.WizAdd_TourID, 0);
 }
 
 // A failure while departures are made is reported by the procedure that appends each one, with
