@@ -92,7 +92,7 @@ bool AddTourWizard::save() {
     }
     r.WizAdd_TourID = tour;
     // Cancelled while its departures are made, the wizard stores nothing, as its own Cancel.
-    if (many && !makeDepartures(db, r, parent_)) return false;
+    if (many && !makeDepartures(db, r, QObject::tr("Add Tour Wizard"), parent_)) return false;
     change.commit();
     record_ = r;
     ui_.ctx.settings.set(core::setting::ShowWizAddWelcome, r.WizAdd_ShowWelcome);

@@ -66,9 +66,9 @@ void NotesBox::keepWithinLength() {
     setTextCursor(cursor);
 }
 
-bool makeDepartures(platform::Database& db, const AddTourRecord& record, QWidget* parent) {
-    widgets::ProgressDialog progress(QObject::tr("Making the departures..."), departureCount(recordRecurrence(record)),
-                                     parent);
+bool makeDepartures(platform::Database& db, const AddTourRecord& record, const QString& caption, QWidget* parent) {
+    widgets::ProgressDialog progress(caption, QObject::tr("Making the departures..."),
+                                     departureCount(recordRecurrence(record)), parent);
     return CreateManyTourInstances(db, record, [&progress](qint64 made) { return progress.advance(made); });
 }
 

@@ -84,9 +84,9 @@ std::optional<RecurrenceEntry> readRecurrence(core::Context& ctx, widgets::DateP
                                               const std::array<bool, 7>& weekdays);
 
 // Makes the departures of the record's recurrence in the caller's transaction, with a progress
-// dialog over `parent` that shows where they take more than a second. False when the user
-// cancelled: the caller then lets its transaction roll back.
-bool makeDepartures(platform::Database& db, const AddTourRecord& record, QWidget* parent);
+// dialog of that caption over `parent` that shows where they take more than a second. False when
+// the user cancelled: the caller then lets its transaction roll back.
+bool makeDepartures(platform::Database& db, const AddTourRecord& record, const QString& caption, QWidget* parent);
 
 // The charge bases, in the order the boxes list them.
 QStringList chargeBases();

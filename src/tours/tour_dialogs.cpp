@@ -205,7 +205,7 @@ void RecurringDeparturesDialog::cmdOK_Click() {
         s.WizAdd_ChargePer.clear();
     }
     // Cancelled, nothing of it stays: the transaction rolls back and the dialog stays open.
-    if (!makeDepartures(db, s, this)) return;
+    if (!makeDepartures(db, s, windowTitle(), this)) return;
     change.commit();
     record_ = s;
     accept();

@@ -8,11 +8,14 @@
 
 namespace widgets {
 
-ProgressDialog::ProgressDialog(const QString& label, qint64 total, QWidget* parent)
+ProgressDialog::ProgressDialog(const QString& caption, const QString& label, qint64 total, QWidget* parent)
     : QProgressDialog(label, tr("&Cancel"), 0, static_cast<int>(std::clamp<qint64>(total, 1, INT_MAX)), parent) {
     setObjectName(QStringLiteral("frmProgress"));
-    if (parent) setWindowTitle(parent->windowTitle());
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
+    // Wide enough for its caption and a bar that moves visibly.
+    setMinimumWidth(360);
     setMinimumDuration(1000);
     setAutoClose(false);
     setAutoReset(false);

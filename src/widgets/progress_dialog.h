@@ -9,7 +9,7 @@ namespace widgets {
 class ProgressDialog : public QProgressDialog {
     Q_OBJECT
 public:
-    ProgressDialog(const QString& label, qint64 total, QWidget* parent);
+    ProgressDialog(const QString& caption, const QString& label, qint64 total, QWidget* parent);
 
     // Moves the bar to `done` of the total and keeps the windows painted; false once the user
     // has pressed Cancel. While the dialog is not shown, nothing that the user does reaches the
