@@ -1,8 +1,8 @@
 #include "errors/trap.h"
 
 #include <map>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 namespace errors {
 

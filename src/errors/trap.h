@@ -91,11 +91,11 @@ public:
     Trap(const Trap&) = delete;
     Trap& operator=(const Trap&) = delete;
 
-    // Adds locals, declared after the trap, to what the report shows. The line of the call is the
-    // procedure's latest statement known for an error that a callee in another file raises.
-    void locals(const Watches& watches, int line = __builtin_LINE()) const {
+    // Adds locals, declared after the trap, to what the report shows. The line of the call, made in
+    // the procedure, is its latest statement known for an error that a callee elsewhere raises.
+    void locals(const Watches& watches, int line = __builtin_LINE(), const char* file = __builtin_FILE()) const {
         locals_.append(watches);
-        statement_ = line;
+        if (statementLine(line, file) == line) statement_ = line;
     }
     // The module-level variables of the object whose procedure this is, for objects of which
     // several may exist; otherwise the module's registered dump is used.
