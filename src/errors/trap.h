@@ -77,16 +77,22 @@ struct Report {
 // refuses one that does not.
 struct Procedure {
     const char* name;
-    consteval Procedure(const char* procedure = __builtin_FUNCTION()) : name(procedure) {  // NOLINT
+#if defined(__clang__)
+    // Clang (the tools that read the sources) evaluates an immediate call in a default argument
+    // where the argument is declared, not where it is used; the compiler of the build checks.
+    constexpr Procedure(const char* procedure) : name(procedure) {}  // NOLINT
+#else
+    consteval Procedure(const char* procedure) : name(procedure) {  // NOLINT
         if (std::string_view(procedure) == "operator()" || std::string_view(procedure).empty())
             throw "a trap armed in a lambda names its procedure";
     }
+#endif
 };
 
 class Trap {
 public:
-    explicit Trap(const char* module, Watches parameters = {}, Procedure procedure = {}, int line = __builtin_LINE(),
-                  const char* file = __builtin_FILE());
+    explicit Trap(const char* module, Watches parameters = {}, Procedure procedure = __builtin_FUNCTION(),
+                  int line = __builtin_LINE(), const char* file = __builtin_FILE());
     ~Trap();
     Trap(const Trap&) = delete;
     Trap& operator=(const Trap&) = delete;
