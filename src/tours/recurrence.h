@@ -52,8 +52,8 @@ std::vector<Span> weeklyDepartures(const store::Recurrence& recurrence);
 qint64 departureCount(const store::Recurrence& recurrence);
 
 // The bounds of one generation: its end day at most this many years after its start day, and
-// at most this many departures made. Within them a generation is a few seconds at most, even on
-// a slow disk, and a tour's ten years of daily departures take two.
+// at most this many departures made. Within them a generation is one short transaction on a
+// local disk; ten years of a daily tour are made in two goes.
 inline constexpr int kMaxGenerationYears = 20;
 inline constexpr qint64 kMaxGeneratedDepartures = 5000;
 // The last day that a stored date can hold.
