@@ -27,23 +27,50 @@ struct Copy {
     QString file;
 };
 
-void GenerateYearOfDepartures(benchmark::State& state) {
-    Copy copy(static_cast<int>(state.range(0)));
-    Run run(copy.file);
-    run.ctx.setDatabase(platform::Database::open(copy.file));
-    auto& db = run.ctx.db();
+// Daily departures of tour 1 from the ledger's last day on, for `days` days.
+tours::AddTourRecord dailyDepartures(qint64 days) {
     tours::AddTourRecord s;
     s.WizAdd_TourID = 1;
     s.WizAdd_MaxPeople = 20;
     s.WizAdd_MinPeople = 2;
     s.WizAdd_ChargePer = QStringLiteral("Per Tour");
     s.WizAdd_UnitPrice = core::Money::fromWhole(45);
-    tours::setRecordRecurrence(s, {QDateTime(kLastDay, QTime(9, 0)), QDateTime(kLastDay.addDays(364), QTime(9, 0)), 1, 1,
-                                   {true, true, true, true, true, true, true}});
+    const QDateTime start(kLastDay, QTime(9, 0));
+    tours::setRecordRecurrence(s, {start, start.addDays(days - 1), 1, 1, {true, true, true, true, true, true, true}});
+    return s;
+}
+
+void GenerateYearOfDepartures(benchmark::State& state) {
+    Copy copy(static_cast<int>(state.range(0)));
+    Run run(copy.file);
+    run.ctx.setDatabase(platform::Database::open(copy.file));
+    auto& db = run.ctx.db();
+    const tours::AddTourRecord s = dailyDepartures(365);
     // Each run is rolled back, so that every run adds its year to the same ledger.
     for (auto _ : state) {
         platform::Transaction change(db);
         tours::CreateManyTourInstances(db, s);
+    }
+}
+
+// The largest generation allowed, made and committed as the Tour Dates dialog makes it; the
+// departures are removed again between runs, untimed.
+void GenerateLargestAllowed(benchmark::State& state) {
+    Copy copy(static_cast<int>(state.range(0)));
+    Run run(copy.file);
+    run.ctx.setDatabase(platform::Database::open(copy.file));
+    auto& db = run.ctx.db();
+    const tours::AddTourRecord s = dailyDepartures(tours::kMaxGeneratedDepartures);
+    const QDateTime start = s.WizAdd_Many_Start;
+    for (auto _ : state) {
+        platform::Transaction change(db);
+        tours::CreateManyTourInstances(db, s);
+        change.commit();
+        state.PauseTiming();
+        platform::Transaction undo(db);
+        db.run("DELETE FROM TourInstance WHERE TourID = 1 AND FromDate >= ?", {start});
+        undo.commit();
+        state.ResumeTiming();
     }
 }
 
@@ -78,6 +105,7 @@ void EditTourWithItsDepartures(benchmark::State& state) {
 }
 
 BENCHMARK(GenerateYearOfDepartures)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerateLargestAllowed)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalendarRefresh)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(EditTourWithItsDepartures)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 

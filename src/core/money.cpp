@@ -2,6 +2,8 @@
 
 #include "errors/trap.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -163,6 +165,13 @@ Money Money::roundedTo(int decimals) const {
     qint64 rounded = (magnitude / step) * step;
     if ((magnitude % step) * 2 >= step) rounded += step;
     return fromUnits(units_ < 0 ? -rounded : rounded);
+}
+
+errors::DumpValue Money::dump() const {
+    QString text = decimalText();
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return errors::DumpValue::scalar(text.replace(QLatin1Char('.'), QLocale().decimalPoint()));
 }
 
 QString Money::decimalText() const { return scaledText(units_, 4, false); }

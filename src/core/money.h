@@ -2,6 +2,7 @@
 // Money: an exact count of ten-thousandths, from the box the user types into to the database,
 // the totals and the documents. No amount passes through a floating-point number.
 
+#include "errors/dump_value.h"
 #include "platform/database.h"
 
 #include <QString>
@@ -68,6 +69,9 @@ public:
 
     // Digits with a point and four decimals, the same text `fromDecimalText` reads: "-12.5000".
     QString decimalText() const;
+
+    // How an error report shows it: the shortest decimal text, with the regional decimal point.
+    errors::DumpValue dump() const;
 
     // How the database keeps it.
     operator platform::SqlValue() const { return platform::SqlValue(units_); }  // NOLINT

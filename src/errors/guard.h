@@ -19,6 +19,7 @@ void endWithError(std::exception_ptr error) noexcept;
 
 template <class F>
 void guarded(F&& work) noexcept {
+    const HandlerChain chain;
     forgetUnwoundReport();
     try {
         std::forward<F>(work)();

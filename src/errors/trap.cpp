@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace errors {
 
@@ -47,10 +48,12 @@ void Watches::append(const Watches& more) {
     }
 }
 
-Trap::Trap(const char* module, Watches parameters, const char* procedure, int line)
+Trap::Trap(const char* module, Watches parameters, Procedure procedure, int line, const char* file)
     : module_(module),
-      procedure_(procedure),
+      procedure_(procedure.name),
       line_(line),
+      file_(file),
+      statement_(line),
       parameters_(std::move(parameters)),
       outer_(tInnermost),
       uncaught_(std::uncaught_exceptions()) {
@@ -61,35 +64,46 @@ Trap::~Trap() {
     // A foreign exception (not raised through `raise`) is passing: record this procedure as the
     // place of the error, once. Locals may already be gone, so only the parameters are shown.
     if (std::uncaught_exceptions() > uncaught_ && !tUnwound) {
-        tUnwound = report(number::kInternal, QStringLiteral("Internal error"), line_, false);
+        tUnwound = report(number::kInternal, QStringLiteral("Internal error"), statement_, file_, false);
     }
     tInnermost = outer_;
 }
 
 const Trap* Trap::innermost() { return tInnermost; }
 
-Report Trap::report(qint32 number, const QString& description, int line, bool withLocals) const {
+HandlerChain::HandlerChain() : outer_(tInnermost) { tInnermost = nullptr; }
+HandlerChain::~HandlerChain() { tInnermost = outer_; }
+
+int Trap::statementLine(int line, const char* file) const {
+    // A line of the same file below the arming line is this procedure's own (the lambdas and
+    // helpers written inside it included); any other is a callee's, which the report never quotes.
+    const bool own = file != nullptr && std::string_view(file) == std::string_view(file_) && line >= line_;
+    return own ? line : statement_;
+}
+
+Report Trap::report(qint32 number, const QString& description, int line, const char* file, bool withLocals) const {
     Report r;
     r.number = number;
     r.module = QString::fromUtf8(module_);
     r.procedure = QString::fromUtf8(procedure_);
     r.description = description;
-    r.line = statementNumber(line);
+    r.line = statementNumber(statementLine(line, file));
     r.localText = withLocals ? locals_.text() : QStringLiteral("{None}");
     r.moduleText = moduleDump_ ? moduleDump_() : moduleText(module_);
     r.parameterText = parameters_.text();
     return r;
 }
 
-void raise(qint32 number, const QString& description, const QString& source, int line) {
+void raise(qint32 number, const QString& description, const QString& source, int line, const char* file) {
     auto& record = errorRecord();
+    const Trap* trap = Trap::innermost();
     record.trapErrorNumber = number;
     record.trapErrorDescription = description;
-    record.trapErrorLine = statementNumber(line);
+    record.trapErrorLine = statementNumber(trap ? trap->statementLine(line, file) : line);
     record.trapErrorSource = source;
     Report r;
-    if (const Trap* trap = Trap::innermost()) {
-        r = trap->report(number, description, line);
+    if (trap) {
+        r = trap->report(number, description, line, file);
     } else {
         r.number = number;
         r.module = QStringLiteral("Pellor");

@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace errors {
@@ -71,16 +72,37 @@ struct Report {
     QString parameterText = QStringLiteral("{None}");
 };
 
+// The name of the procedure that arms a trap: its own name by default. A lambda has none of its
+// own (it would read "operator()"), so a trap armed in one must name its procedure; the build
+// refuses one that does not.
+struct Procedure {
+    const char* name;
+#if defined(__clang__)
+    // Clang (the tools that read the sources) evaluates an immediate call in a default argument
+    // where the argument is declared, not where it is used; the compiler of the build checks.
+    constexpr Procedure(const char* procedure) : name(procedure) {}  // NOLINT
+#else
+    consteval Procedure(const char* procedure) : name(procedure) {  // NOLINT
+        if (std::string_view(procedure) == "operator()" || std::string_view(procedure).empty())
+            throw "a trap armed in a lambda names its procedure";
+    }
+#endif
+};
+
 class Trap {
 public:
-    explicit Trap(const char* module, Watches parameters = {}, const char* procedure = __builtin_FUNCTION(),
-                  int line = __builtin_LINE());
+    explicit Trap(const char* module, Watches parameters = {}, Procedure procedure = __builtin_FUNCTION(),
+                  int line = __builtin_LINE(), const char* file = __builtin_FILE());
     ~Trap();
     Trap(const Trap&) = delete;
     Trap& operator=(const Trap&) = delete;
 
-    // Adds locals, declared after the trap, to what the report shows.
-    void locals(const Watches& watches) const { locals_.append(watches); }
+    // Adds locals, declared after the trap, to what the report shows. The line of the call, made in
+    // the procedure, is its latest statement known for an error that a callee elsewhere raises.
+    void locals(const Watches& watches, int line = __builtin_LINE(), const char* file = __builtin_FILE()) const {
+        locals_.append(watches);
+        if (statementLine(line, file) == line) statement_ = line;
+    }
     // The module-level variables of the object whose procedure this is, for objects of which
     // several may exist; otherwise the module's registered dump is used.
     void moduleVariables(std::function<QString()> dump) const { moduleDump_ = std::move(dump); }
@@ -89,8 +111,13 @@ public:
     const char* procedure() const { return procedure_; }
     int armedLine() const { return line_; }
 
-    // The report of an error at `line` (a source line) in this procedure, made now.
-    Report report(qint32 number, const QString& description, int line, bool withLocals = true) const;
+    // The report of an error raised at `line` of `file`, made now. An error raised in this
+    // procedure's own lines is reported at its line; one raised by a callee elsewhere at the
+    // procedure's latest marked statement.
+    Report report(qint32 number, const QString& description, int line, const char* file,
+                  bool withLocals = true) const;
+    // The source line of this procedure that an error raised at `line` of `file` is reported at.
+    int statementLine(int line, const char* file) const;
 
     // The innermost armed trap of this thread, or none.
     static const Trap* innermost();
@@ -99,6 +126,8 @@ private:
     const char* module_;
     const char* procedure_;
     int line_;
+    const char* file_;
+    mutable int statement_;
     Watches parameters_;
     mutable Watches locals_;
     mutable std::function<QString()> moduleDump_;
@@ -120,7 +149,21 @@ private:
 
 // Raises an error: the innermost trap records its variables and the error is thrown.
 [[noreturn]] void raise(qint32 number, const QString& description, const QString& source = QStringLiteral("Pellor"),
-                        int line = __builtin_LINE());
+                        int line = __builtin_LINE(), const char* file = __builtin_FILE());
+
+// A handler entered from the event loop starts a chain of traps of its own: the traps of the
+// handler that opened a modal dialog are not the callers of that dialog's handlers, so an error
+// there is never reported under them. `guarded` holds one for each handler.
+class HandlerChain {
+public:
+    HandlerChain();
+    ~HandlerChain();
+    HandlerChain(const HandlerChain&) = delete;
+    HandlerChain& operator=(const HandlerChain&) = delete;
+
+private:
+    const Trap* outer_;
+};
 
 // The statement number that the report quotes for a source line.
 constexpr qint32 statementNumber(int sourceLine) { return 5 * sourceLine; }

@@ -139,10 +139,10 @@ QString damagedDatabaseText(const QString& file) {
 void Database::fail(const SQLite::Exception& e, const Sql& sql, const QString& file) {
     const int primary = e.getErrorCode() & 0xff;
     if ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && !file.isEmpty())
-        errors::raise(e.getErrorCode(), damagedDatabaseText(file), QStringLiteral("SQLite"), sql.line);
+        errors::raise(e.getErrorCode(), damagedDatabaseText(file), QStringLiteral("SQLite"), sql.line, sql.file);
     errors::raise(e.getErrorCode(), QString::fromUtf8(e.getErrorStr()) + QStringLiteral(": ") +
                                         QString::fromUtf8(e.what()),
-                  QStringLiteral("SQLite"), sql.line);
+                  QStringLiteral("SQLite"), sql.line, sql.file);
 }
 
 std::unique_ptr<Database> Database::open(const QString& path, Sql where) {

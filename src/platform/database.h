@@ -43,11 +43,13 @@ private:
     sqlite3_stmt* s_ = nullptr;
 };
 
-// The text of a statement and the source line of the caller that wrote it.
+// The text of a statement and the source line and file of the caller that wrote it.
 struct Sql {
     const char* text;
     int line;
-    Sql(const char* statement, int callerLine = __builtin_LINE()) : text(statement), line(callerLine) {}  // NOLINT
+    const char* file;
+    Sql(const char* statement, int callerLine = __builtin_LINE(), const char* callerFile = __builtin_FILE())  // NOLINT
+        : text(statement), line(callerLine), file(callerFile) {}
 };
 
 // A value bound to a statement. Dates are stored as zero-padded wall-clock text, so that text order

@@ -41,7 +41,7 @@ void MainWindow::connectCustomerCommands() {
     bookings.inProgress = bookingView;
 }
 
-void MainWindow::showList(widgets::ListDescription description, const char* procedure) {
+void MainWindow::showList(widgets::ListDescription description, errors::Procedure procedure) {
     const errors::Trap trap{"frmMain", {}, procedure};
     widgets::ListDialog dialog(ui(), std::move(description), this);
     ui().modal.exec(dialog);

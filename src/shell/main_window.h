@@ -3,6 +3,7 @@
 // It composes the views and wires their commands; the views do their own work.
 
 #include "booking/booking_view.h"
+#include "errors/trap.h"
 #include "calendar/arrivals_view.h"
 #include "calendar/calendar_view.h"
 #include "customers/customers_view.h"
@@ -102,7 +103,7 @@ public:
     void mnuCustomersView_Click();
     void mnuCustomerFind_Click();
     // Shows a list-and-edit dialog of the charges.
-    void showList(widgets::ListDescription description, const char* procedure);
+    void showList(widgets::ListDescription description, errors::Procedure procedure);
 
     Menus menus;
     Toolbar toolbar;

@@ -27,7 +27,7 @@ std::optional<core::Id> AddTourWizard::run() {
     if (!runWizard(ui_, {record_.WizAdd_Screen, record_.WizAdd_Cancel}, kFinished,
                    [this](qint64 screen) { return pageFor(screen); }))
         return std::nullopt;
-    save();
+    if (!save()) return std::nullopt;
     return record_.WizAdd_TourID;
 }
 
@@ -76,10 +76,10 @@ std::unique_ptr<WizardPage> AddTourWizard::pageFor(qint64 screen) {
     }
 }
 
-void AddTourWizard::save() {
-    auto& r = record_;
+bool AddTourWizard::save() {
+    // The record takes the new tour only once it is stored.
+    AddTourRecord r = record_;
     auto& db = ui_.ctx.db();
-    ui_.ctx.settings.set(core::setting::ShowWizAddWelcome, r.WizAdd_ShowWelcome);
     platform::Transaction change(db);
     if (r.WizAdd_TaxRateID == -1) r.WizAdd_TaxRateID = store::addTaxRate(db, r.WizAdd_TaxName, r.WizAdd_TaxPercentage);
     const store::TourValues values{r.WizAdd_Name,     r.WizAdd_MinPeople, r.WizAdd_MaxPeople, r.WizAdd_Notes,
@@ -87,13 +87,16 @@ void AddTourWizard::save() {
     const bool many = r.WizAdd_TourDates == 2;
     const core::Id tour = store::addTour(db, values, many ? std::optional(recordRecurrence(r)) : std::nullopt);
     if (r.WizAdd_TourDates == 1) {
-        store::addDeparture(db, {r.WizAdd_Individual_Departure, r.WizAdd_Individual_Return, tour, r.WizAdd_Notes,
-                                 r.WizAdd_MaxPeople, r.WizAdd_MinPeople, false, r.WizAdd_ChargePer,
-                                 r.WizAdd_UnitPrice});
+        AddTourInstance(db, {r.WizAdd_Individual_Departure, r.WizAdd_Individual_Return, tour, r.WizAdd_Notes,
+                             r.WizAdd_MaxPeople, r.WizAdd_MinPeople, false, r.WizAdd_ChargePer, r.WizAdd_UnitPrice});
     }
     r.WizAdd_TourID = tour;
-    if (many) CreateManyTourInstances(db, r);
+    // Cancelled while its departures are made, the wizard stores nothing, as its own Cancel.
+    if (many && !makeDepartures(db, r, QObject::tr("Add Tour Wizard"), parent_)) return false;
     change.commit();
+    record_ = r;
+    ui_.ctx.settings.set(core::setting::ShowWizAddWelcome, r.WizAdd_ShowWelcome);
+    return true;
 }
 
 AddTourPage::AddTourPage(Ui& ui, AddTourRecord& record, const QString& objectName, const QString& caption,
@@ -311,7 +314,7 @@ void TourManyPage::load() {
 }
 
 bool TourManyPage::store() {
-    const auto entry = readRecurrence(ui_.ctx.prompts, *dtStart, *dtEnd, *txtRecur, *txtDuration);
+    const auto entry = readRecurrence(ui_.ctx, *dtStart, *dtEnd, *txtRecur, *txtDuration, lstList->marked());
     if (!entry) return false;
     auto& r = record_;
     setRecordRecurrence(r, {QDateTime(entry->start, r.WizAdd_Many_Start.time()),

@@ -34,7 +34,9 @@ public:
 
 private:
     void reset();
-    void save();
+    // Stores the tour with its departures in one transaction; false when the user cancelled the
+    // making of the departures, and nothing is stored.
+    bool save();
     std::unique_ptr<widgets::WizardPage> pageFor(qint64 screen);
     widgets::Ui& ui_;
     AddTourRecord& record_;

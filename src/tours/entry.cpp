@@ -3,6 +3,7 @@
 #include "errors/guard.h"
 #include "store/tax_rates.h"
 #include "tours/recurrence.h"
+#include "widgets/progress_dialog.h"
 
 namespace tours {
 
@@ -65,6 +66,12 @@ void NotesBox::keepWithinLength() {
     setTextCursor(cursor);
 }
 
+bool makeDepartures(platform::Database& db, const AddTourRecord& record, const QString& caption, QWidget* parent) {
+    widgets::ProgressDialog progress(caption, QObject::tr("Making the departures..."),
+                                     departureCount(recordRecurrence(record)), parent);
+    return CreateManyTourInstances(db, record, [&progress](qint64 made) { return progress.advance(made); });
+}
+
 QStringList chargeBases() { return {QObject::tr("Per Person per Tour"), QObject::tr("Per Tour")}; }
 
 void fillChargeBases(widgets::ComboBox& box) {
@@ -95,9 +102,10 @@ std::optional<DepartureDays> readDepartureDays(core::Prompter& prompts, widgets:
     return days;
 }
 
-std::optional<RecurrenceEntry> readRecurrence(core::Prompter& prompts, widgets::DatePicker& start,
-                                              widgets::DatePicker& end, widgets::WholeBox& recur,
-                                              widgets::WholeBox& duration) {
+std::optional<RecurrenceEntry> readRecurrence(core::Context& ctx, widgets::DatePicker& start, widgets::DatePicker& end,
+                                              widgets::WholeBox& recur, widgets::WholeBox& duration,
+                                              const std::array<bool, 7>& weekdays) {
+    auto& prompts = ctx.prompts;
     if (!widgets::TypedBox::commitAll({&start, &end}, prompts)) return std::nullopt;
     if (end.value() <= start.value()) {
         prompts.tell(QObject::tr("The end date is before or the same as the start date. Please set the end date "
@@ -107,7 +115,38 @@ std::optional<RecurrenceEntry> readRecurrence(core::Prompter& prompts, widgets::
         return std::nullopt;
     }
     if (!widgets::TypedBox::commitAll({&recur, &duration}, prompts)) return std::nullopt;
-    return RecurrenceEntry{start.value(), end.value(), recur.value(), duration.value()};
+    const RecurrenceEntry entry{start.value(), end.value(), recur.value(), duration.value()};
+    const auto refusal = generationRefusal(
+        {QDateTime(entry.start, QTime(0, 0)), QDateTime(entry.end, QTime(0, 0)), entry.duration, entry.recurEvery, weekdays});
+    if (!refusal) return entry;
+    const auto& regional = ctx.regional;
+    const QString years = regional.number(qint64{kMaxGenerationYears});
+    const QString most = regional.number(kMaxGeneratedDepartures);
+    QWidget* focus = &end;
+    switch (refusal->beyond) {
+        case Beyond::Years:
+            prompts.tell(QObject::tr("The end date is more than %1 years after the start date. Departures can be made "
+                                     "for at most %1 years at a time. Please set an earlier end date to continue.")
+                             .arg(years),
+                         core::Icon::Critical);
+            break;
+        case Beyond::Departures:
+            prompts.tell(QObject::tr("These dates would make %1 departures, but at most %2 can be made at a time. "
+                                     "Please set an earlier end date, fewer days or more weeks between them to "
+                                     "continue.")
+                             .arg(regional.number(refusal->count), most),
+                         core::Icon::Critical);
+            break;
+        case Beyond::LastDay:
+            prompts.tell(QObject::tr("The last departure would return after %1. Please set an earlier end date or a "
+                                     "shorter duration to continue.")
+                             .arg(regional.shortDate(kLastStoredDay)),
+                         core::Icon::Critical);
+            focus = &duration;
+            break;
+    }
+    focus->setFocus();
+    return std::nullopt;
 }
 
 }  // namespace tours

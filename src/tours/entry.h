@@ -3,6 +3,7 @@
 // notes, a departure's two days and a weekly recurrence.
 
 #include "core/context.h"
+#include "tours/add_tour_record.h"
 #include "core/prompts.h"
 #include "core/regional.h"
 #include "widgets/date_picker.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <array>
 #include <optional>
 
 namespace tours {
@@ -68,16 +70,23 @@ std::optional<DepartureDays> readDepartureDays(core::Prompter& prompts, widgets:
                                                widgets::DatePicker& back);
 
 // The boxes of a weekly recurrence, read and checked: the two dates, the last day after the
-// first, then the interval and the length. The first refusal's message is shown and none is given.
+// first, then the interval and the length, and last the bounds of one generation (its years,
+// its departures, the last day a date holds). The first refusal's message is shown and none is
+// given.
 struct RecurrenceEntry {
     QDate start;
     QDate end;
     qint64 recurEvery;
     qint64 duration;
 };
-std::optional<RecurrenceEntry> readRecurrence(core::Prompter& prompts, widgets::DatePicker& start,
-                                              widgets::DatePicker& end, widgets::WholeBox& recur,
-                                              widgets::WholeBox& duration);
+std::optional<RecurrenceEntry> readRecurrence(core::Context& ctx, widgets::DatePicker& start, widgets::DatePicker& end,
+                                              widgets::WholeBox& recur, widgets::WholeBox& duration,
+                                              const std::array<bool, 7>& weekdays);
+
+// Makes the departures of the record's recurrence in the caller's transaction, with a progress
+// dialog of that caption over `parent` that shows where they take more than a second. False when
+// the user cancelled: the caller then lets its transaction roll back.
+bool makeDepartures(platform::Database& db, const AddTourRecord& record, const QString& caption, QWidget* parent);
 
 // The charge bases, in the order the boxes list them.
 QStringList chargeBases();

@@ -179,9 +179,10 @@ void RecurringDeparturesDialog::load() {
 
 void RecurringDeparturesDialog::cmdOK_Click() {
     const errors::Trap trap{"frmAddManyTourDates"};
-    const auto entry = readRecurrence(ui_.ctx.prompts, *dtStart, *dtEnd, *txtRecur, *txtDuration);
+    const auto entry = readRecurrence(ui_.ctx, *dtStart, *dtEnd, *txtRecur, *txtDuration, lstList->marked());
     if (!entry) return;
-    auto& s = record_;
+    // The record takes the recurrence only once its departures are made.
+    AddTourRecord s = record_;
     auto& db = ui_.ctx.db();
     const core::Id id = tour_;
     const store::Recurrence r{QDateTime(entry->start, QTime(0, 0)), QDateTime(entry->end, QTime(0, 0)), entry->duration,
@@ -203,8 +204,10 @@ void RecurringDeparturesDialog::cmdOK_Click() {
         s.WizAdd_UnitPrice = {};
         s.WizAdd_ChargePer.clear();
     }
-    CreateManyTourInstances(db, s);
+    // Cancelled, nothing of it stays: the transaction rolls back and the dialog stays open.
+    if (!makeDepartures(db, s, windowTitle(), this)) return;
     change.commit();
+    record_ = s;
     accept();
 }
 

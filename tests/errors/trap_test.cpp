@@ -54,7 +54,7 @@ TEST(Trap, RecordsTheInnermostTrapWithItsVariables) {
 
 TEST(Trap, AProcedureWithoutVariablesReportsNone) {
     const auto run = [] {
-        const Trap trap{"frmTip"};
+        const Trap trap{"frmTip", {}, "Form_Load"};
         errors::raise(13, QStringLiteral("Type mismatch"));
     };
     try {
