@@ -99,6 +99,9 @@ public:
     // The add-tour wizard's record, which the tour screens share.
     tours::AddTourRecord addTourRecord;
 
+    // Brings the reports view to the front and works out its figures and chart afresh.
+    void mnuReports_Click();
+
     // Customer and charges screens
     void mnuCustomersView_Click();
     void mnuCustomerFind_Click();
