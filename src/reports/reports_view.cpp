@@ -126,9 +126,13 @@ void ReportsView::ShowReports() {
     auto& db = ui_.ctx.db();
     StatisticsData data;
     const QDate today = ui_.ctx.clock.today();
+    // The customers' bookings are counted aside, on a connection of their own, while this one
+    // reads the days.
+    platform::ReadAside<std::optional<store::RecurringCustomer>> recurring(
+        db, [](platform::Database& reader) { return store::mostRecurringCustomer(reader); });
     data.days = attempt([&] { return store::bookedDays(db); });
     data.capacityToday = attempt([&] { return store::capacityOn(db, today); });
-    data.recurringCustomer = attempt([&] { return store::mostRecurringCustomer(db); });
+    data.recurringCustomer = attempt([&] { return recurring.wait(); });
     data.bookings = attempt([&] { return store::bookingCount(db); });
     fillStatistics(statisticsTexts(data, today, ui_.ctx.regional));
 }

@@ -1,5 +1,8 @@
 #include "store/reports.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace store {
 
 using platform::Row;
@@ -26,7 +29,84 @@ QDate storedDay(const Row& r, int column) {
 
 }  // namespace
 
+namespace {
+
+// A value by id: a vector while the ids are dense, as AUTOINCREMENT keys of a ledger are.
+template <class T>
+class ById {
+public:
+    void put(core::Id id, T value) {
+        if (id < 0) return;
+        if (id < kDenseLimit) {
+            if (static_cast<size_t>(id) >= dense_.size()) dense_.resize(static_cast<size_t>(id) + 1, missing());
+            dense_[static_cast<size_t>(id)] = value;
+        } else {
+            sparse_[id] = value;
+        }
+    }
+    // `missing()` when the id has no value.
+    T at(core::Id id) const {
+        if (id >= 0 && static_cast<size_t>(id) < dense_.size()) return dense_[static_cast<size_t>(id)];
+        const auto found = sparse_.find(id);
+        return found == sparse_.end() ? missing() : found->second;
+    }
+    static constexpr T missing() { return T{-1}; }
+
+private:
+    static constexpr core::Id kDenseLimit = 1 << 24;
+    std::vector<T> dense_;
+    std::unordered_map<core::Id, T> sparse_;
+};
+
+// Every day of the ledger: the departures, the links and the bookings each read once in the
+// order they are stored and joined here, which is several times cheaper than a join of the three
+// tables over every link.
+std::vector<BookedDay> everyBookedDay(platform::Database& db) {
+    // The bookings' guests and the departures' days are read aside, each on a connection of its
+    // own, while this one reads the links.
+    platform::ReadAside<ById<qint64>> guestsAside(db, [](platform::Database& reader) {
+        ById<qint64> guests;
+        reader.each("SELECT ID, NoAdults FROM Booking", {},
+                    [&guests](const Row& r) { guests.put(r.integer(0), r.integer(1)); });
+        return guests;
+    });
+    // The day of each departure as yyyymmdd, from its leading "YYYY-MM-DD".
+    platform::ReadAside<ById<qint32>> daysAside(db, [](platform::Database& reader) {
+        ById<qint32> dayOf;
+        reader.each("SELECT ID, CAST(substr(FromDate, 1, 4) AS INTEGER) * 10000 + "
+                    "CAST(substr(FromDate, 6, 2) AS INTEGER) * 100 + CAST(substr(FromDate, 9, 2) AS INTEGER) "
+                    "FROM TourInstance WHERE FromDate IS NOT NULL",
+                    {}, [&dayOf](const Row& r) { dayOf.put(r.integer(0), static_cast<qint32>(r.integer(1))); });
+        return dayOf;
+    });
+    std::vector<std::pair<core::Id, core::Id>> links;
+    db.each("SELECT BookingID, TourInstanceID FROM BookingTourInstance", {},
+            [&links](const Row& r) { links.emplace_back(r.integer(0), r.integer(1)); });
+    const ById<qint64> guests = guestsAside.wait();
+    const ById<qint32> dayOf = daysAside.wait();
+    std::unordered_map<qint32, BookedDay> byDay;
+    for (const auto& [booking, departure] : links) {
+        const qint64 g = guests.at(booking);
+        const qint32 day = dayOf.at(departure);
+        if (g < 0 || day < 0) continue;  // a link whose booking or departure is gone
+        auto& d = byDay[day];
+        ++d.departures;
+        d.guests += g;
+    }
+    std::vector<BookedDay> days;
+    days.reserve(byDay.size());
+    for (auto& [key, d] : byDay) {
+        d.day = QDate(key / 10000, key / 100 % 100, key % 100);
+        if (d.day.isValid()) days.push_back(d);
+    }
+    std::sort(days.begin(), days.end(), [](const BookedDay& a, const BookedDay& b) { return a.day < b.day; });
+    return days;
+}
+
+}  // namespace
+
 std::vector<BookedDay> bookedDays(platform::Database& db, std::optional<QDate> first, std::optional<QDate> end) {
+    if (!first && !end) return everyBookedDay(db);
     std::vector<BookedDay> days;
     const QString from = first ? platform::dayStart(*first) : QString();
     const QString to = end ? platform::dayStart(*end) : QStringLiteral("9999");

@@ -25,7 +25,8 @@ struct BookedDay {
     qint64 guests = 0;      // the sum of their bookings' guests
 };
 // The days from `first` up to but not including `end` that have booked departures, in day order.
-// Without bounds, every day of the ledger. One pass over the start's index.
+// Without bounds, every day of the ledger, from one pass over each of the three tables; with
+// bounds, one pass over the start's index.
 std::vector<BookedDay> bookedDays(platform::Database& db, std::optional<QDate> first = {},
                                   std::optional<QDate> end = {});
 
