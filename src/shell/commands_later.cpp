@@ -1,11 +1,18 @@
-// The commands whose screens are still to come: the reports, the exports and the set-up screens. They stay disabled until their screens exist.
+// The commands whose screens are still to come: the reports and the set-up screens. They stay
+// disabled until their screens exist. The exports are connected here too.
 
+#include "errors/guard.h"
+#include "reports/exports.h"
 #include "shell/main_window.h"
 
 namespace shell {
 
 void MainWindow::connectLaterCommands() {
-    for (QAction* later : {menus.mnuFileExportCustomers, menus.mnuFileExportResCSV, menus.mnuReports,
+    using errors::on;
+    on(menus.mnuFileExportCustomers, &QAction::triggered, this,
+       [this] { reports::mnuFileExportCustomers_Click(ui_, this); });
+    on(menus.mnuFileExportResCSV, &QAction::triggered, this, [this] { reports::mnuFileExportResCSV_Click(ui_, this); });
+    for (QAction* later : {menus.mnuReports,
                            menus.mnuBookingsFinanceSummary, menus.mnuCustMailingList, menus.mnuConfigureWizard,
                            menus.mnuConfigureTerminology, menus.mnuConfigCustomField, toolbar.reports})
         later->setEnabled(false);

@@ -1,0 +1,57 @@
+#include "store/exports.h"
+
+#include "errors/trap.h"
+
+namespace store {
+
+void eachExportedCustomer(platform::Database& db, const std::function<void(const ExportedCustomer&)>& perRow) {
+    const errors::Trap trap{"modExports"};
+    ExportedCustomer c;
+    db.each("SELECT FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, Email, "
+            "BusinessName, SubmittedDate FROM Customer",
+            {}, [&](const platform::Row& r) {
+                c = {r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5),
+                     r.text(6), r.text(7), r.text(8), r.text(9), r.text(10), r.dateTime(11)};
+                perRow(c);
+            });
+}
+
+qint64 customerCount(platform::Database& db) {
+    const errors::Trap trap{"modExports"};
+    return db.value("SELECT COUNT(*) FROM Customer")->toInteger();
+}
+
+void eachExportedReservation(platform::Database& db,
+                             const std::function<void(const ExportedReservation&)>& perRow) {
+    const errors::Trap trap{"modExports"};
+    ExportedReservation x;
+    db.each("SELECT t.FromDate, t.ToDate, b.Notes, b.NoAdults, b.PaymentMethod, b.CreditCardNo, "
+            "b.CreditCardExpiry, b.CreditCardType, c.FirstName, c.LastName, c.Address1, c.Address2, c.City, "
+            "c.State, c.PostCode, c.Country, c.Phone, c.Email, c.SubmittedDate, c.BusinessName, u.Name "
+            "FROM BookingTourInstance bt "
+            "JOIN Booking b ON b.ID = bt.BookingID "
+            "JOIN TourInstance t ON t.ID = bt.TourInstanceID "
+            "JOIN Customer c ON c.ID = b.CustomerID "
+            "JOIN BookingUDF u ON u.ID = b.BookingUDFID",
+            {}, [&](const platform::Row& r) {
+                x.fromDate = r.dateTime(0);
+                x.toDate = r.dateTime(1);
+                x.notes = r.text(2);
+                x.noGuests = r.integer(3);
+                x.paymentMethod = r.text(4);
+                x.creditCardNo = r.text(5);
+                x.creditCardExpiry = r.text(6);
+                x.creditCardType = r.text(7);
+                x.customer = {r.text(8),  r.text(9),  r.text(10), r.text(11), r.text(12), r.text(13),
+                              r.text(14), r.text(15), r.text(16), r.text(17), r.text(19), r.dateTime(18)};
+                x.bookingCustomField = r.text(20);
+                perRow(x);
+            });
+}
+
+qint64 bookedDepartureCount(platform::Database& db) {
+    const errors::Trap trap{"modExports"};
+    return db.value("SELECT COUNT(*) FROM BookingTourInstance")->toInteger();
+}
+
+}  // namespace store
