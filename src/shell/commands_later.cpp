@@ -1,8 +1,10 @@
 // The commands whose screens are still to come: the reports and the set-up screens. They stay
-// disabled until their screens exist. The exports are connected here too.
+// disabled until their screens exist. The exports and the finance summary
+// are connected here too.
 
 #include "errors/guard.h"
 #include "reports/exports.h"
+#include "reports/finance_summary.h"
 #include "shell/main_window.h"
 
 namespace shell {
@@ -12,8 +14,8 @@ void MainWindow::connectLaterCommands() {
     on(menus.mnuFileExportCustomers, &QAction::triggered, this,
        [this] { reports::mnuFileExportCustomers_Click(ui_, this); });
     on(menus.mnuFileExportResCSV, &QAction::triggered, this, [this] { reports::mnuFileExportResCSV_Click(ui_, this); });
-    for (QAction* later : {menus.mnuReports,
-                           menus.mnuBookingsFinanceSummary, menus.mnuCustMailingList, menus.mnuConfigureWizard,
+    on(menus.mnuBookingsFinanceSummary, &QAction::triggered, this, [this] { reports::showFinanceSummary(ui_, this); });
+    for (QAction* later : {menus.mnuReports, menus.mnuCustMailingList, menus.mnuConfigureWizard,
                            menus.mnuConfigureTerminology, menus.mnuConfigCustomField, toolbar.reports})
         later->setEnabled(false);
 }

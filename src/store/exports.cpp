@@ -2,6 +2,9 @@
 
 #include "errors/trap.h"
 
+#include <map>
+#include <unordered_map>
+
 namespace store {
 
 void eachExportedCustomer(platform::Database& db, const std::function<void(const ExportedCustomer&)>& perRow) {
@@ -52,6 +55,47 @@ void eachExportedReservation(platform::Database& db,
 qint64 bookedDepartureCount(platform::Database& db) {
     const errors::Trap trap{"modExports"};
     return db.value("SELECT COUNT(*) FROM BookingTourInstance")->toInteger();
+}
+
+}  // namespace store
+
+namespace store {
+
+FinanceFigures financeFigures(platform::Database& db) {
+    const errors::Trap trap{"frmFinanceSummary"};
+    FinanceFigures f;
+    std::unordered_map<qint64, core::Money> byItem;
+    std::map<QString, core::Money> byTax;
+    db.each("SELECT l.ItemID, l.Amount, l.Quantity, l.TaxRateName, l.TaxRatePercentage "
+            "FROM InvoiceLine l JOIN Booking b ON b.ID = l.BookingID",
+            {}, [&](const platform::Row& r) {
+                const core::Money value = core::Money::fromUnits(r.integer(1)).times(r.integer(2));
+                byItem[r.integer(0)] += value;
+                // Lines of no tax name, or a blank one, are summed under no name and never listed.
+                const QString name = r.text(3);
+                core::Money& tax = byTax[name];
+                const auto percentage = core::Percentage::fromDouble(r.real(4));
+                if (percentage.micros() != 0) tax += value.percent(percentage);
+            });
+    db.each("SELECT ID FROM Item WHERE ID IN (1, 2)", {}, [&](const platform::Row& r) {
+        (r.integer(0) == 1 ? f.hasReservationItem : f.hasOtherSalesItem) = true;
+    });
+    f.reservations = byItem[1];
+    f.otherSales = byItem[2];
+    for (const auto& [name, amount] : byTax)
+        if (!name.isEmpty()) f.taxes.push_back({name, amount});
+    db.each("SELECT ID, Name FROM Item WHERE ID <> 1 AND ID <> 2 ORDER BY Name, ID", {},
+            [&](const platform::Row& r) { f.items.push_back({r.text(1), byItem[r.integer(0)]}); });
+
+    std::unordered_map<qint64, core::Money> due, paid;
+    db.each("SELECT CommissionID, SUM(CommissionAmount) FROM Booking GROUP BY CommissionID", {},
+            [&](const platform::Row& r) { due[r.integer(0)] = core::Money::fromUnits(r.integer(1)); });
+    db.each("SELECT CommissionID, SUM(Amount) FROM CommissionPayment GROUP BY CommissionID", {},
+            [&](const platform::Row& r) { paid[r.integer(0)] = core::Money::fromUnits(r.integer(1)); });
+    db.each("SELECT ID, Name FROM Commission ORDER BY Name, ID", {}, [&](const platform::Row& r) {
+        f.accounts.push_back({r.text(1), due[r.integer(0)], paid[r.integer(0)]});
+    });
+    return f;
 }
 
 }  // namespace store
