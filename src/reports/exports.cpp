@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QProgressDialog>
 
 #include <memory>
@@ -44,11 +45,28 @@ private:
 // Thrown out of a row loop to stop reading.
 struct Stop {};
 
-QStringList customerCells(const core::Regional& regional, const store::ExportedCustomer& c, bool reservationOrder) {
+// The written form of each stored date, worked out once: departures and customers repeat theirs
+// over many rows.
+class Dates {
+public:
+    explicit Dates(const core::Regional& regional) : regional_(regional) {}
+    QString cell(const QString& stored) {
+        auto at = cells_.find(stored);
+        if (at == cells_.end())
+            at = cells_.insert(stored, csv::quotedValue(generalDate(regional_, platform::parseStoredDateTime(stored))));
+        return *at;
+    }
+
+private:
+    const core::Regional& regional_;
+    QHash<QString, QString> cells_;
+};
+
+QStringList customerCells(Dates& dates, const store::ExportedCustomer& c, bool reservationOrder) {
     using csv::q;
     QStringList cells{q(c.firstName), q(c.lastName), q(c.address1), q(c.address2), q(c.city),  q(c.state),
                       q(c.postCode),  q(c.country),  q(c.phone),    q(c.email)};
-    const QString submitted = csv::quotedValue(generalDate(regional, c.submittedDate));
+    const QString submitted = dates.cell(c.submittedDate);
     if (reservationOrder)
         cells << submitted << q(c.businessName);
     else
@@ -103,9 +121,10 @@ ExportOutcome exportCustomers(core::Context& ctx, const QString& path, const Pro
                                "Country", "Phone", "Email", "BusinessName", "SubmittedDate"}));
     out.raw(csv::kLineEnd);
     Steps steps(progress, progress ? store::customerCount(ctx.db()) : 0);
+    Dates dates(ctx.regional);
     try {
         store::eachExportedCustomer(ctx.db(), [&](const store::ExportedCustomer& c) {
-            out.line(customerCells(ctx.regional, c, false));
+            out.line(customerCells(dates, c, false));
             if (!steps.next()) throw Stop{};
         });
     } catch (const Stop&) {
@@ -126,6 +145,7 @@ ExportOutcome exportReservations(core::Context& ctx, const QString& path, const 
     const charges::CardNumbers cards(ctx);
     // The rows of one booking follow each other, so its card is opened once for them all.
     QString lastStored, lastShown;
+    Dates dates(ctx.regional);
     try {
         Steps steps(progress, progress ? store::bookedDepartureCount(ctx.db()) : 0);
         store::eachExportedReservation(ctx.db(), [&](const store::ExportedReservation& r) {
@@ -133,15 +153,15 @@ ExportOutcome exportReservations(core::Context& ctx, const QString& path, const 
                 lastStored = r.creditCardNo;
                 lastShown = lastStored.isEmpty() ? QString() : cards.shown(lastStored);
             }
-            QStringList cells{csv::quotedValue(generalDate(ctx.regional, r.fromDate)),
-                              csv::quotedValue(generalDate(ctx.regional, r.toDate)),
+            QStringList cells{dates.cell(r.fromDate),
+                              dates.cell(r.toDate),
                               csv::q(r.notes),
                               csv::quotedValue(QString::number(r.noGuests)),
                               csv::q(r.paymentMethod),
                               csv::quotedValue(lastShown),
                               csv::q(r.creditCardExpiry),
                               csv::q(r.creditCardType)};
-            cells << customerCells(ctx.regional, r.customer, true) << csv::q(r.bookingCustomField);
+            cells << customerCells(dates, r.customer, true) << csv::q(r.bookingCustomField);
             out.line(cells);
             if (!steps.next()) throw Stop{};
         });

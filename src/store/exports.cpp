@@ -14,7 +14,7 @@ void eachExportedCustomer(platform::Database& db, const std::function<void(const
             "BusinessName, SubmittedDate FROM Customer",
             {}, [&](const platform::Row& r) {
                 c = {r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5),
-                     r.text(6), r.text(7), r.text(8), r.text(9), r.text(10), r.dateTime(11)};
+                     r.text(6), r.text(7), r.text(8), r.text(9), r.text(10), r.text(11)};
                 perRow(c);
             });
 }
@@ -37,8 +37,8 @@ void eachExportedReservation(platform::Database& db,
             "JOIN Customer c ON c.ID = b.CustomerID "
             "JOIN BookingUDF u ON u.ID = b.BookingUDFID",
             {}, [&](const platform::Row& r) {
-                x.fromDate = r.dateTime(0);
-                x.toDate = r.dateTime(1);
+                x.fromDate = r.text(0);
+                x.toDate = r.text(1);
                 x.notes = r.text(2);
                 x.noGuests = r.integer(3);
                 x.paymentMethod = r.text(4);
@@ -46,7 +46,7 @@ void eachExportedReservation(platform::Database& db,
                 x.creditCardExpiry = r.text(6);
                 x.creditCardType = r.text(7);
                 x.customer = {r.text(8),  r.text(9),  r.text(10), r.text(11), r.text(12), r.text(13),
-                              r.text(14), r.text(15), r.text(16), r.text(17), r.text(19), r.dateTime(18)};
+                              r.text(14), r.text(15), r.text(16), r.text(17), r.text(19), r.text(18)};
                 x.bookingCustomField = r.text(20);
                 perRow(x);
             });

@@ -16,7 +16,7 @@ namespace store {
 
 struct ExportedCustomer {
     QString firstName, lastName, address1, address2, city, state, postCode, country, phone, email, businessName;
-    QDateTime submittedDate;  // invalid when none
+    QString submittedDate;  // as stored; empty when none
 };
 // Every customer in the order of the table.
 void eachExportedCustomer(platform::Database& db, const std::function<void(const ExportedCustomer&)>& perRow);
@@ -24,7 +24,7 @@ qint64 customerCount(platform::Database& db);
 
 // One booked departure of a booking, with the booking's customer and custom-field choice.
 struct ExportedReservation {
-    QDateTime fromDate, toDate;
+    QString fromDate, toDate;  // as stored
     QString notes;
     qint64 noGuests = 0;
     QString paymentMethod;
