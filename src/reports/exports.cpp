@@ -74,6 +74,13 @@ QStringList customerCells(Dates& dates, const store::ExportedCustomer& c, bool r
     return cells;
 }
 
+// False, with the user told, when the file cannot be made.
+bool opened(core::Context& ctx, csv::Writer& out) {
+    if (out.open()) return true;
+    ctx.prompts.tell(kUnableToWrite, core::Icon::Critical);
+    return false;
+}
+
 ExportOutcome finish(core::Context& ctx, csv::Writer& out, bool cancelled) {
     if (cancelled) {
         out.cancel();
@@ -113,10 +120,7 @@ QString generalDate(const core::Regional& regional, const QDateTime& at) {
 ExportOutcome exportCustomers(core::Context& ctx, const QString& path, const Progress& progress) {
     const errors::Trap trap{"frmMain", NAMED(path), "mnuFileExportCustomers_Click"};
     csv::Writer out(path);
-    if (!out.open()) {
-        ctx.prompts.tell(kUnableToWrite, core::Icon::Critical);
-        return ExportOutcome::NotWritten;
-    }
+    if (!opened(ctx, out)) return ExportOutcome::NotWritten;
     out.raw(csv::quotedHeader({"FirstName", "LastName", "Address1", "Address2", "City", "State", "PostCode",
                                "Country", "Phone", "Email", "BusinessName", "SubmittedDate"}));
     out.raw(csv::kLineEnd);
@@ -135,10 +139,7 @@ ExportOutcome exportCustomers(core::Context& ctx, const QString& path, const Pro
 ExportOutcome exportReservations(core::Context& ctx, const QString& path, const Progress& progress) {
     const errors::Trap trap{"frmMain", NAMED(path), "mnuFileExportResCSV_Click"};
     csv::Writer out(path);
-    if (!out.open()) {
-        ctx.prompts.tell(kUnableToWrite, core::Icon::Critical);
-        return ExportOutcome::NotWritten;
-    }
+    if (!opened(ctx, out)) return ExportOutcome::NotWritten;
     out.raw(u"FromDate, ToDate, Notes, NoGuests, PaymentMethod, CreditCardNo, CreditCardExpiry, CreditCardType, "
             u"FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, Email, SubmittedDate, "
             u"BusinessName, BookingCustomField\r\n");
