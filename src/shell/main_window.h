@@ -7,6 +7,7 @@
 #include "calendar/arrivals_view.h"
 #include "calendar/calendar_view.h"
 #include "customers/customers_view.h"
+#include "reports/mailing.h"
 #include "reports/reports_view.h"
 #include "shell/menus.h"
 #include "shell/toolbar.h"
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<TipDialog> tip_;
     std::unique_ptr<HelpViewer> help_;
     QPrinter printer_;
+    reports::MailingListRecord mailingList_;  // the mailing list's file name, kept until the program ends
 };
 
 }  // namespace shell

@@ -1,0 +1,208 @@
+#include "reports/exports.h"
+
+#include "charges/card.h"
+#include "errors/trap.h"
+#include "reports/csv.h"
+#include "store/exports.h"
+#include "widgets/file_dialogs.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QProgressDialog>
+
+#include <memory>
+
+namespace reports {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("reports::exports", text); }
+
+constexpr qint64 kRowsPerStep = 1024;  // rows written between two looks at the progress dialog
+
+const QString kUnableToWrite = QStringLiteral("Unable to write to file.");
+
+// A step of the progress every kRowsPerStep rows; false once the user cancelled.
+class Steps {
+public:
+    Steps(const Progress& progress, qint64 total) : progress_(progress), total_(total) {}
+    bool next() {
+        ++done_;
+        if (!progress_ || done_ % kRowsPerStep != 0) return true;
+        cancelled_ = cancelled_ || !progress_(done_, total_);
+        return !cancelled_;
+    }
+    bool cancelled() const { return cancelled_; }
+
+private:
+    const Progress& progress_;
+    qint64 total_;
+    qint64 done_ = 0;
+    bool cancelled_ = false;
+};
+
+// Thrown out of a row loop to stop reading.
+struct Stop {};
+
+// The written form of each stored date, worked out once: departures and customers repeat theirs
+// over many rows.
+class Dates {
+public:
+    explicit Dates(const core::Regional& regional) : regional_(regional) {}
+    QString cell(const QString& stored) {
+        auto at = cells_.find(stored);
+        if (at == cells_.end())
+            at = cells_.insert(stored, csv::quotedValue(generalDate(regional_, platform::parseStoredDateTime(stored))));
+        return *at;
+    }
+
+private:
+    const core::Regional& regional_;
+    QHash<QString, QString> cells_;
+};
+
+QStringList customerCells(Dates& dates, const store::ExportedCustomer& c, bool reservationOrder) {
+    using csv::q;
+    QStringList cells{q(c.firstName), q(c.lastName), q(c.address1), q(c.address2), q(c.city),  q(c.state),
+                      q(c.postCode),  q(c.country),  q(c.phone),    q(c.email)};
+    const QString submitted = dates.cell(c.submittedDate);
+    if (reservationOrder)
+        cells << submitted << q(c.businessName);
+    else
+        cells << q(c.businessName) << submitted;
+    return cells;
+}
+
+// False, with the user told, when the file cannot be made.
+bool opened(core::Context& ctx, csv::Writer& out) {
+    if (out.open()) return true;
+    ctx.prompts.tell(kUnableToWrite, core::Icon::Critical);
+    return false;
+}
+
+ExportOutcome finish(core::Context& ctx, csv::Writer& out, bool cancelled) {
+    if (cancelled) {
+        out.cancel();
+        return ExportOutcome::Cancelled;
+    }
+    if (!out.commit()) {
+        ctx.prompts.tell(kUnableToWrite, core::Icon::Critical);
+        return ExportOutcome::NotWritten;
+    }
+    return ExportOutcome::Written;
+}
+
+void ask(widgets::Ui& ui, QWidget* owner, const QString& title,
+         ExportOutcome (*write)(core::Context&, const QString&, const Progress&)) {
+    widgets::SaveFileRequest request;
+    request.filter = QStringLiteral("CSV(*.CSV)|*.CSV");
+    request.title = title;
+    request.defaultExtension = QStringLiteral(".csv");
+    request.placement = 0;
+    if (!widgets::VBGetSaveFileName(owner, request)) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QGuiApplication::restoreOverrideCursor(); }
+    } restore;
+    write(ui.ctx, request.fileName, progressDialog(owner, tr("Exporting...")));
+}
+
+}  // namespace
+
+QString generalDate(const core::Regional& regional, const QDateTime& at) {
+    if (!at.isValid()) return {};
+    if (at.date() == QDate(1899, 12, 30)) return regional.time(at.time());
+    if (at.time() == QTime(0, 0)) return regional.shortDate(at.date());
+    return regional.shortDateTime(at);
+}
+
+ExportOutcome exportCustomers(core::Context& ctx, const QString& path, const Progress& progress) {
+    const errors::Trap trap{"frmMain", NAMED(path), "mnuFileExportCustomers_Click"};
+    csv::Writer out(path);
+    if (!opened(ctx, out)) return ExportOutcome::NotWritten;
+    out.raw(csv::quotedHeader({"FirstName", "LastName", "Address1", "Address2", "City", "State", "PostCode",
+                               "Country", "Phone", "Email", "BusinessName", "SubmittedDate"}));
+    out.raw(csv::kLineEnd);
+    Steps steps(progress, progress ? store::customerCount(ctx.db()) : 0);
+    Dates dates(ctx.regional);
+    try {
+        store::eachExportedCustomer(ctx.db(), [&](const store::ExportedCustomer& c) {
+            out.line(customerCells(dates, c, false));
+            if (!steps.next()) throw Stop{};
+        });
+    } catch (const Stop&) {
+    }
+    return finish(ctx, out, steps.cancelled());
+}
+
+ExportOutcome exportReservations(core::Context& ctx, const QString& path, const Progress& progress) {
+    const errors::Trap trap{"frmMain", NAMED(path), "mnuFileExportResCSV_Click"};
+    csv::Writer out(path);
+    if (!opened(ctx, out)) return ExportOutcome::NotWritten;
+    out.raw(u"FromDate, ToDate, Notes, NoGuests, PaymentMethod, CreditCardNo, CreditCardExpiry, CreditCardType, "
+            u"FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, Email, SubmittedDate, "
+            u"BusinessName, BookingCustomField\r\n");
+    const charges::CardNumbers cards(ctx);
+    // The rows of one booking follow each other, so its card is opened once for them all.
+    QString lastStored, lastShown;
+    Dates dates(ctx.regional);
+    try {
+        Steps steps(progress, progress ? store::bookedDepartureCount(ctx.db()) : 0);
+        store::eachExportedReservation(ctx.db(), [&](const store::ExportedReservation& r) {
+            if (r.creditCardNo != lastStored) {
+                lastStored = r.creditCardNo;
+                lastShown = lastStored.isEmpty() ? QString() : cards.shown(lastStored);
+            }
+            QStringList cells{dates.cell(r.fromDate),
+                              dates.cell(r.toDate),
+                              csv::q(r.notes),
+                              csv::quotedValue(QString::number(r.noGuests)),
+                              csv::q(r.paymentMethod),
+                              csv::quotedValue(lastShown),
+                              csv::q(r.creditCardExpiry),
+                              csv::q(r.creditCardType)};
+            cells << customerCells(dates, r.customer, true) << csv::q(r.bookingCustomField);
+            out.line(cells);
+            if (!steps.next()) throw Stop{};
+        });
+        if (steps.cancelled()) return finish(ctx, out, true);
+    } catch (const Stop&) {
+        return finish(ctx, out, true);
+    } catch (const errors::TrappedError&) {
+        // A failure while reading leaves no file behind and the program going on.
+        out.cancel();
+        ctx.prompts.tell(kUnableToWrite, core::Icon::Critical);
+        return ExportOutcome::NotWritten;
+    }
+    return finish(ctx, out, false);
+}
+
+void mnuFileExportCustomers_Click(widgets::Ui& ui, QWidget* owner) {
+    const errors::Trap trap{"frmMain"};
+    ask(ui, owner, tr("Export Customers"), &exportCustomers);
+}
+
+void mnuFileExportResCSV_Click(widgets::Ui& ui, QWidget* owner) {
+    const errors::Trap trap{"frmMain"};
+    ask(ui, owner, tr("Export Accounts"), &exportReservations);
+}
+
+Progress progressDialog(QWidget* owner, const QString& label) {
+    auto dialog = std::make_shared<QProgressDialog>(label, tr("Cancel"), 0, 0, owner);
+    dialog->setObjectName(QStringLiteral("frmProgress"));
+    dialog->setWindowTitle(core::kProgramTitle);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(1000);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setValue(0);
+    return [dialog](qint64 done, qint64 total) {
+        if (total > 0 && dialog->maximum() == 0) dialog->setMaximum(static_cast<int>(std::min<qint64>(total, INT_MAX)));
+        dialog->setValue(static_cast<int>(std::min<qint64>(done, dialog->maximum() > 0 ? dialog->maximum() : done)));
+        QCoreApplication::processEvents();
+        return !dialog->wasCanceled();
+    };
+}
+
+}  // namespace reports

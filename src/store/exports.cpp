@@ -1,0 +1,101 @@
+#include "store/exports.h"
+
+#include "errors/trap.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace store {
+
+void eachExportedCustomer(platform::Database& db, const std::function<void(const ExportedCustomer&)>& perRow) {
+    const errors::Trap trap{"modExports"};
+    ExportedCustomer c;
+    db.each("SELECT FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, Email, "
+            "BusinessName, SubmittedDate FROM Customer",
+            {}, [&](const platform::Row& r) {
+                c = {r.text(0), r.text(1), r.text(2), r.text(3), r.text(4), r.text(5),
+                     r.text(6), r.text(7), r.text(8), r.text(9), r.text(10), r.text(11)};
+                perRow(c);
+            });
+}
+
+qint64 customerCount(platform::Database& db) {
+    const errors::Trap trap{"modExports"};
+    return db.value("SELECT COUNT(*) FROM Customer")->toInteger();
+}
+
+void eachExportedReservation(platform::Database& db,
+                             const std::function<void(const ExportedReservation&)>& perRow) {
+    const errors::Trap trap{"modExports"};
+    ExportedReservation x;
+    db.each("SELECT t.FromDate, t.ToDate, b.Notes, b.NoAdults, b.PaymentMethod, b.CreditCardNo, "
+            "b.CreditCardExpiry, b.CreditCardType, c.FirstName, c.LastName, c.Address1, c.Address2, c.City, "
+            "c.State, c.PostCode, c.Country, c.Phone, c.Email, c.SubmittedDate, c.BusinessName, u.Name "
+            "FROM BookingTourInstance bt "
+            "JOIN Booking b ON b.ID = bt.BookingID "
+            "JOIN TourInstance t ON t.ID = bt.TourInstanceID "
+            "JOIN Customer c ON c.ID = b.CustomerID "
+            "JOIN BookingUDF u ON u.ID = b.BookingUDFID",
+            {}, [&](const platform::Row& r) {
+                x.fromDate = r.text(0);
+                x.toDate = r.text(1);
+                x.notes = r.text(2);
+                x.noGuests = r.integer(3);
+                x.paymentMethod = r.text(4);
+                x.creditCardNo = r.text(5);
+                x.creditCardExpiry = r.text(6);
+                x.creditCardType = r.text(7);
+                x.customer = {r.text(8),  r.text(9),  r.text(10), r.text(11), r.text(12), r.text(13),
+                              r.text(14), r.text(15), r.text(16), r.text(17), r.text(19), r.text(18)};
+                x.bookingCustomField = r.text(20);
+                perRow(x);
+            });
+}
+
+qint64 bookedDepartureCount(platform::Database& db) {
+    const errors::Trap trap{"modExports"};
+    return db.value("SELECT COUNT(*) FROM BookingTourInstance")->toInteger();
+}
+
+}  // namespace store
+
+namespace store {
+
+FinanceFigures financeFigures(platform::Database& db) {
+    const errors::Trap trap{"frmFinanceSummary"};
+    FinanceFigures f;
+    std::unordered_map<qint64, core::Money> byItem;
+    std::map<QString, core::Money> byTax;
+    db.each("SELECT l.ItemID, l.Amount, l.Quantity, l.TaxRateName, l.TaxRatePercentage "
+            "FROM InvoiceLine l JOIN Booking b ON b.ID = l.BookingID",
+            {}, [&](const platform::Row& r) {
+                const core::Money value = core::Money::fromUnits(r.integer(1)).times(r.integer(2));
+                byItem[r.integer(0)] += value;
+                // Lines of no tax name, or a blank one, are summed under no name and never listed.
+                const QString name = r.text(3);
+                core::Money& tax = byTax[name];
+                const auto percentage = core::Percentage::fromDouble(r.real(4));
+                if (percentage.micros() != 0) tax += value.percent(percentage);
+            });
+    db.each("SELECT ID FROM Item WHERE ID IN (1, 2)", {}, [&](const platform::Row& r) {
+        (r.integer(0) == 1 ? f.hasReservationItem : f.hasOtherSalesItem) = true;
+    });
+    f.reservations = byItem[1];
+    f.otherSales = byItem[2];
+    for (const auto& [name, amount] : byTax)
+        if (!name.isEmpty()) f.taxes.push_back({name, amount});
+    db.each("SELECT ID, Name FROM Item WHERE ID <> 1 AND ID <> 2 ORDER BY Name, ID", {},
+            [&](const platform::Row& r) { f.items.push_back({r.text(1), byItem[r.integer(0)]}); });
+
+    std::unordered_map<qint64, core::Money> due, paid;
+    db.each("SELECT CommissionID, SUM(CommissionAmount) FROM Booking GROUP BY CommissionID", {},
+            [&](const platform::Row& r) { due[r.integer(0)] = core::Money::fromUnits(r.integer(1)); });
+    db.each("SELECT CommissionID, SUM(Amount) FROM CommissionPayment GROUP BY CommissionID", {},
+            [&](const platform::Row& r) { paid[r.integer(0)] = core::Money::fromUnits(r.integer(1)); });
+    db.each("SELECT ID, Name FROM Commission ORDER BY Name, ID", {}, [&](const platform::Row& r) {
+        f.accounts.push_back({r.text(1), due[r.integer(0)], paid[r.integer(0)]});
+    });
+    return f;
+}
+
+}  // namespace store

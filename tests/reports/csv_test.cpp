@@ -1,0 +1,101 @@
+#include "reports/csv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using reports::csv::q;
+using reports::csv::quotedValue;
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(Csv, CellsAreQuotedDoubledAndGuardedAgainstFormulas) {
+    const struct {
+        QString text;
+        QString user;      // as q writes a user's text
+        QString computed;  // as a computed value is written
+    } cases[] = {
+        {QString(), QStringLiteral("\"\""), QStringLiteral("\"\"")},
+        {QStringLiteral("Ann"), QStringLiteral("\"Ann\""), QStringLiteral("\"Ann\"")},
+        {QStringLiteral("The \"Inn\""), QStringLiteral("\"The \"\"Inn\"\"\""), QStringLiteral("\"The \"\"Inn\"\"\"")},
+        {QStringLiteral("a,b\r\nc"), QStringLiteral("\"a,b\r\nc\""), QStringLiteral("\"a,b\r\nc\"")},
+        {QStringLiteral("=1+1"), QStringLiteral("\"'=1+1\""), QStringLiteral("\"=1+1\"")},
+        {QStringLiteral("+61 2"), QStringLiteral("\"'+61 2\""), QStringLiteral("\"+61 2\"")},
+        {QStringLiteral("-12.50"), QStringLiteral("\"'-12.50\""), QStringLiteral("\"-12.50\"")},
+        {QStringLiteral("@SUM(A1)"), QStringLiteral("\"'@SUM(A1)\""), QStringLiteral("\"@SUM(A1)\"")},
+        {QStringLiteral("\t=x"), QStringLiteral("\"'\t=x\""), QStringLiteral("\"\t=x\"")},
+        {QStringLiteral("\r=x"), QStringLiteral("\"'\r=x\""), QStringLiteral("\"\r=x\"")},
+        {QStringLiteral("\"=\"x"), QStringLiteral("\"\"\"=\"\"x\""), QStringLiteral("\"\"\"=\"\"x\"")},
+        {QStringLiteral("a=1"), QStringLiteral("\"a=1\""), QStringLiteral("\"a=1\"")},
+        {QStringLiteral("Zoë Ångström"), QStringLiteral("\"Zoë Ångström\""), QStringLiteral("\"Zoë Ångström\"")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(q(c.text), c.user) << c.text.toStdString();
+        EXPECT_EQ(quotedValue(c.text), c.computed) << c.text.toStdString();
+    }
+    EXPECT_EQ(reports::csv::quotedHeader({QStringLiteral("FirstName"), QStringLiteral("LastName")}),
+              QStringLiteral("\"FirstName\", \"LastName\""));
+}
+
+TEST(Csv, LinesEndInCrLfAsUtf8WithoutAByteOrderMark) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    writeFile(path, QByteArray(5000, 'x'));  // an older, longer file
+    reports::csv::Writer w(path);
+    ASSERT_TRUE(w.open());
+    w.raw(u"A, B\r\n");
+    w.line({q(QStringLiteral("Zoë")), quotedValue(QStringLiteral("2"))});
+    ASSERT_TRUE(w.commit());
+    EXPECT_EQ(readAll(path), QByteArray("A, B\r\n\"Zo\xc3\xab\",\"2\"\r\n"));
+}
+
+TEST(Csv, AFailedOrCancelledWriteLeavesTheOldFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    const QByteArray old("\"old\"\r\n");
+    writeFile(path, old);
+
+    {  // cancelled half-way
+        reports::csv::Writer w(path);
+        ASSERT_TRUE(w.open());
+        for (int i = 0; i < 300000; ++i) w.line({q(QStringLiteral("row"))});
+        w.cancel();
+        EXPECT_EQ(readAll(path), old);
+    }
+    {  // the disk refuses the file past 64 KiB, after the first pieces went out
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 64 * 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        reports::csv::Writer w(path);
+        const bool opened = w.open();
+        for (int i = 0; i < 300000; ++i) w.line({q(QStringLiteral("a longer row of text"))});
+        const bool committed = w.commit();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(committed);
+        EXPECT_EQ(readAll(path), old);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.csv")});
+}
+
+}  // namespace

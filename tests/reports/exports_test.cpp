@@ -1,0 +1,132 @@
+#include "charges/card.h"
+#include "reports/exports.h"
+#include "support/fixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using reports::ExportOutcome;
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+struct Exports : test::Fixture {
+    platform::Database& db = newDatabase();
+    QString out = dir.filePath(QStringLiteral("out.csv"));
+
+    core::Id customer(const QString& first, const QString& business = {}) {
+        db.run("INSERT INTO Customer (FirstName, LastName, BusinessName, City, Email, SubmittedDate) "
+               "VALUES (?, 'Lee', ?, 'Perth', 'a@b.c', '2026-03-07 00:00:00')",
+               {first, business.isEmpty() ? platform::SqlValue() : platform::SqlValue(business)});
+        return db.lastInsertId();
+    }
+    core::Id departure(const char* from, const char* to) {
+        db.run("INSERT INTO TourInstance (TourID, FromDate, ToDate, MaxPeople) VALUES (1, ?, ?, 20)", {from, to});
+        return db.lastInsertId();
+    }
+    core::Id booking(core::Id customer, std::initializer_list<core::Id> departures, const QString& card = {},
+                     qint64 udf = 1) {
+        db.run("INSERT INTO Booking (CustomerID, NoAdults, NoKids, Notes, PaymentMethod, CreditCardNo, "
+               "CreditCardExpiry, CreditCardType, BookingUDFID) VALUES (?, 3, 7, 'Window seat', 'Card', ?, '12/29', "
+               "'Visa', ?)",
+               {customer, card, udf});
+        const core::Id id = db.lastInsertId();
+        for (const core::Id d : departures)
+            db.run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (?, ?)", {id, d});
+        return id;
+    }
+};
+
+TEST(Exports, CustomersAreWrittenCellForCellWithTheirTextGuarded) {
+    Exports f;
+    EXPECT_EQ(reports::exportCustomers(f.ctx, f.out), ExportOutcome::Written);
+    const QByteArray header =
+        "\"FirstName\", \"LastName\", \"Address1\", \"Address2\", \"City\", \"State\", \"PostCode\", \"Country\", "
+        "\"Phone\", \"Email\", \"BusinessName\", \"SubmittedDate\"\r\n";
+    EXPECT_EQ(readAll(f.out), header);  // no customer: the header alone
+
+    f.customer(QStringLiteral("=1+1"), QStringLiteral("The \"Inn\", Ltd\nBay"));
+    f.db.run("INSERT INTO Customer (FirstName, SubmittedDate) VALUES ('Zoë', '2026-03-07 14:05:00')");
+    EXPECT_EQ(reports::exportCustomers(f.ctx, f.out), ExportOutcome::Written);
+    EXPECT_EQ(readAll(f.out),
+              header +
+                  "\"'=1+1\",\"Lee\",\"\",\"\",\"Perth\",\"\",\"\",\"\",\"\",\"a@b.c\",\"The \"\"Inn\"\", Ltd\nBay\","
+                  "\"3/7/2026\"\r\n"
+                  "\"Zo\xc3\xab\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"3/7/2026 2:05 PM\"\r\n");
+}
+
+TEST(Exports, ReservationsGiveALinePerBookedDepartureWithTheCardMasked) {
+    Exports f;
+    charges::CardNumbers cards(f.ctx);
+    ASSERT_EQ(cards.readyToSeal(), std::nullopt);
+    const QString sealed = cards.seal(QStringLiteral("4111111111111111")).value();
+
+    const core::Id ann = f.customer(QStringLiteral("Ann"), QStringLiteral("Inn"));
+    const core::Id d1 = f.departure("2026-05-01 00:00:00", "2026-05-02 00:00:00");
+    const core::Id d2 = f.departure("2026-06-01 09:30:00", "2026-06-01 17:00:00");
+    f.booking(ann, {d1, d2}, sealed);
+    f.booking(ann, {});            // no departure
+    f.booking(999, {d1});          // no customer
+    f.booking(ann, {d1}, {}, 42);  // no custom-field choice
+    f.booking(ann, {d2}, QStringLiteral("sealed:deadbeef:AAAA"));  // under another key
+
+    EXPECT_EQ(reports::exportReservations(f.ctx, f.out), ExportOutcome::Written);
+    const QByteArray rest = ",\"Window seat\",\"3\",\"Card\",\"%1\",\"12/29\",\"Visa\",\"Ann\",\"Lee\",\"\",\"\","
+                            "\"Perth\",\"\",\"\",\"\",\"\",\"a@b.c\",\"3/7/2026\",\"Inn\",\"Not Selected\"\r\n";
+    const QString text = QString::fromUtf8(readAll(f.out));
+    EXPECT_EQ(text, QStringLiteral("FromDate, ToDate, Notes, NoGuests, PaymentMethod, CreditCardNo, CreditCardExpiry, "
+                                   "CreditCardType, FirstName, LastName, Address1, Address2, City, State, PostCode, "
+                                   "Country, Phone, Email, SubmittedDate, BusinessName, BookingCustomField\r\n") +
+                        QStringLiteral("\"5/1/2026\",\"5/2/2026\"") + QString::fromUtf8(rest).arg(u"•••• 1111") +
+                        QStringLiteral("\"6/1/2026 9:30 AM\",\"6/1/2026 5:00 PM\"") +
+                        QString::fromUtf8(rest).arg(u"•••• 1111") +
+                        QStringLiteral("\"6/1/2026 9:30 AM\",\"6/1/2026 5:00 PM\"") +
+                        QString::fromUtf8(rest).arg(u"••••"));
+    EXPECT_FALSE(text.contains(QStringLiteral("sealed:")));
+    EXPECT_FALSE(text.contains(QStringLiteral("4111")));
+}
+
+TEST(Exports, ACancelledOrFailedExportLeavesTheEarlierFileWhole) {
+    Exports f;
+    f.db.run("BEGIN");
+    for (int i = 0; i < 3000; ++i) f.customer(QStringLiteral("C%1").arg(i));
+    const core::Id d = f.departure("2026-05-01 00:00:00", "2026-05-02 00:00:00");
+    for (int i = 0; i < 3000; ++i) f.booking(1, {d});
+    f.db.run("COMMIT");
+    const QByteArray earlier("\"earlier\"\r\n");
+    {
+        QFile file(f.out);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    std::vector<std::pair<qint64, qint64>> asked;
+    const reports::Progress cancelSecond = [&](qint64 done, qint64 total) {
+        asked.emplace_back(done, total);
+        return asked.size() < 2;
+    };
+    EXPECT_EQ(reports::exportCustomers(f.ctx, f.out, cancelSecond), ExportOutcome::Cancelled);
+    EXPECT_EQ(asked, (std::vector<std::pair<qint64, qint64>>{{1024, 3000}, {2048, 3000}}));
+    asked.clear();
+    EXPECT_EQ(reports::exportReservations(f.ctx, f.out, cancelSecond), ExportOutcome::Cancelled);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(readAll(f.out), earlier);
+
+    // A reading that fails tells the user and writes nothing.
+    f.db.run("DROP TABLE BookingUDF");
+    f.prompts.expect(QStringLiteral("Unable to write to file."));
+    EXPECT_EQ(reports::exportReservations(f.ctx, f.out), ExportOutcome::NotWritten);
+    EXPECT_TRUE(f.prompts.done());
+    EXPECT_EQ(readAll(f.out), earlier);
+
+    // A folder that cannot take the file.
+    f.prompts.expect(QStringLiteral("Unable to write to file."));
+    EXPECT_EQ(reports::exportCustomers(f.ctx, f.dir.filePath(QStringLiteral("none/out.csv"))), ExportOutcome::NotWritten);
+    EXPECT_TRUE(f.prompts.done());
+}
+
+}  // namespace
