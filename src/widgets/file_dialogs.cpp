@@ -5,10 +5,14 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -33,12 +37,28 @@ bool VBGetSaveFileName(QWidget* owner, SaveFileRequest& r) {
         dialog.selectNameFilter(nameFilters[index - 1]);
     }
     if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+    // Wide enough for the sizes and dates of its list, whose columns fit their texts once read.
+    dialog.resize(std::max(dialog.width(), 820), std::max(dialog.height(), 480));
+    if (auto* files = dialog.findChild<QFileSystemModel*>()) {
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog] {
+            if (auto* list = dialog.findChild<QTreeView*>())
+                for (int c = 1; c < list->header()->count(); ++c) list->resizeColumnToContents(c);
+        });
+    }
     const int placement = r.placement;
     QTimer::singleShot(0, &dialog, [&dialog, placement] {
         if (const QScreen* screen = dialog.screen()) {
             const QRect area = screen->availableGeometry();
-            const QPoint at = core::dialogPosition(placement, area.size(), dialog.frameGeometry().size());
-            dialog.move(area.topLeft() + at);
+            // Before the window manager has framed the dialog its frame is unknown: the title bar
+            // it will add is kept inside the screen all the same.
+            QSize framed = dialog.frameGeometry().size();
+            int titleBar = dialog.geometry().top() - dialog.frameGeometry().top();
+            if (titleBar <= 0) {
+                titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+                framed.rheight() += titleBar;
+            }
+            const QPoint at = core::dialogPosition(placement, area.size(), framed);
+            dialog.move(area.topLeft() + at + QPoint(0, dialog.frameGeometry() == dialog.geometry() ? titleBar : 0));
         }
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
