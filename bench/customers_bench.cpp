@@ -2,6 +2,7 @@
 // search of the find-customer dialog.
 
 #include "run.h"
+#include "sqlite_alone.h"
 #include "customers/find_customer.h"
 #include "shell/main_window.h"
 
@@ -54,7 +55,24 @@ void FindCustomer(benchmark::State& state) {
     state.counters["rows"] = find.gcust->rows();
 }
 
+// The same rows as the three lists, read by SQLite alone.
+void CustomersAllSqliteAlone(benchmark::State& state) {
+    bench::sqliteAlone(state, {"SELECT ID, FirstName, LastName FROM Customer"});
+}
+void CustomersOwingSqliteAlone(benchmark::State& state) {
+    bench::sqliteAlone(state, {"SELECT ID, CustomerID, Tip, AmountPayed FROM Booking WHERE CustomerID <> 0 ORDER BY ID",
+                               "SELECT BookingID, Quantity, Amount, TaxRatePercentage FROM InvoiceLine",
+                               "SELECT ID, FirstName, LastName FROM Customer"});
+}
+void FindCustomerSqliteAlone(benchmark::State& state) {
+    bench::sqliteAlone(state, {"SELECT ID, FirstName, LastName FROM Customer WHERE FirstName LIKE '%Ngu%' OR LastName "
+                               "LIKE '%Ngu%' OR Phone LIKE '%555-0004%'"});
+}
+
 BENCHMARK(CustomersAll)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(CustomersAllSqliteAlone)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(CustomersOwingSqliteAlone)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindCustomerSqliteAlone)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(CustomersOwing)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindCustomer)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 

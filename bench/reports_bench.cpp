@@ -3,6 +3,7 @@
 // the rows that they read.
 
 #include "run.h"
+#include "sqlite_alone.h"
 #include "shell/main_window.h"
 #include "store/reports.h"
 
@@ -44,19 +45,13 @@ void StatisticsDays(benchmark::State& state) {
     auto db = platform::Database::open(ledgerFile(static_cast<int>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(store::bookedDays(*db).size());
 }
+// The same rows as the whole ledger's days: its bookings, departures and links.
 void StatisticsDaysSqliteAlone(benchmark::State& state) {
-    auto db = platform::Database::open(ledgerFile(static_cast<int>(state.range(0))));
-    platform::Statement s(db->handle().getHandle(),
-                          "SELECT ti.FromDate, COUNT(*), SUM(b.NoAdults) FROM TourInstance ti INDEXED BY "
-                          "TourInstance_FromDate JOIN BookingTourInstance bti ON bti.TourInstanceID = ti.ID "
-                          "JOIN Booking b ON b.ID = bti.BookingID WHERE ti.FromDate >= '' AND ti.FromDate < '9999' "
-                          "GROUP BY ti.FromDate");
-    for (auto _ : state) {
-        qint64 n = 0;
-        while (s.step()) ++n;
-        s.reset();
-        benchmark::DoNotOptimize(n);
-    }
+    bench::sqliteAlone(state, {"SELECT ID, NoAdults FROM Booking",
+                               "SELECT ID, CAST(substr(FromDate, 1, 4) AS INTEGER) * 10000 + CAST(substr(FromDate, 6, 2) "
+                               "AS INTEGER) * 100 + CAST(substr(FromDate, 9, 2) AS INTEGER) FROM TourInstance WHERE "
+                               "FromDate IS NOT NULL",
+                               "SELECT BookingID, TourInstanceID FROM BookingTourInstance"});
 }
 
 BENCHMARK(ReportsOpen)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
