@@ -41,6 +41,12 @@ TypedBox::TypedBox(const QString& name, const core::Regional& regional, QWidget*
     : QLineEdit(parent), regional_(regional) {
     setObjectName(name);
     setMaxLength(kMaxTextLength);
+    // Enter reads the box quietly, as leaving it does, so that what hangs on it follows at once.
+    connect(this, &QLineEdit::returnPressed, this, [this] {
+        errors::guarded([this] {
+            if (read(text()) == Reading::Value) show(takePending());
+        });
+    });
 }
 
 QString TypedBox::fieldName() const {

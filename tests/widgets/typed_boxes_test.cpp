@@ -199,6 +199,12 @@ TEST(TypedBoxes, ADateTypedOverTheBoxOrAPartOfIt) {
     EXPECT_FALSE(box.commit(f.prompts));
     QTest::keyClick(&box, Qt::Key_Up);
     EXPECT_EQ(box.value(), QDate(2027, 3, 16));
+    // Enter reads a typed date at once, and what hangs on it follows.
+    QDate announced;
+    QObject::connect(&box, &widgets::DatePicker::dateChanged, [&](const QDate& d) { announced = d; });
+    box.setText(QStringLiteral("6/15/2026"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(announced, QDate(2026, 6, 15));
     EXPECT_TRUE(f.prompts.done());
 }
 
