@@ -133,11 +133,23 @@ std::optional<qint64> capacityOn(platform::Database& db, const QDate& day) {
 }
 
 std::optional<RecurringCustomer> mostRecurringCustomer(platform::Database& db) {
+    // The bookings' customers in the order of their index, counted run by run: a pass over the
+    // index alone, with no grouping and no join for every customer.
+    std::vector<std::pair<qint64, Id>> counts;  // minus the count, the customer
+    db.each("SELECT CustomerID FROM Booking INDEXED BY Booking_CustomerID WHERE CustomerID > 0 ORDER BY CustomerID", {},
+            [&counts](const Row& r) {
+                const Id customer = r.integer(0);
+                if (counts.empty() || counts.back().second != customer) counts.emplace_back(0, customer);
+                --counts.back().first;
+            });
+    std::sort(counts.begin(), counts.end());
     std::optional<RecurringCustomer> found;
-    db.each("SELECT c.ID, c.FirstName, c.LastName FROM Customer c JOIN "
-            "(SELECT CustomerID, COUNT(*) AS n FROM Booking GROUP BY CustomerID) b ON b.CustomerID = c.ID "
-            "ORDER BY b.n DESC, c.ID LIMIT 1",
-            {}, [&found](const Row& r) { found = RecurringCustomer{r.integer(0), r.text(1), r.text(2)}; });
+    // The first that is still stored, most bookings first, then the lowest id.
+    for (const auto& [negativeCount, customer] : counts) {
+        db.each("SELECT ID, COALESCE(FirstName, ''), COALESCE(LastName, '') FROM Customer WHERE ID = ?", {customer},
+                [&found](const Row& r) { found = RecurringCustomer{r.integer(0), r.text(1), r.text(2)}; });
+        if (found) break;
+    }
     return found;
 }
 
