@@ -57,6 +57,33 @@ qint64 bookedDepartureCount(platform::Database& db) {
     return db.value("SELECT COUNT(*) FROM BookingTourInstance")->toInteger();
 }
 
+std::vector<QuickViewUnit> quickViewUnits(platform::Database& db) {
+    const errors::Trap trap{"frmReservationQuickView"};
+    std::vector<QuickViewUnit> units;
+    db.each("SELECT ID, Name FROM room", {},
+            [&](const platform::Row& r) { units.push_back({r.integer(0), r.text(1)}); });
+    return units;
+}
+
+std::vector<QuickViewStay> quickViewStays(platform::Database& db, const QDate& first, const QDate& last) {
+    const errors::Trap trap{"frmReservationQuickView", NAMED(first, last)};
+    std::vector<QuickViewStay> stays;
+    // A day is the half-open range from its midnight to the next: a stay covers it when it starts
+    // before the next midnight and ends at or after the day's own. Stored dates compare as text.
+    const QString before = last.addDays(1).toString(Qt::ISODate);
+    const QString from = first.toString(Qt::ISODate);
+    db.each("SELECT br.roomid, b.FromDate, b.ToDate FROM bookingroom br "
+            "JOIN Booking b ON b.ID = br.BookingID "
+            "JOIN Customer c ON c.ID = b.CustomerID "
+            "WHERE b.FromDate < ? AND b.ToDate >= ?",
+            {before, from}, [&](const platform::Row& r) {
+                const QDate start = QDate::fromString(r.text(1).left(10), Qt::ISODate);
+                const QDate end = QDate::fromString(r.text(2).left(10), Qt::ISODate);
+                if (start.isValid() && end.isValid() && start <= end) stays.push_back({r.integer(0), start, end});
+            });
+    return stays;
+}
+
 }  // namespace store
 
 namespace store {

@@ -38,6 +38,22 @@ void eachExportedReservation(platform::Database& db,
                              const std::function<void(const ExportedReservation&)>& perRow);
 qint64 bookedDepartureCount(platform::Database& db);
 
+// A unit of the unit-based tables, and a stay booked in one: the days from the day of its start
+// to the day of its end, both included.
+struct QuickViewUnit {
+    qint64 id = 0;
+    QString name;
+};
+struct QuickViewStay {
+    qint64 unitId = 0;
+    QDate first, last;
+};
+// Every unit in the order of the table.
+std::vector<QuickViewUnit> quickViewUnits(platform::Database& db);
+// The stays of bookings whose customer exists that cover any day from `first` to `last`; a
+// booking with no start or no end has none.
+std::vector<QuickViewStay> quickViewStays(platform::Database& db, const QDate& first, const QDate& last);
+
 }  // namespace store
 
 namespace store {
