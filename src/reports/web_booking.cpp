@@ -76,20 +76,6 @@ bool WebBookingProviderPage::store() {
     return true;
 }
 
-namespace {
-
-class CompletePage final : public WizardPage {
-public:
-    CompletePage(Ui& ui, WebBookingRecord& r, QWidget* parent)
-        : WizardPage(ui, {r.WizOConfig_Screen, r.WizOConfig_Cancel}, QStringLiteral("frmWizOConfig_Complete"),
-                     tr("Finished"), parent) {
-        build(tr("Click Finish to complete your configuration."), column({}));
-        cmdNext->setText(tr("&Finish"));
-    }
-};
-
-}  // namespace
-
 void mnuWebCreatePage_Click() {}
 
 bool mnuWebConfig_Click(Ui& ui, WebBookingRecord& r, QWidget* parent) {
@@ -118,7 +104,7 @@ bool mnuWebConfig_Click(Ui& ui, WebBookingRecord& r, QWidget* parent) {
             }
             case 2: return std::make_unique<WebBookingEmailPage>(ui, r, parent);
             case 3: return std::make_unique<WebBookingProviderPage>(ui, r, parent);
-            case 4: return std::make_unique<CompletePage>(ui, r, parent);
+            case 4: return std::make_unique<CompletePage>(ui, flow, QStringLiteral("frmWizOConfig_Complete"), parent);
             default: return nullptr;
         }
     });

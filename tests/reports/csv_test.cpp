@@ -1,4 +1,5 @@
 #include "reports/csv.h"
+#include "support/fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,10 +15,7 @@ namespace {
 using reports::csv::q;
 using reports::csv::quotedValue;
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using test::readAll;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);

@@ -10,10 +10,7 @@ namespace {
 
 using reports::ExportOutcome;
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using test::readAll;
 
 struct Exports : test::Fixture {
     platform::Database& db = newDatabase();

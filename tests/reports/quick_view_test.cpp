@@ -7,10 +7,7 @@
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using test::readAll;
 
 struct QuickView : test::Fixture {
     platform::Database& db = newDatabase();

@@ -83,6 +83,9 @@ public:
     widgets::Ui ui{ctx, modal};
 };
 
+// The bytes of a file, or "<missing>" when it cannot be read.
+QByteArray readAll(const QString& path);
+
 // Runs `work` as a Qt handler would, and tells whether it ended the run.
 bool endsTheRun(Fixture& f, const std::function<void()>& work);
 
