@@ -75,7 +75,8 @@ QuickViewDialog::QuickViewDialog(Ui& ui, QWidget* parent) : QDialog(parent), cho
     tabOrder({dtArrive, dtDepart, cmdOK, cmdCancel});
     errors::on(cmdOK, &QPushButton::clicked, this, &QuickViewDialog::cmdOK_Click);
     errors::on(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
-    setFixedSize(sizeHint());
+    // Wide enough for the caption in the title bar beside its buttons.
+    setFixedSize(sizeHint().expandedTo(QSize(fontMetrics().horizontalAdvance(windowTitle()) + 140, 0)));
 }
 
 QuickViewDialog::~QuickViewDialog() { errors::NotifyObjectUnload("frmReservationQuickView", trapInstanceID); }
