@@ -6,7 +6,7 @@ namespace {
 
 constexpr qsizetype kPiece = 1 << 20;  // characters gathered before a piece is written
 
-bool startsLikeFormula(const QString& text) {
+bool startsLikeFormula(QStringView text) {
     if (text.isEmpty()) return false;
     switch (text.front().unicode()) {
     case '=': case '+': case '-': case '@': case '\t': case '\r': return true;
@@ -14,22 +14,34 @@ bool startsLikeFormula(const QString& text) {
     }
 }
 
+// Appends the cell in quotes with its quotes doubled, after an apostrophe when asked. Whole runs
+// between quotes are copied at once.
+void appendQuoted(QString& to, QStringView cell, bool apostrophe) {
+    to += u'"';
+    if (apostrophe) to += u'\'';
+    for (qsizetype at = cell.indexOf(u'"'); at >= 0; at = cell.indexOf(u'"')) {
+        to += cell.first(at + 1);
+        to += u'"';
+        cell = cell.sliced(at + 1);
+    }
+    to += cell;
+    to += u'"';
+}
+
 }  // namespace
 
 QString quotedValue(const QString& text) {
     QString cell;
     cell.reserve(text.size() + 2);
-    cell += u'"';
-    for (const QChar c : text) {
-        if (c == u'"') cell += u'"';
-        cell += c;
-    }
-    cell += u'"';
+    appendQuoted(cell, text, false);
     return cell;
 }
 
 QString q(const QString& text) {
-    return startsLikeFormula(text) ? quotedValue(u'\'' + text) : quotedValue(text);
+    QString cell;
+    cell.reserve(text.size() + 3);
+    appendQuoted(cell, text, startsLikeFormula(text));
+    return cell;
 }
 
 QString quotedHeader(const QStringList& names) {
@@ -60,12 +72,29 @@ void Writer::raw(QStringView text) {
     if (pending_.size() >= kPiece) flushPiece();
 }
 
+void Writer::quote(QStringView cell, bool apostrophe) {
+    if (lineStarted_) pending_ += u',';
+    lineStarted_ = true;
+    appendQuoted(pending_, cell, apostrophe);
+}
+
+void Writer::text(QStringView cell) { quote(cell, startsLikeFormula(cell)); }
+
+void Writer::value(QStringView cell) { quote(cell, false); }
+
+void Writer::endLine() {
+    pending_ += kLineEnd;
+    lineStarted_ = false;
+    if (pending_.size() >= kPiece) flushPiece();
+}
+
 void Writer::flushPiece() {
     if (good_ && !pending_.isEmpty()) {
         const QByteArray bytes = pending_.toUtf8();
         good_ = file_.write(bytes) == bytes.size();
     }
-    pending_.clear();
+    // Emptied, not freed: the next piece reuses the room.
+    pending_.resize(0);
 }
 
 bool Writer::commit() {

@@ -50,28 +50,30 @@ struct Stop {};
 class Dates {
 public:
     explicit Dates(const core::Regional& regional) : regional_(regional) {}
-    QString cell(const QString& stored) {
-        auto at = cells_.find(stored);
-        if (at == cells_.end())
-            at = cells_.insert(stored, csv::quotedValue(generalDate(regional_, platform::parseStoredDateTime(stored))));
+    const QString& text(const QString& stored) {
+        auto at = texts_.find(stored);
+        if (at == texts_.end())
+            at = texts_.insert(stored, generalDate(regional_, platform::parseStoredDateTime(stored)));
         return *at;
     }
 
 private:
     const core::Regional& regional_;
-    QHash<QString, QString> cells_;
+    QHash<QString, QString> texts_;
 };
 
-QStringList customerCells(Dates& dates, const store::ExportedCustomer& c, bool reservationOrder) {
-    using csv::q;
-    QStringList cells{q(c.firstName), q(c.lastName), q(c.address1), q(c.address2), q(c.city),  q(c.state),
-                      q(c.postCode),  q(c.country),  q(c.phone),    q(c.email)};
-    const QString submitted = dates.cell(c.submittedDate);
-    if (reservationOrder)
-        cells << submitted << q(c.businessName);
-    else
-        cells << q(c.businessName) << submitted;
-    return cells;
+void writeCustomer(csv::Writer& out, Dates& dates, const store::ExportedCustomer& c, bool reservationOrder) {
+    for (const QString* t : {&c.firstName, &c.lastName, &c.address1, &c.address2, &c.city, &c.state, &c.postCode,
+                             &c.country, &c.phone, &c.email})
+        out.text(*t);
+    const QString& submitted = dates.text(c.submittedDate);
+    if (reservationOrder) {
+        out.value(submitted);
+        out.text(c.businessName);
+    } else {
+        out.text(c.businessName);
+        out.value(submitted);
+    }
 }
 
 // False, with the user told, when the file cannot be made.
@@ -128,7 +130,8 @@ ExportOutcome exportCustomers(core::Context& ctx, const QString& path, const Pro
     Dates dates(ctx.regional);
     try {
         store::eachExportedCustomer(ctx.db(), [&](const store::ExportedCustomer& c) {
-            out.line(customerCells(dates, c, false));
+            writeCustomer(out, dates, c, false);
+            out.endLine();
             if (!steps.next()) throw Stop{};
         });
     } catch (const Stop&) {
@@ -154,16 +157,17 @@ ExportOutcome exportReservations(core::Context& ctx, const QString& path, const 
                 lastStored = r.creditCardNo;
                 lastShown = lastStored.isEmpty() ? QString() : cards.shown(lastStored);
             }
-            QStringList cells{dates.cell(r.fromDate),
-                              dates.cell(r.toDate),
-                              csv::q(r.notes),
-                              csv::quotedValue(QString::number(r.noGuests)),
-                              csv::q(r.paymentMethod),
-                              csv::quotedValue(lastShown),
-                              csv::q(r.creditCardExpiry),
-                              csv::q(r.creditCardType)};
-            cells << customerCells(dates, r.customer, true) << csv::q(r.bookingCustomField);
-            out.line(cells);
+            out.value(dates.text(r.fromDate));
+            out.value(dates.text(r.toDate));
+            out.text(r.notes);
+            out.value(QString::number(r.noGuests));
+            out.text(r.paymentMethod);
+            out.value(lastShown);
+            out.text(r.creditCardExpiry);
+            out.text(r.creditCardType);
+            writeCustomer(out, dates, r.customer, true);
+            out.text(r.bookingCustomField);
+            out.endLine();
             if (!steps.next()) throw Stop{};
         });
         if (steps.cancelled()) return finish(ctx, out, true);
