@@ -4,11 +4,12 @@ namespace reports::csv {
 
 namespace {
 
-constexpr qsizetype kPiece = 1 << 20;  // characters gathered before a piece is written
+constexpr qsizetype kPiece = 1 << 20;  // bytes gathered before a piece is written
 
-bool startsLikeFormula(QStringView text) {
-    if (text.isEmpty()) return false;
-    switch (text.front().unicode()) {
+// The characters that start a formula are ASCII: the first byte of UTF-8 text tells.
+bool startsLikeFormula(QByteArrayView utf8) {
+    if (utf8.isEmpty()) return false;
+    switch (utf8.front()) {
     case '=': case '+': case '-': case '@': case '\t': case '\r': return true;
     default: return false;
     }
@@ -16,33 +17,31 @@ bool startsLikeFormula(QStringView text) {
 
 // Appends the cell in quotes with its quotes doubled, after an apostrophe when asked. Whole runs
 // between quotes are copied at once.
-void appendQuoted(QString& to, QStringView cell, bool apostrophe) {
-    to += u'"';
-    if (apostrophe) to += u'\'';
-    for (qsizetype at = cell.indexOf(u'"'); at >= 0; at = cell.indexOf(u'"')) {
+void appendQuoted(QByteArray& to, QByteArrayView cell, bool apostrophe) {
+    to += '"';
+    if (apostrophe) to += '\'';
+    for (qsizetype at = cell.indexOf('"'); at >= 0; at = cell.indexOf('"')) {
         to += cell.first(at + 1);
-        to += u'"';
+        to += '"';
         cell = cell.sliced(at + 1);
     }
     to += cell;
-    to += u'"';
+    to += '"';
+}
+
+QString quoted(const QString& text, bool guard) {
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray cell;
+    cell.reserve(utf8.size() + 3);
+    appendQuoted(cell, utf8, guard && startsLikeFormula(utf8));
+    return QString::fromUtf8(cell);
 }
 
 }  // namespace
 
-QString quotedValue(const QString& text) {
-    QString cell;
-    cell.reserve(text.size() + 2);
-    appendQuoted(cell, text, false);
-    return cell;
-}
+QString quotedValue(const QString& text) { return quoted(text, false); }
 
-QString q(const QString& text) {
-    QString cell;
-    cell.reserve(text.size() + 3);
-    appendQuoted(cell, text, startsLikeFormula(text));
-    return cell;
-}
+QString q(const QString& text) { return quoted(text, true); }
 
 QString quotedHeader(const QStringList& names) {
     QStringList cells;
@@ -60,39 +59,39 @@ bool Writer::open() {
 
 void Writer::line(const QStringList& cells) {
     for (qsizetype i = 0; i < cells.size(); ++i) {
-        if (i > 0) pending_ += u',';
-        pending_ += cells[i];
+        if (i > 0) pending_ += ',';
+        pending_ += cells[i].toUtf8();
     }
-    pending_ += kLineEnd;
-    if (pending_.size() >= kPiece) flushPiece();
+    endLine();
 }
 
 void Writer::raw(QStringView text) {
-    pending_ += text;
+    pending_ += text.toUtf8();
     if (pending_.size() >= kPiece) flushPiece();
 }
 
-void Writer::quote(QStringView cell, bool apostrophe) {
-    if (lineStarted_) pending_ += u',';
+void Writer::quote(QByteArrayView utf8, bool apostrophe) {
+    if (lineStarted_) pending_ += ',';
     lineStarted_ = true;
-    appendQuoted(pending_, cell, apostrophe);
+    appendQuoted(pending_, utf8, apostrophe);
 }
 
-void Writer::text(QStringView cell) { quote(cell, startsLikeFormula(cell)); }
+void Writer::text(QByteArrayView utf8) { quote(utf8, startsLikeFormula(utf8)); }
 
-void Writer::value(QStringView cell) { quote(cell, false); }
+void Writer::value(QByteArrayView utf8) { quote(utf8, false); }
+
+void Writer::text(QStringView cell) { text(QByteArrayView(cell.toUtf8())); }
+
+void Writer::value(QStringView cell) { value(QByteArrayView(cell.toUtf8())); }
 
 void Writer::endLine() {
-    pending_ += kLineEnd;
+    pending_ += "\r\n";
     lineStarted_ = false;
     if (pending_.size() >= kPiece) flushPiece();
 }
 
 void Writer::flushPiece() {
-    if (good_ && !pending_.isEmpty()) {
-        const QByteArray bytes = pending_.toUtf8();
-        good_ = file_.write(bytes) == bytes.size();
-    }
+    if (good_ && !pending_.isEmpty()) good_ = file_.write(pending_) == pending_.size();
     // Emptied, not freed: the next piece reuses the room.
     pending_.resize(0);
 }

@@ -34,6 +34,9 @@ public:
     // before it where it is not the line's first; `endLine` ends the line with CR LF.
     void text(QStringView cell);
     void value(QStringView cell);
+    // The same for text given as UTF-8 bytes.
+    void text(QByteArrayView utf8);
+    void value(QByteArrayView utf8);
     void endLine();
     // False once a piece failed to write.
     bool good() const { return good_; }
@@ -45,8 +48,8 @@ public:
 private:
     void flushPiece();
     QSaveFile file_;
-    void quote(QStringView cell, bool apostrophe);
-    QString pending_;
+    void quote(QByteArrayView utf8, bool apostrophe);
+    QByteArray pending_;  // UTF-8
     bool good_ = true;
     bool lineStarted_ = false;
 };

@@ -22,16 +22,18 @@ struct ExportedCustomer {
 void eachExportedCustomer(platform::Database& db, const std::function<void(const ExportedCustomer&)>& perRow);
 qint64 customerCount(platform::Database& db);
 
-// One booked departure of a booking, with the booking's customer and custom-field choice.
+// One booked departure of a booking, with the booking's customer and custom-field choice: the
+// UTF-8 bytes of each text as stored, valid only while the row is handed on.
 struct ExportedReservation {
-    QString fromDate, toDate;  // as stored
-    QString notes;
+    QByteArrayView fromDate, toDate;
+    QByteArrayView notes;
     qint64 noGuests = 0;
-    QString paymentMethod;
-    QString creditCardNo;  // as stored: sealed
-    QString creditCardExpiry, creditCardType;
-    ExportedCustomer customer;
-    QString bookingCustomField;
+    QByteArrayView paymentMethod;
+    QByteArrayView creditCardNo;  // sealed
+    QByteArrayView creditCardExpiry, creditCardType;
+    QByteArrayView firstName, lastName, address1, address2, city, state, postCode, country, phone, email;
+    QByteArrayView submittedDate, businessName;
+    QByteArrayView bookingCustomField;
 };
 // Every departure of every booking whose departure, customer and custom-field choice exist.
 void eachExportedReservation(platform::Database& db,
