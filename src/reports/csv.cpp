@@ -1,5 +1,7 @@
 #include "reports/csv.h"
 
+#include <cstring>
+
 namespace reports::csv {
 
 namespace {
@@ -15,9 +17,22 @@ bool startsLikeFormula(QByteArrayView utf8) {
     }
 }
 
-// Appends the cell in quotes with its quotes doubled, after an apostrophe when asked. Whole runs
-// between quotes are copied at once.
-void appendQuoted(QByteArray& to, QByteArrayView cell, bool apostrophe) {
+// Appends the cell in quotes with its quotes doubled, after `separator` (none when 0) and with an
+// apostrophe before the text when asked. A cell without quotes, the common case, grows the text
+// once and is copied in one piece.
+void appendQuoted(QByteArray& to, QByteArrayView cell, bool apostrophe, char separator = 0) {
+    if (!std::memchr(cell.data(), '"', static_cast<size_t>(cell.size()))) {
+        const qsizetype at = to.size();
+        to.resize(at + cell.size() + 2 + (apostrophe ? 1 : 0) + (separator ? 1 : 0));
+        char* p = to.data() + at;
+        if (separator) *p++ = separator;
+        *p++ = '"';
+        if (apostrophe) *p++ = '\'';
+        if (!cell.isEmpty()) std::memcpy(p, cell.data(), static_cast<size_t>(cell.size()));
+        p[cell.size()] = '"';
+        return;
+    }
+    if (separator) to += separator;
     to += '"';
     if (apostrophe) to += '\'';
     for (qsizetype at = cell.indexOf('"'); at >= 0; at = cell.indexOf('"')) {
@@ -54,6 +69,7 @@ Writer::Writer(const QString& path) : file_(path) {}
 
 bool Writer::open() {
     good_ = file_.open(QIODevice::WriteOnly);
+    pending_.reserve(kPiece + kPiece / 4);
     return good_;
 }
 
@@ -71,9 +87,8 @@ void Writer::raw(QStringView text) {
 }
 
 void Writer::quote(QByteArrayView utf8, bool apostrophe) {
-    if (lineStarted_) pending_ += ',';
+    appendQuoted(pending_, utf8, apostrophe, lineStarted_ ? ',' : 0);
     lineStarted_ = true;
-    appendQuoted(pending_, utf8, apostrophe);
 }
 
 void Writer::text(QByteArrayView utf8) { quote(utf8, startsLikeFormula(utf8)); }
