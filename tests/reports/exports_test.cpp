@@ -88,6 +88,31 @@ TEST(Exports, ReservationsGiveALinePerBookedDepartureWithTheCardMasked) {
     EXPECT_FALSE(text.contains(QStringLiteral("4111")));
 }
 
+TEST(Exports, AReservationsTextIsQuotedAndGuardedAsItsBytesStand) {
+    const struct {
+        platform::SqlValue notes;
+        QByteArray cell;
+    } cases[] = {
+        {platform::SqlValue(), "\"\""},
+        {QStringLiteral("=1+1"), "\"'=1+1\""},
+        {QStringLiteral("-2, \"quoted\"\r\nnext"), "\"'-2, \"\"quoted\"\"\r\nnext\""},
+        {QStringLiteral("\"=x\""), "\"\"\"=x\"\"\""},
+        {QStringLiteral("Zoë ☃"), "\"Zo\xc3\xab \xe2\x98\x83\""},
+    };
+    for (const auto& c : cases) {
+        Exports f;
+        const core::Id b = f.booking(f.customer(QStringLiteral("Ann")), {f.departure("2026-05-01 00:00:00", "2026-05-02 00:00:00")});
+        f.db.run("UPDATE Booking SET Notes = ? WHERE ID = ?", {c.notes, b});
+        EXPECT_EQ(reports::exportReservations(f.ctx, f.out), ExportOutcome::Written);
+        const QByteArray file = readAll(f.out);
+        const QByteArray line = file.mid(file.indexOf("\r\n") + 2);
+        EXPECT_EQ(line, "\"5/1/2026\",\"5/2/2026\"," + c.cell +
+                            ",\"3\",\"Card\",\"\",\"12/29\",\"Visa\",\"Ann\",\"Lee\",\"\",\"\",\"Perth\",\"\",\"\",\"\",\"\","
+                            "\"a@b.c\",\"3/7/2026\",\"\",\"Not Selected\"\r\n")
+            << c.cell.toStdString();
+    }
+}
+
 TEST(Exports, ACancelledOrFailedExportLeavesTheEarlierFileWhole) {
     Exports f;
     f.db.run("BEGIN");
