@@ -16,12 +16,7 @@ using reports::csv::q;
 using reports::csv::quotedValue;
 
 using test::readAll;
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using test::writeFile;
 
 TEST(Csv, CellsAreQuotedDoubledAndGuardedAgainstFormulas) {
     const struct {

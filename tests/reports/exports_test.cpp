@@ -121,11 +121,7 @@ TEST(Exports, ACancelledOrFailedExportLeavesTheEarlierFileWhole) {
     for (int i = 0; i < 3000; ++i) f.booking(1, {d});
     f.db.run("COMMIT");
     const QByteArray earlier("\"earlier\"\r\n");
-    {
-        QFile file(f.out);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(earlier);
-    }
+    test::writeFile(f.out, earlier);
     std::vector<std::pair<qint64, qint64>> asked;
     const reports::Progress cancelSecond = [&](qint64 done, qint64 total) {
         asked.emplace_back(done, total);

@@ -66,10 +66,7 @@ TEST(Mailing, TheAddressesAreJoinedInOrderWithDuplicatesAndNothingElse) {
 TEST(Mailing, PagesKeepTheNameTheWelcomeSwitchAndTheOldFileAsTheUserLeavesThem) {
     Mailing f;
     f.email(QStringLiteral("a@x.org"));
-    QFile old(f.file);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    test::writeFile(f.file, "old");
 
     // The welcome switched off, an empty name refused, the name accepted, then Cancel at the end.
     f.page<widgets::WelcomePage>("frmWizMailList_Welcome", [](auto& p) {

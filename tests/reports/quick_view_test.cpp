@@ -91,10 +91,7 @@ TEST(QuickView, TheRangeStartsAMonthBeforeToday) {
 TEST(QuickView, TheDialogWritesTheFileOrStaysOpenWithItsDates) {
     QuickView f;
     f.unit(QStringLiteral("Cabin"));
-    QFile old(f.out);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    test::writeFile(f.out, "old");
     const QString bad = f.dir.filePath(QStringLiteral("no/such/view.csv"));
 
     // The save dialog cancelled: the quick view closes and nothing is written.
