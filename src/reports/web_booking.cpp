@@ -4,7 +4,7 @@
 #include "store/web_booking.h"
 #include "widgets/layout.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 
 namespace reports {
 
@@ -60,7 +60,11 @@ void WebBookingProviderPage::load() {
 }
 
 bool WebBookingProviderPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtCustom && event->type() == QEvent::KeyPress) cboProvider->setCurrentIndex(1);
+    // Tab only moves the focus on.
+    if (watched == txtCustom && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab) cboProvider->setCurrentIndex(1);
+    }
     return WizardPage::eventFilter(watched, event);
 }
 

@@ -43,7 +43,7 @@ public:
 
 protected:
     bool store() override;
-    // Any key pressed in the custom box chooses the custom provider.
+    // A key pressed in the custom box chooses the custom provider.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

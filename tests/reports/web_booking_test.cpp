@@ -66,6 +66,8 @@ TEST(WebBooking, TheValuesAreStoredAsTyped) {
              p.cboProvider->setCurrentIndex(0);
          },
          false, {"a@x.org", 0, "mx"}},
+        {"Tab leaves the custom box without choosing custom", QStringLiteral("a@x.org"), QStringLiteral("mx"), 0,
+         [](auto& p) { QTest::keyClick(p.txtCustom, Qt::Key_Tab); }, false, {"a@x.org", 0, "mx"}},
         {"no provider stored and none chosen", QStringLiteral("a@x.org"), QString(), -1, [](auto&) {}, false,
          {"a@x.org", -1, ""}},
         {"a stored index out of range reads as none", QStringLiteral("a@x.org"), QString(), 7, [](auto&) {}, false,
