@@ -98,6 +98,11 @@ public:
     qint64 integer(int column) const { return sqlite3_column_int64(s_, column); }  // 0 for NULL
     double real(int column) const { return sqlite3_column_double(s_, column); }    // 0 for NULL
     QString text(int column) const;    // empty for NULL
+    // The text's UTF-8 bytes as stored, valid until the next row; empty for NULL.
+    QByteArrayView utf8(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s_, column));
+        return {text, sqlite3_column_bytes(s_, column)};
+    }
     QDateTime dateTime(int column) const;  // invalid for NULL or text that is no date
     SqlValue value(int column) const;
 

@@ -30,6 +30,14 @@ public:
     void line(const QStringList& cells);
     // Appends text as it stands.
     void raw(QStringView text);
+    // Appends one cell of the current line, as `q` or `quotedValue` would write it, with the comma
+    // before it where it is not the line's first; `endLine` ends the line with CR LF.
+    void text(QStringView cell);
+    void value(QStringView cell);
+    // The same for text given as UTF-8 bytes.
+    void text(QByteArrayView utf8);
+    void value(QByteArrayView utf8);
+    void endLine();
     // False once a piece failed to write.
     bool good() const { return good_; }
     // Writes what is left and replaces the old file; false when any step failed.
@@ -40,8 +48,10 @@ public:
 private:
     void flushPiece();
     QSaveFile file_;
-    QString pending_;
+    void quote(QByteArrayView utf8, bool apostrophe);
+    QByteArray pending_;  // UTF-8
     bool good_ = true;
+    bool lineStarted_ = false;
 };
 
 }  // namespace reports::csv

@@ -11,7 +11,10 @@
 #include <QHash>
 #include <QProgressDialog>
 
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace reports {
 
@@ -50,28 +53,39 @@ struct Stop {};
 class Dates {
 public:
     explicit Dates(const core::Regional& regional) : regional_(regional) {}
-    QString cell(const QString& stored) {
-        auto at = cells_.find(stored);
-        if (at == cells_.end())
-            at = cells_.insert(stored, csv::quotedValue(generalDate(regional_, platform::parseStoredDateTime(stored))));
+    const QString& text(const QString& stored) {
+        auto at = texts_.find(stored);
+        if (at == texts_.end())
+            at = texts_.insert(stored, generalDate(regional_, platform::parseStoredDateTime(stored)));
         return *at;
+    }
+    // The same for a date stored as UTF-8, written as UTF-8.
+    QByteArrayView utf8(QByteArrayView stored) {
+        const std::string_view key(stored.data(), static_cast<size_t>(stored.size()));
+        auto at = utf8_.find(key);
+        if (at == utf8_.end()) {
+            const QString written =
+                generalDate(regional_, platform::parseStoredDateTime(QString::fromUtf8(stored)));
+            at = utf8_.emplace(std::string(key), written.toUtf8()).first;
+        }
+        return at->second;
     }
 
 private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     const core::Regional& regional_;
-    QHash<QString, QString> cells_;
+    QHash<QString, QString> texts_;
+    std::unordered_map<std::string, QByteArray, Hash, std::equal_to<>> utf8_;
 };
 
-QStringList customerCells(Dates& dates, const store::ExportedCustomer& c, bool reservationOrder) {
-    using csv::q;
-    QStringList cells{q(c.firstName), q(c.lastName), q(c.address1), q(c.address2), q(c.city),  q(c.state),
-                      q(c.postCode),  q(c.country),  q(c.phone),    q(c.email)};
-    const QString submitted = dates.cell(c.submittedDate);
-    if (reservationOrder)
-        cells << submitted << q(c.businessName);
-    else
-        cells << q(c.businessName) << submitted;
-    return cells;
+void writeCustomer(csv::Writer& out, Dates& dates, const store::ExportedCustomer& c) {
+    for (const QString* t : {&c.firstName, &c.lastName, &c.address1, &c.address2, &c.city, &c.state, &c.postCode,
+                             &c.country, &c.phone, &c.email, &c.businessName})
+        out.text(*t);
+    out.value(dates.text(c.submittedDate));
 }
 
 // False, with the user told, when the file cannot be made.
@@ -128,7 +142,8 @@ ExportOutcome exportCustomers(core::Context& ctx, const QString& path, const Pro
     Dates dates(ctx.regional);
     try {
         store::eachExportedCustomer(ctx.db(), [&](const store::ExportedCustomer& c) {
-            out.line(customerCells(dates, c, false));
+            writeCustomer(out, dates, c);
+            out.endLine();
             if (!steps.next()) throw Stop{};
         });
     } catch (const Stop&) {
@@ -145,25 +160,30 @@ ExportOutcome exportReservations(core::Context& ctx, const QString& path, const 
             u"BusinessName, BookingCustomField\r\n");
     const charges::CardNumbers cards(ctx);
     // The rows of one booking follow each other, so its card is opened once for them all.
-    QString lastStored, lastShown;
+    QByteArray lastStored, lastShown;
     Dates dates(ctx.regional);
     try {
         Steps steps(progress, progress ? store::bookedDepartureCount(ctx.db()) : 0);
         store::eachExportedReservation(ctx.db(), [&](const store::ExportedReservation& r) {
             if (r.creditCardNo != lastStored) {
-                lastStored = r.creditCardNo;
-                lastShown = lastStored.isEmpty() ? QString() : cards.shown(lastStored);
+                lastStored = r.creditCardNo.toByteArray();
+                lastShown = lastStored.isEmpty() ? QByteArray() : cards.shown(QString::fromUtf8(lastStored)).toUtf8();
             }
-            QStringList cells{dates.cell(r.fromDate),
-                              dates.cell(r.toDate),
-                              csv::q(r.notes),
-                              csv::quotedValue(QString::number(r.noGuests)),
-                              csv::q(r.paymentMethod),
-                              csv::quotedValue(lastShown),
-                              csv::q(r.creditCardExpiry),
-                              csv::q(r.creditCardType)};
-            cells << customerCells(dates, r.customer, true) << csv::q(r.bookingCustomField);
-            out.line(cells);
+            out.value(dates.utf8(r.fromDate));
+            out.value(dates.utf8(r.toDate));
+            out.text(r.notes);
+            char number[24];
+            out.value(QByteArrayView(number, std::snprintf(number, sizeof number, "%lld",
+                                                           static_cast<long long>(r.noGuests))));
+            out.text(r.paymentMethod);
+            out.value(lastShown);
+            for (const QByteArrayView t : {r.creditCardExpiry, r.creditCardType, r.firstName, r.lastName, r.address1,
+                                           r.address2, r.city, r.state, r.postCode, r.country, r.phone, r.email})
+                out.text(t);
+            out.value(dates.utf8(r.submittedDate));
+            out.text(r.businessName);
+            out.text(r.bookingCustomField);
+            out.endLine();
             if (!steps.next()) throw Stop{};
         });
         if (steps.cancelled()) return finish(ctx, out, true);

@@ -72,20 +72,6 @@ bool MailingListFilePage::store() {
     return true;
 }
 
-namespace {
-
-class CompletePage final : public WizardPage {
-public:
-    CompletePage(Ui& ui, MailingListRecord& r, QWidget* parent)
-        : WizardPage(ui, {r.WizOConfig_Screen, r.WizOConfig_Cancel}, QStringLiteral("frmWizMailList_Complete"),
-                     tr("Finished"), parent) {
-        build(tr("Click Finish to complete your configuration."), column({}));
-        cmdNext->setText(tr("&Finish"));
-    }
-};
-
-}  // namespace
-
 bool mnuCustMailingList_Click(Ui& ui, MailingListRecord& r, QWidget* parent) {
     const errors::Trap trap{"frmMain"};
     r.WizOConfig_Cancel = false;
@@ -101,7 +87,7 @@ bool mnuCustMailingList_Click(Ui& ui, MailingListRecord& r, QWidget* parent) {
                         QStringLiteral("\n\n") + QObject::tr("To continue, click Next."),
                     parent);
             case 2: return std::make_unique<MailingListFilePage>(ui, r, parent);
-            default: return std::make_unique<CompletePage>(ui, r, parent);
+            default: return std::make_unique<CompletePage>(ui, flow, QStringLiteral("frmWizMailList_Complete"), parent);
         }
     });
     if (!finished) return false;

@@ -37,17 +37,9 @@ void eachExportedReservation(platform::Database& db,
             "JOIN Customer c ON c.ID = b.CustomerID "
             "JOIN BookingUDF u ON u.ID = b.BookingUDFID",
             {}, [&](const platform::Row& r) {
-                x.fromDate = r.text(0);
-                x.toDate = r.text(1);
-                x.notes = r.text(2);
-                x.noGuests = r.integer(3);
-                x.paymentMethod = r.text(4);
-                x.creditCardNo = r.text(5);
-                x.creditCardExpiry = r.text(6);
-                x.creditCardType = r.text(7);
-                x.customer = {r.text(8),  r.text(9),  r.text(10), r.text(11), r.text(12), r.text(13),
-                              r.text(14), r.text(15), r.text(16), r.text(17), r.text(19), r.text(18)};
-                x.bookingCustomField = r.text(20);
+                x = {r.utf8(0),  r.utf8(1),  r.utf8(2),  r.integer(3), r.utf8(4),  r.utf8(5),  r.utf8(6),
+                     r.utf8(7),  r.utf8(8),  r.utf8(9),  r.utf8(10),   r.utf8(11), r.utf8(12), r.utf8(13),
+                     r.utf8(14), r.utf8(15), r.utf8(16), r.utf8(17),   r.utf8(18), r.utf8(19), r.utf8(20)};
                 perRow(x);
             });
 }
@@ -55,6 +47,31 @@ void eachExportedReservation(platform::Database& db,
 qint64 bookedDepartureCount(platform::Database& db) {
     const errors::Trap trap{"modExports"};
     return db.value("SELECT COUNT(*) FROM BookingTourInstance")->toInteger();
+}
+
+std::vector<QuickViewUnit> quickViewUnits(platform::Database& db) {
+    const errors::Trap trap{"frmReservationQuickView"};
+    std::vector<QuickViewUnit> units;
+    db.each("SELECT ID, Name FROM room", {},
+            [&](const platform::Row& r) { units.push_back({r.integer(0), r.text(1)}); });
+    return units;
+}
+
+std::vector<QuickViewStay> quickViewStays(platform::Database& db, const QDate& first, const QDate& last) {
+    const errors::Trap trap{"frmReservationQuickView", NAMED(first, last)};
+    std::vector<QuickViewStay> stays;
+    // A day is the half-open range from its midnight to the next: a stay covers it when it starts
+    // before the next midnight and ends at or after the day's own. Stored dates compare as text.
+    db.each("SELECT br.roomid, b.FromDate, b.ToDate FROM bookingroom br "
+            "JOIN Booking b ON b.ID = br.BookingID "
+            "JOIN Customer c ON c.ID = b.CustomerID "
+            "WHERE b.FromDate < ? AND b.ToDate >= ?",
+            {platform::nextDayStart(last), platform::dayStart(first)}, [&](const platform::Row& r) {
+                const QDate start = QDate::fromString(r.text(1).left(10), Qt::ISODate);
+                const QDate end = QDate::fromString(r.text(2).left(10), Qt::ISODate);
+                if (start.isValid() && end.isValid() && start <= end) stays.push_back({r.integer(0), start, end});
+            });
+    return stays;
 }
 
 }  // namespace store

@@ -22,21 +22,39 @@ struct ExportedCustomer {
 void eachExportedCustomer(platform::Database& db, const std::function<void(const ExportedCustomer&)>& perRow);
 qint64 customerCount(platform::Database& db);
 
-// One booked departure of a booking, with the booking's customer and custom-field choice.
+// One booked departure of a booking, with the booking's customer and custom-field choice: the
+// UTF-8 bytes of each text as stored, valid only while the row is handed on.
 struct ExportedReservation {
-    QString fromDate, toDate;  // as stored
-    QString notes;
+    QByteArrayView fromDate, toDate;
+    QByteArrayView notes;
     qint64 noGuests = 0;
-    QString paymentMethod;
-    QString creditCardNo;  // as stored: sealed
-    QString creditCardExpiry, creditCardType;
-    ExportedCustomer customer;
-    QString bookingCustomField;
+    QByteArrayView paymentMethod;
+    QByteArrayView creditCardNo;  // sealed
+    QByteArrayView creditCardExpiry, creditCardType;
+    QByteArrayView firstName, lastName, address1, address2, city, state, postCode, country, phone, email;
+    QByteArrayView submittedDate, businessName;
+    QByteArrayView bookingCustomField;
 };
 // Every departure of every booking whose departure, customer and custom-field choice exist.
 void eachExportedReservation(platform::Database& db,
                              const std::function<void(const ExportedReservation&)>& perRow);
 qint64 bookedDepartureCount(platform::Database& db);
+
+// A unit of the unit-based tables, and a stay booked in one: the days from the day of its start
+// to the day of its end, both included.
+struct QuickViewUnit {
+    qint64 id = 0;
+    QString name;
+};
+struct QuickViewStay {
+    qint64 unitId = 0;
+    QDate first, last;
+};
+// Every unit in the order of the table.
+std::vector<QuickViewUnit> quickViewUnits(platform::Database& db);
+// The stays of bookings whose customer exists that cover any day from `first` to `last`; a
+// booking with no start or no end has none.
+std::vector<QuickViewStay> quickViewStays(platform::Database& db, const QDate& first, const QDate& last);
 
 }  // namespace store
 

@@ -111,4 +111,10 @@ bool WelcomePage::store() {
     return true;
 }
 
+CompletePage::CompletePage(Ui& ui, WizardFlow flow, const QString& objectName, QWidget* parent)
+    : WizardPage(ui, flow, objectName, tr("Finished"), parent) {
+    build(tr("Click Finish to complete your configuration."), column({}));
+    cmdNext->setText(tr("&Finish"));
+}
+
 }  // namespace widgets

@@ -80,4 +80,11 @@ private:
     bool& showWelcome_;
 };
 
+// The closing page of a wizard: "Finished", with Next read as "&Finish".
+class CompletePage : public WizardPage {
+    Q_OBJECT
+public:
+    CompletePage(Ui& ui, WizardFlow flow, const QString& objectName, QWidget* parent = nullptr);
+};
+
 }  // namespace widgets

@@ -1,4 +1,5 @@
 #include "reports/csv.h"
+#include "support/fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,16 +15,8 @@ namespace {
 using reports::csv::q;
 using reports::csv::quotedValue;
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using test::readAll;
+using test::writeFile;
 
 TEST(Csv, CellsAreQuotedDoubledAndGuardedAgainstFormulas) {
     const struct {
@@ -61,8 +54,17 @@ TEST(Csv, LinesEndInCrLfAsUtf8WithoutAByteOrderMark) {
     ASSERT_TRUE(w.open());
     w.raw(u"A, B\r\n");
     w.line({q(QStringLiteral("Zoë")), quotedValue(QStringLiteral("2"))});
+    // Cells written one by one, a user's text guarded and a value not.
+    for (int i = 0; i < 2; ++i) {
+        w.text(u"=Zoë \"x\"");
+        w.value(u"-2");
+        w.text(u"");
+        w.endLine();
+    }
     ASSERT_TRUE(w.commit());
-    EXPECT_EQ(readAll(path), QByteArray("A, B\r\n\"Zo\xc3\xab\",\"2\"\r\n"));
+    EXPECT_EQ(readAll(path), QByteArray("A, B\r\n\"Zo\xc3\xab\",\"2\"\r\n"
+                                        "\"'=Zo\xc3\xab \"\"x\"\"\",\"-2\",\"\"\r\n"
+                                        "\"'=Zo\xc3\xab \"\"x\"\"\",\"-2\",\"\"\r\n"));
 }
 
 TEST(Csv, AFailedOrCancelledWriteLeavesTheOldFileWhole) {

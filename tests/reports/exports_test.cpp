@@ -10,10 +10,7 @@ namespace {
 
 using reports::ExportOutcome;
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using test::readAll;
 
 struct Exports : test::Fixture {
     platform::Database& db = newDatabase();
@@ -91,6 +88,31 @@ TEST(Exports, ReservationsGiveALinePerBookedDepartureWithTheCardMasked) {
     EXPECT_FALSE(text.contains(QStringLiteral("4111")));
 }
 
+TEST(Exports, AReservationsTextIsQuotedAndGuardedAsItsBytesStand) {
+    const struct {
+        platform::SqlValue notes;
+        QByteArray cell;
+    } cases[] = {
+        {platform::SqlValue(), "\"\""},
+        {QStringLiteral("=1+1"), "\"'=1+1\""},
+        {QStringLiteral("-2, \"quoted\"\r\nnext"), "\"'-2, \"\"quoted\"\"\r\nnext\""},
+        {QStringLiteral("\"=x\""), "\"\"\"=x\"\"\""},
+        {QStringLiteral("Zoë ☃"), "\"Zo\xc3\xab \xe2\x98\x83\""},
+    };
+    for (const auto& c : cases) {
+        Exports f;
+        const core::Id b = f.booking(f.customer(QStringLiteral("Ann")), {f.departure("2026-05-01 00:00:00", "2026-05-02 00:00:00")});
+        f.db.run("UPDATE Booking SET Notes = ? WHERE ID = ?", {c.notes, b});
+        EXPECT_EQ(reports::exportReservations(f.ctx, f.out), ExportOutcome::Written);
+        const QByteArray file = readAll(f.out);
+        const QByteArray line = file.mid(file.indexOf("\r\n") + 2);
+        EXPECT_EQ(line, "\"5/1/2026\",\"5/2/2026\"," + c.cell +
+                            ",\"3\",\"Card\",\"\",\"12/29\",\"Visa\",\"Ann\",\"Lee\",\"\",\"\",\"Perth\",\"\",\"\",\"\",\"\","
+                            "\"a@b.c\",\"3/7/2026\",\"\",\"Not Selected\"\r\n")
+            << c.cell.toStdString();
+    }
+}
+
 TEST(Exports, ACancelledOrFailedExportLeavesTheEarlierFileWhole) {
     Exports f;
     f.db.run("BEGIN");
@@ -99,11 +121,7 @@ TEST(Exports, ACancelledOrFailedExportLeavesTheEarlierFileWhole) {
     for (int i = 0; i < 3000; ++i) f.booking(1, {d});
     f.db.run("COMMIT");
     const QByteArray earlier("\"earlier\"\r\n");
-    {
-        QFile file(f.out);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(earlier);
-    }
+    test::writeFile(f.out, earlier);
     std::vector<std::pair<qint64, qint64>> asked;
     const reports::Progress cancelSecond = [&](qint64 done, qint64 total) {
         asked.emplace_back(done, total);

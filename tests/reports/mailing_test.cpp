@@ -7,10 +7,7 @@
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using test::readAll;
 
 struct Mailing : test::Fixture {
     platform::Database& db = newDatabase();
@@ -69,10 +66,7 @@ TEST(Mailing, TheAddressesAreJoinedInOrderWithDuplicatesAndNothingElse) {
 TEST(Mailing, PagesKeepTheNameTheWelcomeSwitchAndTheOldFileAsTheUserLeavesThem) {
     Mailing f;
     f.email(QStringLiteral("a@x.org"));
-    QFile old(f.file);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    test::writeFile(f.file, "old");
 
     // The welcome switched off, an empty name refused, the name accepted, then Cancel at the end.
     f.page<widgets::WelcomePage>("frmWizMailList_Welcome", [](auto& p) {

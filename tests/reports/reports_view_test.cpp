@@ -302,11 +302,7 @@ TEST(FiguresExport, ASaveThatFailsPartWayLeavesTheOldFileWhole) {
     f.main.mnuReports_Click();
     f.view->dtReport->setValue(QDate(2027, 1, 15));
     const QString file = f.folder() + QStringLiteral("/figures.csv");
-    {
-        QFile old(file);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old figures");
-    }
+    test::writeFile(file, "old figures");
     // Files may grow to 64 bytes: the month's figures stop part-way.
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);

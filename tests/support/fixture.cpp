@@ -4,6 +4,7 @@
 #include "store/schema.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,16 @@ platform::Database& Fixture::newDatabase() {
     store::createDatabase(databaseFile(), paths.programFolder + QStringLiteral("/schema.sql"));
     ctx.setDatabase(platform::Database::open(databaseFile()));
     return ctx.db();
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size()) << path.toStdString();
 }
 
 bool endsTheRun(Fixture& f, const std::function<void()>& work) {

@@ -83,6 +83,11 @@ public:
     widgets::Ui ui{ctx, modal};
 };
 
+// The bytes of a file, or "<missing>" when it cannot be read.
+QByteArray readAll(const QString& path);
+// Makes or replaces a file with these bytes; a failure fails the test.
+void writeFile(const QString& path, const QByteArray& bytes);
+
 // Runs `work` as a Qt handler would, and tells whether it ended the run.
 bool endsTheRun(Fixture& f, const std::function<void()>& work);
 
