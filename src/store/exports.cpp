@@ -1,6 +1,7 @@
 #include "store/exports.h"
 
 #include "errors/trap.h"
+#include "store/customers.h"
 
 #include <map>
 #include <unordered_map>
@@ -78,32 +79,67 @@ std::vector<QuickViewStay> quickViewStays(platform::Database& db, const QDate& f
 
 namespace store {
 
+namespace {
+
+// The sums of a run of invoice lines, by item and by tax name.
+struct LineTotals {
+    std::unordered_map<qint64, core::Money> byItem;
+    std::map<QString, core::Money> byTax;
+};
+
+// The lines with ids after `after` up to `upTo` whose booking still exists.
+LineTotals lineTotals(platform::Database& db, qint64 after, qint64 upTo) {
+    LineTotals t;
+    // Items, tax names and percentages repeat from line to line: each is looked up or read into its
+    // exact form only when it changes.
+    qint64 lastItem = 0;
+    core::Money* item = &t.byItem[lastItem];
+    QByteArray lastName;
+    // Lines of no tax name, or a blank one, are summed under no name and never listed.
+    core::Money* tax = &t.byTax[QString()];
+    double lastStored = 0;
+    core::Percentage percentage;
+    db.each("SELECT l.ItemID, l.Amount, l.Quantity, l.TaxRateName, l.TaxRatePercentage "
+            "FROM InvoiceLine l JOIN Booking b ON b.ID = l.BookingID WHERE l.ID > ? AND l.ID <= ?",
+            {after, upTo}, [&](const platform::Row& r) {
+                const core::Money value = core::Money::fromUnits(r.integer(1)).times(r.integer(2));
+                if (const qint64 id = r.integer(0); id != lastItem) {
+                    lastItem = id;
+                    item = &t.byItem[id];
+                }
+                *item += value;
+                if (const QByteArrayView name = r.utf8(3); name != lastName) {
+                    lastName = name.toByteArray();
+                    tax = &t.byTax[QString::fromUtf8(lastName)];
+                }
+                if (const double stored = r.real(4); stored != lastStored) {
+                    lastStored = stored;
+                    percentage = core::Percentage::fromDouble(stored);
+                }
+                if (percentage.micros() != 0) *tax += value.percent(percentage);
+            });
+    return t;
+}
+
+}  // namespace
+
 FinanceFigures financeFigures(platform::Database& db) {
     const errors::Trap trap{"frmFinanceSummary"};
     FinanceFigures f;
-    std::unordered_map<qint64, core::Money> byItem;
-    std::map<QString, core::Money> byTax;
-    db.each("SELECT l.ItemID, l.Amount, l.Quantity, l.TaxRateName, l.TaxRatePercentage "
-            "FROM InvoiceLine l JOIN Booking b ON b.ID = l.BookingID",
-            {}, [&](const platform::Row& r) {
-                const core::Money value = core::Money::fromUnits(r.integer(1)).times(r.integer(2));
-                byItem[r.integer(0)] += value;
-                // Lines of no tax name, or a blank one, are summed under no name and never listed.
-                const QString name = r.text(3);
-                core::Money& tax = byTax[name];
-                const auto percentage = core::Percentage::fromDouble(r.real(4));
-                if (percentage.micros() != 0) tax += value.percent(percentage);
-            });
+    // The lines are summed in two halves of their ids, each on a connection of its own, while this
+    // one reads the items and the accounts.
+    const auto linesOf = [](qint64 after, qint64 upTo) {
+        return [after, upTo](platform::Database& reader) { return lineTotals(reader, after, upTo); };
+    };
+    const qint64 lastLine = lastInvoiceLineId(db);
+    platform::ReadAside<LineTotals> firstHalf(db, linesOf(0, lastLine / 2));
+    platform::ReadAside<LineTotals> secondHalf(db, linesOf(lastLine / 2, lastLine));
     db.each("SELECT ID FROM Item WHERE ID IN (1, 2)", {}, [&](const platform::Row& r) {
         (r.integer(0) == 1 ? f.hasReservationItem : f.hasOtherSalesItem) = true;
     });
-    f.reservations = byItem[1];
-    f.otherSales = byItem[2];
-    for (const auto& [name, amount] : byTax)
-        if (!name.isEmpty()) f.taxes.push_back({name, amount});
+    std::vector<std::pair<qint64, QString>> items;
     db.each("SELECT ID, Name FROM Item WHERE ID <> 1 AND ID <> 2 ORDER BY Name, ID", {},
-            [&](const platform::Row& r) { f.items.push_back({r.text(1), byItem[r.integer(0)]}); });
-
+            [&](const platform::Row& r) { items.emplace_back(r.integer(0), r.text(1)); });
     std::unordered_map<qint64, core::Money> due, paid;
     db.each("SELECT CommissionID, SUM(CommissionAmount) FROM Booking GROUP BY CommissionID", {},
             [&](const platform::Row& r) { due[r.integer(0)] = core::Money::fromUnits(r.integer(1)); });
@@ -112,6 +148,19 @@ FinanceFigures financeFigures(platform::Database& db) {
     db.each("SELECT ID, Name FROM Commission ORDER BY Name, ID", {}, [&](const platform::Row& r) {
         f.accounts.push_back({r.text(1), due[r.integer(0)], paid[r.integer(0)]});
     });
+
+    std::unordered_map<qint64, core::Money> byItem;
+    std::map<QString, core::Money> byTax;
+    for (auto* half : {&firstHalf, &secondHalf}) {
+        const LineTotals t = half->wait();
+        for (const auto& [id, amount] : t.byItem) byItem[id] += amount;
+        for (const auto& [name, amount] : t.byTax) byTax[name] += amount;
+    }
+    f.reservations = byItem[1];
+    f.otherSales = byItem[2];
+    for (const auto& [name, amount] : byTax)
+        if (!name.isEmpty()) f.taxes.push_back({name, amount});
+    for (auto& [id, name] : items) f.items.push_back({std::move(name), byItem[id]});
     return f;
 }
 

@@ -79,7 +79,8 @@ struct FinanceFigures {
     };
     std::vector<Account> accounts;  // by name
 };
-// One pass over the invoice lines, one over the bookings and one over the payments.
+// The invoice lines are read in two halves of their ids, each on a connection and thread of its
+// own, while this connection reads the items, the bookings and the payments.
 FinanceFigures financeFigures(platform::Database& db);
 
 }  // namespace store

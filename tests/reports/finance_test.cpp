@@ -87,6 +87,24 @@ TEST(Finance, SumsAreExactByTaxNameItemAndAccountOverLinesOfExistingBookings) {
                          }));
 }
 
+TEST(Finance, EveryLineCountsOnceWhereverTheLinesAreSplitAndUncommittedOnesToo) {
+    // Amounts of 1, 2, 4, ... units: a line missed or counted twice shows in the sum.
+    for (int count = 1; count <= 5; ++count) {
+        Finance f;
+        const core::Id b = f.booking();
+        for (int i = 0; i < count; ++i) f.line(b, 1, 1, qint64{1} << i, QStringLiteral("GST"), 100);
+        const qint64 all = (qint64{1} << count) - 1;
+        const store::FinanceFigures figures = store::financeFigures(f.db);
+        EXPECT_EQ(figures.reservations, core::Money::fromUnits(all)) << count;
+        ASSERT_EQ(figures.taxes.size(), 1u) << count;
+        EXPECT_EQ(figures.taxes[0].amount, core::Money::fromUnits(all)) << count;
+
+        platform::Transaction change(f.db);
+        f.line(b, 1, 1, qint64{1} << count, QStringLiteral("GST"), 0);
+        EXPECT_EQ(store::financeFigures(f.db).reservations, core::Money::fromUnits(2 * all + 1)) << count;
+    }
+}
+
 TEST(Finance, AFailedReadingIsToldAndTheWindowStillOpens) {
     Finance f;
     f.db.run("DROP TABLE CommissionPayment");
