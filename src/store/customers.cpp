@@ -2,12 +2,26 @@
 
 #include "store/like.h"
 
+#include <QHash>
+
 namespace store {
 
 std::vector<CustomerName> customerNames(platform::Database& db) {
     std::vector<CustomerName> rows;
-    db.each("SELECT ID, FirstName, LastName FROM Customer", {},
-            [&rows](const platform::Row& r) { rows.push_back({r.integer(0), r.text(1), r.text(2)}); });
+    // Names repeat across the file: each different text is decoded once, and the rows that hold it
+    // share that one copy.
+    QHash<QByteArray, QString> decoded;
+    const auto name = [&decoded](QByteArrayView utf8) {
+        const auto stored = QByteArray::fromRawData(utf8.data(), utf8.size());
+        const auto found = decoded.constFind(stored);
+        if (found != decoded.cend()) return *found;
+        QString text = QString::fromUtf8(utf8);
+        decoded.insert(utf8.toByteArray(), text);
+        return text;
+    };
+    db.each("SELECT ID, FirstName, LastName FROM Customer", {}, [&](const platform::Row& r) {
+        rows.push_back({r.integer(0), name(r.utf8(1)), name(r.utf8(2))});
+    });
     return rows;
 }
 
