@@ -2,12 +2,32 @@
 
 #include "store/like.h"
 
+#include <QHash>
+
 namespace store {
 
 std::vector<CustomerName> customerNames(platform::Database& db) {
     std::vector<CustomerName> rows;
-    db.each("SELECT ID, FirstName, LastName FROM Customer", {},
-            [&rows](const platform::Row& r) { rows.push_back({r.integer(0), r.text(1), r.text(2)}); });
+    rows.reserve(static_cast<size_t>(db.value("SELECT COUNT(*) FROM Customer")->toInteger()));
+    // Names repeat across the file, and the rows of one name mostly come together: each different
+    // text is decoded once, and the rows that hold it share that one copy.
+    QHash<QByteArray, QString> decoded;
+    struct Previous {
+        QByteArray stored;
+        QString text;
+    };
+    const auto name = [&decoded](QByteArrayView utf8, Previous& previous) {
+        if (utf8 == previous.stored) return previous.text;
+        const auto stored = QByteArray::fromRawData(utf8.data(), utf8.size());
+        auto found = decoded.constFind(stored);
+        if (found == decoded.cend()) found = decoded.insert(utf8.toByteArray(), QString::fromUtf8(utf8));
+        previous = {found.key(), found.value()};
+        return previous.text;
+    };
+    Previous first, last;
+    db.each("SELECT ID, FirstName, LastName FROM Customer", {}, [&](const platform::Row& r) {
+        rows.push_back({r.integer(0), name(r.utf8(1), first), name(r.utf8(2), last)});
+    });
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace widgets {
@@ -75,40 +76,72 @@ void CustomerGridModel::setNames(std::vector<store::CustomerName> names, Details
     sortAndSet(std::move(entries));
 }
 
+namespace {
+// Reorders `order` by the rank each of its rows has in `rankOf`, keeping the order of rows of
+// equal rank; ranks are below `ranks`.
+void stableByRank(std::vector<quint32>& order, const std::vector<quint32>& rankOf, size_t ranks) {
+    std::vector<quint32> start(ranks + 1, 0);
+    for (const quint32 row : order) ++start[rankOf[row] + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    std::vector<quint32> sorted(order.size());
+    for (const quint32 row : order) sorted[start[rankOf[row]]++] = row;
+    order.swap(sorted);
+}
+}  // namespace
+
 void CustomerGridModel::sortAndSet(std::vector<Entry> entries) {
-    // Names repeat: each different name is given its place in the collation once, and the rows
-    // are then sorted by those places.
-    QHash<QString, int> rank;
+    // Names repeat: each different name is given its place in the collation once. Rows that share
+    // a name mostly share its text too, so the text's address finds the place before its contents.
+    QHash<QString, quint32> byText;
+    struct Seen {
+        const QChar* text = nullptr;
+        qsizetype size = -1;
+        quint32 name = 0;
+    };
+    std::array<Seen, 1024> byAddress{};
     std::vector<QString> distinct;
     const auto note = [&](const QString& name) {
-        if (!rank.contains(name)) {
-            rank.insert(name, 0);
+        auto& seen = byAddress[(reinterpret_cast<quintptr>(name.constData()) >> 4) % byAddress.size()];
+        if (seen.text == name.constData() && seen.size == name.size()) return seen.name;
+        auto text = byText.constFind(name);
+        if (text == byText.cend()) {
+            text = byText.insert(name, static_cast<quint32>(distinct.size()));
             distinct.push_back(name);
         }
+        seen = {name.constData(), name.size(), *text};
+        return *text;
     };
-    for (const auto& e : entries) {
-        note(e.lastName);
-        note(e.firstName);
+    std::vector<quint32> last(entries.size()), first(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        last[i] = note(entries[i].lastName);
+        first[i] = note(entries[i].firstName);
     }
+
+    // The places in the collation; names it holds equal share one, and the stored order decides.
     std::vector<QCollatorSortKey> keys;
     keys.reserve(distinct.size());
     for (const auto& name : distinct) keys.push_back(regional_.collator().sortKey(name));
-    std::vector<size_t> byName(distinct.size());
-    std::iota(byName.begin(), byName.end(), size_t{0});
-    std::sort(byName.begin(), byName.end(), [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
-    for (size_t place = 0; place < byName.size(); ++place) rank[distinct[byName[place]]] = static_cast<int>(place);
+    std::vector<quint32> byName(distinct.size());
+    std::iota(byName.begin(), byName.end(), quint32{0});
+    std::sort(byName.begin(), byName.end(), [&](quint32 a, quint32 b) { return keys[a].compare(keys[b]) < 0; });
+    std::vector<quint32> place(distinct.size());
+    for (size_t i = 0, p = 0; i < byName.size(); ++i) {
+        if (i > 0 && keys[byName[i - 1]].compare(keys[byName[i]]) != 0) ++p;
+        place[byName[i]] = static_cast<quint32>(p);
+    }
+    for (auto& r : last) r = place[r];
+    for (auto& r : first) r = place[r];
 
-    std::vector<std::pair<int, int>> order;
-    order.reserve(entries.size());
-    for (const auto& e : entries) order.emplace_back(rank.value(e.lastName), rank.value(e.firstName));
-    std::vector<size_t> sorted(entries.size());
-    std::iota(sorted.begin(), sorted.end(), size_t{0});
-    std::stable_sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) { return order[a] < order[b]; });
+    // By first name, then by last name, each keeping the order before it.
+    std::vector<quint32> sorted(entries.size());
+    std::iota(sorted.begin(), sorted.end(), quint32{0});
+    stableByRank(sorted, first, distinct.size());
+    stableByRank(sorted, last, distinct.size());
 
     beginResetModel();
     rows_.clear();
     rows_.reserve(entries.size());
-    for (size_t i : sorted) rows_.push_back(std::move(entries[i]));
+    for (const quint32 i : sorted) rows_.push_back(std::move(entries[i]));
     endResetModel();
 }
 

@@ -28,6 +28,16 @@ TEST(CustomerGrid, SortedByLastAndFirstNameWithAccentsInPlace) {
     EXPECT_EQ(model.index(0, 0).data(widgets::kRowDataRole).toLongLong(), 4);
 }
 
+TEST(CustomerGrid, NamesTheCollationHoldsEqualKeepTheStoredOrder) {
+    const core::Regional c(QLocale::c());
+    widgets::CustomerGridModel model(c, widgets::customersViewColumns());
+    model.setCustomers({customer(1, "Ann", "smith"), customer(2, "Ann", "Smith"), customer(3, "ann", "smith"),
+                        customer(4, "Bob", "Brown"), customer(5, "Ann", "Smith"), customer(6, "Al", "SMITH")});
+    std::vector<core::Id> ids;
+    for (int r = 0; r < model.rowCount(); ++r) ids.push_back(model.customerId(r));
+    EXPECT_EQ(ids, (std::vector<core::Id>{4, 6, 1, 2, 3, 5}));
+}
+
 TEST(CustomerGrid, TheCustomersViewRow) {
     const core::Regional us(QLocale(QLocale::English, QLocale::UnitedStates));
     widgets::CustomerGridModel model(us, widgets::customersViewColumns());
