@@ -17,7 +17,6 @@ struct Progress {
     qint64 iNoOfNights = 0;             // nights of the departure whose tour line was built last
     core::Id lBookingCommissionID = 0;  // the booking's commission account; 1 is none
     double dBookingCommissionPercentage = 0;
-    core::Id iAddTourInstanceID = 0;    // the departure the next new booking is linked to; 0 when none
 };
 
 // How a step's save ended: stored; refused with the step's own message; or nothing stored because

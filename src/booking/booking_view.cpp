@@ -200,41 +200,39 @@ void BookingView::partMissing(store::Missing missing) {
 void BookingView::mnuReservationAdd_Click(core::Id departure) {
     const errors::Trap trap{"frmMain", NAMED(departure)};
     auto& ctx = ui_.ctx;
-    auto& state = progress_;
-    state.iAddTourInstanceID = departure == -1 ? 0 : departure;
+    auto& progress = progress_;
+    if (departure == -1) departure = 0;
     auto& db = ctx.db();
     QDate from;
     QDate to;
-    if (state.iBookingID != 0 && !store::bookingExists(db, state.iBookingID)) partMissing(store::Missing::Booking);
+    if (progress.iBookingID != 0 && !store::bookingExists(db, progress.iBookingID)) partMissing(store::Missing::Booking);
     if (ui_.views) ui_.views->bringToFront(View::Booking);
-    if (state.iBookingID != 0) {
+    if (progress.iBookingID != 0) {
         // The range covers every departure of the booking: its earliest start to its latest end.
-        if (const auto range = store::departureRange(db, state.iBookingID)) {
+        if (const auto range = store::departureRange(db, progress.iBookingID)) {
             from = range->from.date();
             to = range->to.date();
-            if (const auto notes = store::bookingNotes(db, state.iBookingID)) txtBookingNotes->setPlainText(*notes);
+            if (const auto notes = store::bookingNotes(db, progress.iBookingID)) txtBookingNotes->setPlainText(*notes);
         } else {
             from = ctx.clock.today();
             to = from.addDays(31);
         }
     } else {
-        state.iBookingStep = 0;
+        progress.iBookingStep = 0;
         platform::Transaction change{db};
         const core::Id booking = store::newBooking(db);
-        const bool link = state.iAddTourInstanceID != 0;
+        const bool link = departure != 0;
         // The departure chosen in the arrivals view may have been removed since it was listed.
-        const bool stored = link && !store::departureChoices(db, {state.iAddTourInstanceID}, booking).empty();
-        if (stored) store::linkDeparture(db, booking, state.iAddTourInstanceID);
+        const bool stored = link && !store::departureChoices(db, {departure}, booking).empty();
+        if (stored) store::linkDeparture(db, booking, departure);
         change.commit();
-        state.iBookingID = booking;
-        // A departure links one new booking; the next one is not linked to it again.
-        if (link) state.iAddTourInstanceID = 0;
+        progress.iBookingID = booking;
         if (link && !stored) tellMissing(store::Missing::Departure);
         from = arrivalsDay ? arrivalsDay() : ctx.clock.today();
         to = from.addDays(31);
     }
     toursStep->setRange(from, to);
-    ShowBookingStep(state.iBookingStep);
+    ShowBookingStep(progress.iBookingStep);
 }
 
 void BookingView::startNewBooking(core::Id departure) {
@@ -311,7 +309,6 @@ bool BookingView::PerformBookingStep(qint64 i) {
             // Nothing is confirmed of a booking that has lost its row, a departure or its customer.
             saved = Saved::unless(store::missingPart(ui_.ctx.db(), progress_.iBookingID));
             if (saved.outcome != Saved::Outcome::Stored) break;
-            progress_.iAddTourInstanceID = 0;
             for (auto* b : {cmdBack[0], cmdNext[0], cmdBack[1], cmdNext[1]}) b->setEnabled(false);
             if (ui_.views) ui_.views->ShowArrivals();
             break;
@@ -333,30 +330,30 @@ bool BookingView::CheckPerformBookingStep_Preconditions() {
 
 void BookingView::cmdNext_Click() {
     const errors::Trap trap{"frmMain"};
-    auto& state = progress_;
-    if (state.iBookingID == 0) return;
+    auto& progress = progress_;
+    if (progress.iBookingID == 0) return;
     if (!CheckPerformBookingStep_Preconditions()) return;
-    if (!PerformBookingStep(state.iBookingStep)) return;
-    if (state.iBookingStep < 3) {
-        ++state.iBookingStep;
-        ShowBookingStep(state.iBookingStep);
+    if (!PerformBookingStep(progress.iBookingStep)) return;
+    if (progress.iBookingStep < 3) {
+        ++progress.iBookingStep;
+        ShowBookingStep(progress.iBookingStep);
     } else {
-        state.iBookingStep = 0;
-        state.iBookingID = 0;
-        state.bViewDetails = false;
+        progress.iBookingStep = 0;
+        progress.iBookingID = 0;
+        progress.bViewDetails = false;
     }
 }
 
 void BookingView::cmdBack_Click() {
     const errors::Trap trap{"frmMain"};
-    auto& state = progress_;
-    if (state.iBookingID == 0 || state.iBookingStep <= 0) return;
+    auto& progress = progress_;
+    if (progress.iBookingID == 0 || progress.iBookingStep <= 0) return;
     // Back runs no check, but what the boxes hold is read all the same.
-    if (state.iBookingStep == 1 && !customerStep->commitBoxes()) return;
-    if (state.iBookingStep == 2 && !paymentStep->commitBoxes()) return;
-    if (state.iBookingStep != 3 && !PerformBookingStep(state.iBookingStep)) return;
-    --state.iBookingStep;
-    ShowBookingStep(state.iBookingStep);
+    if (progress.iBookingStep == 1 && !customerStep->commitBoxes()) return;
+    if (progress.iBookingStep == 2 && !paymentStep->commitBoxes()) return;
+    if (progress.iBookingStep != 3 && !PerformBookingStep(progress.iBookingStep)) return;
+    --progress.iBookingStep;
+    ShowBookingStep(progress.iBookingStep);
 }
 
 void BookingView::cmdCancel_Click() {
@@ -370,13 +367,13 @@ void BookingView::cmdCancel_Click() {
 
 void BookingView::lblStep_Click(int index) {
     const errors::Trap trap{"frmMain", NAMED(index)};
-    auto& state = progress_;
-    if (state.iBookingID == 0) return;
+    auto& progress = progress_;
+    if (progress.iBookingID == 0) return;
     txtBookingNotes_LostFocus();
     if (!CheckPerformBookingStep_Preconditions()) return;
-    if (state.iBookingStep != 3 && !PerformBookingStep(state.iBookingStep)) return;
-    state.iBookingStep = index;
-    ShowBookingStep(state.iBookingStep);
+    if (progress.iBookingStep != 3 && !PerformBookingStep(progress.iBookingStep)) return;
+    progress.iBookingStep = index;
+    ShowBookingStep(progress.iBookingStep);
 }
 
 void BookingView::txtBookingNotes_LostFocus() {

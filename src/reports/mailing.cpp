@@ -2,6 +2,7 @@
 
 #include "errors/guard.h"
 #include "reports/csv.h"
+#include "store/exports.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/layout.h"
 
@@ -13,13 +14,7 @@ using namespace widgets;
 
 QString mailingListText(platform::Database& db) {
     const errors::Trap trap{"frmMain", {}, "mnuCustMailingList_Click"};
-    QString text;
-    db.each("SELECT Email FROM Customer WHERE Email <> '' AND Email IS NOT NULL ORDER BY Email", {},
-            [&](const platform::Row& r) {
-                if (!text.isEmpty()) text += QStringLiteral(", ");
-                text += r.text(0);
-            });
-    return text;
+    return store::customerEmails(db).join(QStringLiteral(", "));
 }
 
 MailingListFilePage::MailingListFilePage(Ui& ui, MailingListRecord& record, QWidget* parent)

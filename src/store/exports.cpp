@@ -164,4 +164,11 @@ FinanceFigures financeFigures(platform::Database& db) {
     return f;
 }
 
+QStringList customerEmails(platform::Database& db) {
+    QStringList emails;
+    db.each("SELECT Email FROM Customer WHERE Email <> '' AND Email IS NOT NULL ORDER BY Email", {},
+            [&emails](const platform::Row& r) { emails << r.text(0); });
+    return emails;
+}
+
 }  // namespace store

@@ -6,6 +6,8 @@
 #include "core/money.h"
 #include "platform/database.h"
 
+#include <QStringList>
+
 #include <QDateTime>
 #include <QString>
 
@@ -82,5 +84,8 @@ struct FinanceFigures {
 // The invoice lines are read in two halves of their ids, each on a connection and thread of its
 // own, while this connection reads the items, the bookings and the payments.
 FinanceFigures financeFigures(platform::Database& db);
+
+// Every customer's e-mail address that is not empty, in the order of its text.
+QStringList customerEmails(platform::Database& db);
 
 }  // namespace store
