@@ -144,6 +144,18 @@ void BookingView::showSalesTax2(bool visible) {
     lblSalesTax2->setVisible(visible);
 }
 
+void BookingView::followSettings() {
+    const errors::Trap trap{"frmMain"};
+    if (progress_.iBookingID == 0) return;
+    if (progress_.iBookingStep == 2) {
+        // What is typed in the payment boxes stays; the lines' totals are worked out again.
+        const int row = paymentStep->gNewInvoice->selectedRow();
+        paymentStep->RefreshNewInvoiceItemsList(row + 1, 0);
+    } else if (progress_.iBookingStep == 3) {
+        ShowBookingStep(3);
+    }
+}
+
 void BookingView::bookingsDeleted(const std::vector<core::Id>& deleted) {
     if (progress_.iBookingID == 0 || std::find(deleted.begin(), deleted.end(), progress_.iBookingID) == deleted.end())
         return;

@@ -36,6 +36,8 @@ public:
     void HighlightBookingStep(int i);
     // Shows or hides every control of the second sales tax.
     void showSalesTax2(bool visible);
+    // The totals of the booking on screen follow changed tax settings at once.
+    void followSettings();
 
     // The booking in progress and its step.
     core::Id bookingId() const override { return progress_.iBookingID; }

@@ -3,6 +3,8 @@
 #include "core/regional.h"
 #include "core/text_helpers.h"
 
+#include <QRegularExpression>
+
 namespace core {
 
 Settings::Settings(platform::SettingsStore& store, QString executable)
@@ -87,9 +89,31 @@ qint64 Settings::get(const Setting<qint64>& s) const {
     return ok ? v : s.fallback.toLongLong();
 }
 
+namespace {
+// A percentage as stored: digits with a point, or the form with a decimal comma that the
+// settings held when they were written in the regional form ("7,5"; numbers were written without
+// thousands separators, so the comma can only be the decimal one). Otherwise the number the text
+// begins with.
+std::optional<Percentage> storedPercentage(const QString& stored) {
+    static const QRegularExpression commaForm(QStringLiteral("^\\s*([-+]?\\d+),(\\d+)\\s*%?\\s*$"));
+    if (const auto m = commaForm.match(stored); m.hasMatch())
+        return Percentage::fromDecimalText(m.captured(1) + QLatin1Char('.') + m.captured(2));
+    return Percentage::fromDecimalText(leadingNumberText(stored));
+}
+}  // namespace
+
 Percentage Settings::get(const Setting<Percentage>& s) const {
-    if (const auto p = Percentage::fromDecimalText(leadingNumberText(read(s.section, s.key, s.fallback)))) return *p;
-    return Percentage::fromDecimalText(leadingNumberText(s.fallback)).value_or(Percentage{});
+    if (const auto p = storedPercentage(read(s.section, s.key, s.fallback))) return *p;
+    return storedPercentage(s.fallback).value_or(Percentage{});
+}
+
+void Settings::set(const Setting<Money>& s, Money value) {
+    QString text = value.decimalText();
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    write(s.section, s.key, text);
 }
 
 Money Settings::get(const Setting<Money>& s, const Regional& regional) const {

@@ -35,7 +35,8 @@ public:
     void set(const Setting<bool>& s, bool value) { write(s.section, s.key, booleanText(value)); }
     void set(const Setting<qint64>& s, qint64 value) { write(s.section, s.key, QString::number(value)); }
     void set(const Setting<Percentage>& s, Percentage value) { write(s.section, s.key, value.decimalText()); }
-    void set(const Setting<Money>& s, Money value) { write(s.section, s.key, value.decimalText()); }
+    // Money is written with the decimals it needs ("10", "12.5").
+    void set(const Setting<Money>& s, Money value);
     // Stores a text as the user typed it (a price or a percentage in the regional form).
     template <class T>
     void setTyped(const Setting<T>& s, const QString& typed) {

@@ -65,6 +65,7 @@ inline const MoneySetting CostPerNightAfterSetUp{Section::Config, QStringLiteral
 inline const TextSetting CurrencySymbol = text("CurrencySymbol", "");
 inline const TextSetting ChargePer = text("ChargePer", "Night");
 inline const TextSetting Tip = text("Tip", "5");
+inline const PercentageSetting TipPercentage{Section::Config, QStringLiteral("Tip"), QStringLiteral("5")};
 inline const TextSetting CheckinTime = text("CheckinTime", "9:00 AM");
 inline const TextSetting CheckoutTime = text("CheckoutTime", "2:00 PM");
 

@@ -1,7 +1,8 @@
 // The reports view's command, the exports, the finance summary and the mailing-list wizard; and
-// the commands whose screens are still to come, the set-up screens, which stay disabled until
-// their screens exist.
+// the set-up screens: the set-up wizard, the settings dialog and the booking custom field.
 
+#include "config/settings_dialog.h"
+#include "config/setup_wizard.h"
 #include "errors/guard.h"
 #include "reports/exports.h"
 #include "reports/finance_summary.h"
@@ -20,8 +21,10 @@ void MainWindow::connectLaterCommands() {
     on(menus.mnuBookingsFinanceSummary, &QAction::triggered, this, [this] { reports::showFinanceSummary(ui_, this); });
     on(menus.mnuCustMailingList, &QAction::triggered, this,
        [this] { reports::mnuCustMailingList_Click(ui_, mailingList_, this); });
-    for (QAction* later : {menus.mnuConfigureWizard, menus.mnuConfigureTerminology, menus.mnuConfigCustomField})
-        later->setEnabled(false);
+    on(menus.mnuConfigureWizard, &QAction::triggered, this, &MainWindow::mnuConfigureWizard_Click);
+    on(menus.mnuConfigureTerminology, &QAction::triggered, this, &MainWindow::mnuConfigureTerminology_Click);
+    // Its dialog is still to come.
+    menus.mnuConfigCustomField->setEnabled(false);
 }
 
 void MainWindow::mnuReports_Click() {
@@ -29,6 +32,28 @@ void MainWindow::mnuReports_Click() {
     bringToFront(widgets::View::Reports);
     reportsView->c->setFocus();
     reportsView->ShowReports();
+}
+
+void MainWindow::mnuConfigureWizard_Click() {
+    const errors::Trap trap{"frmMain"};
+    if (!config::mnuConfigureWizard_Click(ui_, setUp, [this] { AddTourWizard(); }, this)) return;
+    // The tax names, post-code word and second tax followed the settings as they were written.
+    UpdateCommodityNameInGUI();
+    bookingView->followSettings();
+    ShowArrivals();
+    auto* cal = calendarView->MainCalendar;
+    cal->SaveCalendarGridLayout();
+    cal->InitHeaders();
+    cal->Refresh();
+}
+
+void MainWindow::mnuConfigureTerminology_Click() {
+    const errors::Trap trap{"frmMain"};
+    if (!config::mnuConfigureTerminology_Click(ui_, this)) return;
+    const bool commission = ui_.ctx.settings.get(core::setting::EnableCommission);
+    bookingView->picBookingCommission->setVisible(commission);
+    menus.mnuCommissions->menuAction()->setVisible(commission);
+    bookingView->followSettings();
 }
 
 }  // namespace shell

@@ -266,12 +266,12 @@ void MainWindow::FirstRun() {
         core::Buttons::YesNoCancel, core::Icon::Question);
     if (answer == core::Answer::Yes) {
         helpViewer().showTopic(kGettingStartedTopic);
-        if (runConfigurationWizard) runConfigurationWizard();
+        mnuConfigureWizard_Click();
         return;
     }
-    if (runConfigurationWizard && prompts.ask(tr("Would you like to run the 'Configuration Wizard' now?"),
-                                              core::Buttons::YesNoCancel, core::Icon::Question) == core::Answer::Yes)
-        runConfigurationWizard();
+    if (prompts.ask(tr("Would you like to run the 'Configuration Wizard' now?"), core::Buttons::YesNoCancel,
+                    core::Icon::Question) == core::Answer::Yes)
+        mnuConfigureWizard_Click();
 }
 
 TipDialog& MainWindow::tipDialog() {

@@ -6,6 +6,7 @@
 #include "errors/trap.h"
 #include "calendar/arrivals_view.h"
 #include "calendar/calendar_view.h"
+#include "config/setup_record.h"
 #include "customers/customers_view.h"
 #include "reports/mailing.h"
 #include "reports/reports_view.h"
@@ -67,8 +68,12 @@ public:
 
     QWidget* currentView() const { return picBack->currentWidget(); }
 
-    // The configuration wizard, once the set-up screens provide it; the first run offers it then.
-    std::function<void()> runConfigurationWizard;
+    // The set-up wizard, from its menu item and the first run; the main window follows what it saved.
+    void mnuConfigureWizard_Click();
+    // The settings dialog; the main window and the booking on screen follow what OK saved.
+    void mnuConfigureTerminology_Click();
+    // The record of the set-up wizard, kept until the program ends.
+    config::SetUpRecord setUp;
 
     widgets::Ui& ui() { return ui_; }
 

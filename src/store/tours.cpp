@@ -2,6 +2,8 @@
 
 namespace store {
 
+qint64 tourCount(platform::Database& db) { return db.value("SELECT COUNT(*) FROM Tour")->toInteger(); }
+
 std::vector<TourName> tourNames(platform::Database& db) {
     std::vector<TourName> tours;
     db.each("SELECT ID, Name FROM Tour ORDER BY ID", {},

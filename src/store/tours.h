@@ -21,6 +21,7 @@ struct TourName {
 
 // Every tour in the order of its id.
 std::vector<TourName> tourNames(platform::Database& db);
+qint64 tourCount(platform::Database& db);
 
 struct TourListed {
     core::Id id = 0;

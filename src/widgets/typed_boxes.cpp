@@ -142,6 +142,7 @@ PercentBox::PercentBox(const QString& name, const core::Regional& regional, QWid
 }
 
 TypedBox::Reading PercentBox::read(const QString& text) {
+    if (emptyIsZero_ && text.trimmed().isEmpty()) return found({});
     const auto p = regional_.parsePercentage(text);
     if (!p) return tooLarge(regional_, text) ? Reading::OutOfRange : Reading::NoValue;
     return found(*p);

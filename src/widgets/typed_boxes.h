@@ -138,12 +138,17 @@ class PercentBox : public ValueBox<core::Percentage> {
     Q_OBJECT
 public:
     PercentBox(const QString& name, const core::Regional& regional, QWidget* parent = nullptr);
+    // An empty box is read as 0 instead of being refused.
+    void setEmptyIsZero(bool zero) { emptyIsZero_ = zero; }
 
 protected:
     Reading read(const QString& text) override;
     QString shown() const override;
     QString noValueText() const override;
     QString rangeText() const override;
+
+private:
+    bool emptyIsZero_ = false;
 };
 
 // A whole number: a count of guests, people, days or weeks, a quantity.

@@ -104,6 +104,7 @@ WelcomePage::WelcomePage(Ui& ui, WizardFlow flow, bool& showWelcome, const QStri
     body->setWordWrap(true);
     build(heading, column({body, Stretch{}, chkDisplayNext}), true);
     cmdBack->setEnabled(false);
+    cmdBack->hide();
 }
 
 bool WelcomePage::store() {

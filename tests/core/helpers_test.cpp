@@ -74,8 +74,14 @@ TEST(Settings, StoredValuesThatDoNotConvertOrFitReadAsTheDefault) {
     EXPECT_EQ(f.settings.get(s::ShowTipsAtStartup), 1);
     EXPECT_EQ(f.settings.get(s::CurrentTip), 1);
     EXPECT_EQ(f.settings.get(s::SalesTaxPercentage2).micros(), 10'000'000);
-    f.settings.setTyped(s::SalesTaxPercentage, QStringLiteral("7.5%"));
-    EXPECT_EQ(f.settings.get(s::SalesTaxPercentage).micros(), 7'500'000);
+    // A percentage as stored now, in the regional form of a comma-decimal locale as stored before,
+    // or the number that a text begins with.
+    for (const auto& [stored, micros] : {std::pair{"7.5%", 7'500'000}, std::pair{"7,5", 7'500'000},
+                                         std::pair{"-2,25 %", -2'250'000}, std::pair{"12 abc", 12'000'000},
+                                         std::pair{"abc", 0}}) {
+        f.settings.setTyped(s::SalesTaxPercentage, QString::fromLatin1(stored));
+        EXPECT_EQ(f.settings.get(s::SalesTaxPercentage).micros(), micros) << stored;
+    }
     f.settings.setTyped(s::CostPerNight, QStringLiteral("$1,234.50"));
     EXPECT_EQ(f.settings.get(s::CostPerNight, f.regional), *core::Money::fromDecimalText(u"1234.5"));
 

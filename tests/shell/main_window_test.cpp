@@ -1,9 +1,11 @@
+#include "config/settings_dialog.h"
 #include "errors/trap.h"
 #include "shell/help_viewer.h"
 #include "shell/main_window.h"
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "shell/tip_dialog.h"
+#include "store/tax_rates.h"
 #include "support/fixture.h"
 #include "widgets/grid_layout.h"
 
@@ -338,11 +340,78 @@ TEST(Startup, AFirstStart) {
         return QDialog::Accepted;
     });
     f.prompts.expect(QStringLiteral("first time you have launched Quorvel Pellor Reservation"), Answer::No);
+    f.prompts.expect(QStringLiteral("Would you like to run the 'Configuration Wizard' now?"), Answer::Cancel);
     shell::Main(f.ui, f.main);
     EXPECT_TRUE(f.main.isLoaded());
     EXPECT_TRUE(f.main.isVisible());
     EXPECT_EQ(f.settings.text(QStringLiteral("FirstRun"), {}), QStringLiteral("False"));
     EXPECT_EQ(f.settings.option(QStringLiteral("Show Tips at Startup"), {}), QStringLiteral("1"));
+    EXPECT_FALSE(f.settings.contains(QStringLiteral("SalesTaxName")));
+}
+
+// Both first-run questions, and the set-up wizard that either of them starts.
+TEST(Startup, TheFirstRunOffersTheTutorialAndTheSetUpWizard) {
+    for (const bool tutorial : {true, false}) {
+        Shell f;
+        f.settings.setOption(QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
+        expectSplash(f);
+        f.prompts.expect(QStringLiteral("getting started tutorial"), tutorial ? Answer::Yes : Answer::Cancel);
+        // After the tutorial the wizard starts at once; otherwise the second question offers it.
+        if (!tutorial) f.prompts.expect(QStringLiteral("Would you like to run the 'Configuration Wizard' now?"), Answer::Yes);
+        const auto next = [&f](const char* page, const std::function<void(widgets::WizardPage&)>& work = {}) {
+            f.modal.expect(QString::fromLatin1(page), [work](QDialog& d) {
+                auto& p = dynamic_cast<widgets::WizardPage&>(d);
+                if (work) work(p);
+                p.cmdNext->click();
+                return d.result();
+            });
+        };
+        next("frmWizConfig_Welcome");
+        next("frmWizConfig_Regional", [](widgets::WizardPage& p) {
+            p.findChild<widgets::ComboBox*>(QStringLiteral("cmdPostcode"))->select(1);
+            p.findChild<QLineEdit*>(QStringLiteral("txtSalesTaxName"))->setText(QStringLiteral("GST"));
+            p.findChild<QCheckBox*>(QStringLiteral("chkEnableTax2"))->setChecked(true);
+        });
+        next("frmWizConfig_Charges");
+        f.prompts.expect(QStringLiteral("Would you like to add a tour now?"), Answer::Yes);
+        f.modal.expect(QStringLiteral("frmWizAdd_Welcome"), [](QDialog& d) {
+            dynamic_cast<widgets::WizardPage&>(d).cmdCancel->click();
+            return d.result();
+        });
+        f.prompts.expect(QStringLiteral("Would you like to add a tour now?"), Answer::No);
+        next("frmWizConfig_Complete");
+        shell::Main(f.ui, f.main);
+        EXPECT_TRUE(f.modal.done());
+        EXPECT_TRUE(f.prompts.done());
+        EXPECT_EQ(f.main.helpViewer().isVisible(), tutorial);
+        // The main window follows what the wizard saved.
+        EXPECT_EQ(f.main.bookingView->lblPostCode_0->text(), QStringLiteral("Zip Code"));
+        EXPECT_EQ(f.main.bookingView->lblSalesTaxName[1]->text(), QStringLiteral("GST"));
+        EXPECT_FALSE(f.main.bookingView->lblSalesTax2->isHidden());
+        EXPECT_EQ(store::taxRate(f.ctx.db(), 2)->name, QStringLiteral("GST"));
+        EXPECT_EQ(f.main.currentView(), f.main.arrivals);
+    }
+}
+
+TEST(MainWindow, TheSettingsDialogsOkReachesTheMainWindowAtOnce) {
+    Shell f;
+    f.main.load();
+    f.modal.expect(QStringLiteral("frmTerminology"), [](QDialog& d) {
+        auto& s = dynamic_cast<config::SettingsDialog&>(d);
+        s.cmdPostcode->select(1);
+        s.txtSalesTaxName->setText(QStringLiteral("VAT"));
+        s.chkEnableTax2->setChecked(true);
+        s.txtSalesTaxName2->setText(QStringLiteral("PST"));
+        s.cmdOk->click();
+        return d.result();
+    });
+    f.main.menus.mnuConfigureTerminology->trigger();
+    EXPECT_TRUE(f.modal.done());
+    EXPECT_EQ(f.main.bookingView->lblPostCode_0->text(), QStringLiteral("Zip Code"));
+    EXPECT_EQ(f.main.bookingView->lblSalesTaxName[1]->text(), QStringLiteral("VAT"));
+    EXPECT_EQ(f.main.bookingView->lblSalesTaxName2[1]->text(), QStringLiteral("PST"));
+    EXPECT_FALSE(f.main.bookingView->lblSalesTax2->isHidden());
+    EXPECT_FALSE(f.main.menus.mnuCommissions->menuAction()->isVisible());
 }
 
 TEST(Startup, ALaterStartWithoutTips) {
@@ -361,6 +430,10 @@ TEST(Startup, UnreadableSettingsAreReadAsTheirDefaults) {
     expectSplash(f);
     f.modal.expect(QStringLiteral("frmTip"), [](QDialog&) { return QDialog::Accepted; });
     f.prompts.expect(QStringLiteral("getting started tutorial"), Answer::Yes);
+    f.modal.expect(QStringLiteral("frmWizConfig_Welcome"), [](QDialog& d) {
+        dynamic_cast<widgets::WizardPage&>(d).cmdCancel->click();
+        return d.result();
+    });
     shell::Main(f.ui, f.main);
     EXPECT_EQ(f.settings.text(QStringLiteral("FirstRun"), {}), QStringLiteral("False"));
     EXPECT_EQ(f.main.helpViewer().currentPage(), QStringLiteral("getting_started.html"));
