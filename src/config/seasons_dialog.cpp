@@ -40,7 +40,6 @@ SeasonsDialog::SeasonsDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui)
         buttons({cmdOK}),
     }));
     lstList->setFixedWidth(150);
-    lstList->setFixedHeight(lstList->sizeHintForRow(0) > 0 ? lstList->sizeHintForRow(0) * 12 + 4 : 220);
 
     // Arrow keys move the selection as a click does.
     on(lstList, &QListWidget::currentRowChanged, this, &SeasonsDialog::lstList_Click);
@@ -49,6 +48,9 @@ SeasonsDialog::SeasonsDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui)
     on(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
 
     Setup(0);
+    // Tall enough for the twelve months.
+    const int line = lstList->count() > 0 ? lstList->sizeHintForRow(0) : lstList->fontMetrics().height();
+    lstList->setFixedHeight(line * 12 + 2 * lstList->frameWidth() + 4);
     setFixedSize(sizeHint());
 }
 

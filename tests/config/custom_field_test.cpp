@@ -1,3 +1,4 @@
+#include "booking/booking_support.h"
 #include "config/custom_field.h"
 #include "core/settings_table.h"
 #include "store/booking_udf.h"
@@ -188,6 +189,39 @@ TEST(CustomField, TheSettingsAreStoredOnlyByCloseOrEsc) {
         // The next opening shows what is stored.
         widgets::ListDialog again{f.ui, config::customFieldList()};
         EXPECT_EQ(CustomField::fields(again).chkEnableCustomField->isChecked(), c.stored);
+    }
+}
+
+// The booking's customer step shows the field as the dialog left it, and stores the choice.
+TEST(CustomField, TheBookingFollowsTheSettingsAtItsCustomerStep) {
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        test::Booking f;
+        const core::Id web = store::addBookingUdf(f.ctx.db(), QStringLiteral("Web"));
+        f.modal.expect(QStringLiteral("frmBookingUDF"), [enabled](QDialog& d) {
+            auto& list = static_cast<widgets::ListDialog&>(d);
+            CustomField::fields(list).chkEnableCustomField->setChecked(enabled);
+            CustomField::fields(list).txtCustomFieldTitle->setText(QStringLiteral("Heard of us by"));
+            list.cmdCancel->click();
+            return d.result();
+        });
+        config::showCustomFieldDialog(f.ui, &f.main);
+        const qint64 d = f.departure(test::on(2027, 1, 5), test::on(2027, 1, 5, 17));
+        f.main.menus.mnuReservationAdd->trigger();
+        f.choose(d);
+        f.next();
+        auto& step = *f.view().customerStep;
+        EXPECT_EQ(step.cboBookingUDF->isVisibleTo(&step), enabled);
+        if (enabled) {
+            EXPECT_EQ(step.lblLabels_17->text(), QStringLiteral("Heard of us by:"));
+            ASSERT_EQ(step.cboBookingUDF->count(), 2);
+            EXPECT_EQ(step.cboBookingUDF->currentText(), QStringLiteral("Not Selected"));
+            step.cboBookingUDF->select(1);
+        }
+        f.type(step.contact.txtFirstname, QStringLiteral("Ann"));
+        f.type(step.contact.txtLastname, QStringLiteral("Lee"));
+        f.next();
+        EXPECT_EQ(f.ctx.db().value("SELECT BookingUDFID FROM Booking")->toInteger(), enabled ? web : 1);
     }
 }
 
