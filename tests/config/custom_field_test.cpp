@@ -179,7 +179,7 @@ TEST(CustomField, TheSettingsAreStoredOnlyByCloseOrEsc) {
         list.show();
         switch (c.leave) {
             case Leave::Close: list.cmdCancel->click(); break;
-            case Leave::Esc: QTest::keyClick(&list, Qt::Key_Escape); break;
+            case Leave::Esc: QTest::keyClick(fields.txtCustomFieldTitle, Qt::Key_Escape); break;
             case Leave::Frame: list.close(); break;
         }
         EXPECT_FALSE(list.isVisible());
