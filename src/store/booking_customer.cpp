@@ -44,13 +44,6 @@ void saveCustomFieldValue(platform::Database& db, Id customer, Id field, const Q
                {customer, value, field});
 }
 
-std::vector<BookingUdfChoice> bookingUdfChoices(platform::Database& db) {
-    std::vector<BookingUdfChoice> rows;
-    db.each("SELECT ID, COALESCE(Name, '') FROM BookingUDF ORDER BY ID", {},
-            [&rows](const Row& r) { rows.push_back({r.integer(0), r.text(1)}); });
-    return rows;
-}
-
 std::vector<CustomerName> searchCustomers(platform::Database& db, const QString& first, const QString& last) {
     std::vector<CustomerName> rows;
     // A blank box is no condition: its pattern is bound as NULL and matches nothing, and with both

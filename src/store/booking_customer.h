@@ -1,10 +1,11 @@
 #pragma once
-// The booking's customer: the customer fields defined in the database with their values, the
-// booking's own custom-field choices, and the search by name. The contact columns are those of
-// store/customers.h.
+// The booking's customer: the customer fields defined in the database with their values, and the
+// search by name. The booking's own custom-field choices are those of store/booking_udf.h, the
+// contact columns those of store/customers.h.
 
 #include "core/module_state.h"
 #include "platform/database.h"
+#include "store/booking_udf.h"
 #include "store/customers.h"
 
 #include <QString>
@@ -32,12 +33,6 @@ std::vector<CustomField> customFields(platform::Database& db);
 std::map<Id, QString> customFieldValues(platform::Database& db, Id customer);
 // Writes one value a field: the row is added or updated.
 void saveCustomFieldValue(platform::Database& db, Id customer, Id field, const QString& value);
-
-struct BookingUdfChoice {
-    Id id = 0;
-    QString name;
-};
-std::vector<BookingUdfChoice> bookingUdfChoices(platform::Database& db);
 
 // Customers whose first name holds `first` or whose last name holds `last`, as typed (a blank box
 // is no condition; both blank list everyone). The texts are bound, with "%" and "_" matched as

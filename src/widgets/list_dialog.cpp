@@ -4,6 +4,8 @@
 #include "errors/guard.h"
 #include "widgets/layout.h"
 
+#include <QKeyEvent>
+
 namespace widgets {
 
 using errors::on;
@@ -53,7 +55,12 @@ ListDialog::ListDialog(Ui& ui, ListDescription description, QWidget* parent)
         cboFilter->setMinimumWidth(220);
         body->insertLayout(0, row({label, cboFilter, Stretch{}}));
     }
-    setLayout(column({lblInstructions, body}));
+    if (d_.fields) {
+        fields = d_.fields(ui_);
+        setLayout(column({lblInstructions, fields, body}));
+    } else {
+        setLayout(column({lblInstructions, body}));
+    }
     if (gItems) {
         setFixedSize(620, 400);
     } else {
@@ -63,7 +70,7 @@ ListDialog::ListDialog(Ui& ui, ListDescription description, QWidget* parent)
     on(cmdAdd, &QPushButton::clicked, this, &ListDialog::cmdAdd_Click);
     on(cmdEdit, &QPushButton::clicked, this, &ListDialog::cmdEdit_Click);
     on(cmdRemove, &QPushButton::clicked, this, &ListDialog::cmdRemove_Click);
-    on(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+    on(cmdCancel, &QPushButton::clicked, this, &ListDialog::cmdCancel_Click);
     if (gItems) {
         // Widths are set once the grid has its size, so that the fitting column takes what is left.
         for (size_t c = 0; c < d_.columns.size(); ++c) gItems->setColWidthTwips(static_cast<int>(c), d_.columns[c].twips);
@@ -99,6 +106,20 @@ void ListDialog::Setup(core::Id select) {
     }
     gItems->grid().setRows(std::move(rows));
     gItems->selectRow(selected);
+}
+
+void ListDialog::cmdCancel_Click() {
+    const errors::Trap trap{name_.constData()};
+    if (fields) fields->closed();
+    reject();
+}
+
+void ListDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 core::Id ListDialog::selectedId() const {
@@ -195,6 +216,7 @@ void EditDialog::prepare() {
     if (!row_) {
         defaults();
     } else if (!load(*row_)) {
+        missing_ = true;
         ui_.ctx.prompts.tell(tr("Record not found."));
     }
     setFixedSize(sizeHint().expandedTo(minimumSize()));
@@ -203,6 +225,11 @@ void EditDialog::prepare() {
 
 void EditDialog::cmdOK_Click() {
     const errors::Trap trap{name_.constData()};
+    // A row removed since the list was filled is not made anew, and nothing else is changed.
+    if (missing_) {
+        reject();
+        return;
+    }
     if (txtName && txtName->text().isEmpty()) {
         ui_.ctx.prompts.tell(missingName(), core::Icon::Critical);
         txtName->setFocus();

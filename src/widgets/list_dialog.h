@@ -29,6 +29,16 @@ struct ListEntry {
 
 class EditDialog;
 
+// Fields above the list that belong to the table as a whole rather than to one row.
+class ListFields : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    // Run when the dialog is left by its Close button or Esc; closing its window by the frame
+    // does not run it.
+    virtual void closed() {}
+};
+
 // What makes one list dialog of the table it keeps.
 struct ListDescription {
     QString objectName;  // "frmTaxRate"
@@ -57,6 +67,8 @@ struct ListDescription {
         std::function<std::vector<ListEntry>(core::Context&)> entries;
     };
     std::optional<Filter> filter;
+    // Fields shown between the instructions and the list, made anew for each dialog.
+    std::function<ListFields*(Ui&)> fields;
     // The message that refuses Add, or none.
     std::function<std::optional<QString>(core::Context&)> addRefusal;
     // After an edit the edited row stays selected; otherwise the first row is.
@@ -94,12 +106,19 @@ public:
     QPushButton* cmdEdit;
     QPushButton* cmdRemove;
     QPushButton* cmdCancel;
+    ListFields* fields = nullptr;     // with fields only
 
     // Opens the edit dialog of `row` (none for a new row) and refills the list; gives the id of
     // the row saved, none when the edit was cancelled.
     std::optional<core::Id> openEditor(std::optional<core::Id> row);
 
+protected:
+    // Esc presses the Close button.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void cmdCancel_Click();
+
     Ui& ui_;
     ListDescription d_;
     QByteArray name_;
@@ -125,7 +144,8 @@ public:
     // Loads the row, or the defaults for a new one.
     void prepare();
     void cmdOK_Click();
-    // The id of the row that OK saved; none until then, and after Cancel.
+    // The id of the row that OK saved; none until then, after Cancel, and when the row to edit
+    // no longer exists.
     std::optional<core::Id> saved() const { return saved_; }
 
 protected:
@@ -146,6 +166,8 @@ protected:
 
 private:
     std::optional<core::Id> saved_;
+    // The row to edit was not found when the dialog opened: OK then stores nothing.
+    bool missing_ = false;
     QByteArray name_;
     QWidget* first_ = nullptr;
     qint16 trapInstanceID = 0;
