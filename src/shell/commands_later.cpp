@@ -1,6 +1,8 @@
 // The reports view's command, the exports, the finance summary and the mailing-list wizard; and
 // the set-up screens: the set-up wizard, the settings dialog and the booking custom field.
 
+#include "config/custom_field.h"
+#include "config/seasons_dialog.h"
 #include "config/settings_dialog.h"
 #include "config/setup_wizard.h"
 #include "errors/guard.h"
@@ -23,8 +25,15 @@ void MainWindow::connectLaterCommands() {
        [this] { reports::mnuCustMailingList_Click(ui_, mailingList_, this); });
     on(menus.mnuConfigureWizard, &QAction::triggered, this, &MainWindow::mnuConfigureWizard_Click);
     on(menus.mnuConfigureTerminology, &QAction::triggered, this, &MainWindow::mnuConfigureTerminology_Click);
-    // Its dialog is still to come.
-    menus.mnuConfigCustomField->setEnabled(false);
+    on(menus.mnuConfigCustomField, &QAction::triggered, this, [this] {
+        const errors::Trap trap{"frmMain", {}, "mnuConfigCustomField_Click"};
+        config::showCustomFieldDialog(ui_, this);
+    });
+    // The item stays hidden, so only code reaches the seasons dialog.
+    on(menus.mnuConfigHighLowSeason, &QAction::triggered, this, [this] {
+        const errors::Trap trap{"frmMain", {}, "mnuConfigHighLowSeason_Click"};
+        config::showSeasonsDialog(ui_, this);
+    });
 }
 
 void MainWindow::mnuReports_Click() {
