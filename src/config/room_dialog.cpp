@@ -127,6 +127,7 @@ RoomDialog::RoomDialog(Ui& ui, std::optional<core::Id> room, QWidget* parent)
     cboAccount = new ComboBox(QStringLiteral("cboAccount"));
     txtCommissionPercentage = new PercentBox(QStringLiteral("txtCommissionPercentage"), regional);
     txtCommissionPercentage->setAlignment(Qt::AlignRight);
+    txtCommissionPercentage->setMaximumWidth(120);
     auto* commission = form({{tr("Commission Account:"), cboAccount}});
     auto* percentLabel = new QLabel(tr("Commission Percentage:"));
     percentLabel->setBuddy(txtCommissionPercentage);
