@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     shell::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellor Reservation"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pellor.svg")));
-    QApplication::setDesktopFileName(QStringLiteral("pellor"));
+    QApplication::setDesktopFileName(QStringLiteral("org.pellor.Reservation"));
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() >= 3 && arguments[1] == QLatin1String(errors::kShowFaultArgument))
         return shell::showFaultReport(arguments[2]);
