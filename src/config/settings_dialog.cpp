@@ -80,8 +80,19 @@ SettingsDialog::SettingsDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(u
     chkAutoSelectFirstUnit->setObjectName(QStringLiteral("chkAutoSelectFirstUnit"));
     chkEnableCommission = new QCheckBox(tr("Enable Commission Payments"));
     chkEnableCommission->setObjectName(QStringLiteral("chkEnableCommission"));
-    chkAutoSelectFirstUnit->hide();
-    chkEnableCommission->hide();
+    dtFromTime = new QTimeEdit;
+    dtFromTime->setObjectName(QStringLiteral("dtFromTime"));
+    dtToTime = new QTimeEdit;
+    dtToTime->setObjectName(QStringLiteral("dtToTime"));
+    auto* lblFromTime = new QLabel(tr("Check-in Time:"));
+    lblFromTime->setBuddy(dtFromTime);
+    auto* lblToTime = new QLabel(tr("Check Out Time:"));
+    lblToTime->setBuddy(dtToTime);
+    auto* hidden = new QWidget;
+    hidden->setObjectName(QStringLiteral("picHidden"));
+    hidden->setLayout(tight(row({lblFromTime, dtFromTime, lblToTime, dtToTime, chkAutoSelectFirstUnit,
+                                 chkEnableCommission})));
+    hidden->hide();
     cmdOk = button(tr("OK"), QStringLiteral("cmdOk"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
     for (auto* b : {cmdOk, cmdCancel}) b->setMinimumWidth(96);
@@ -118,8 +129,7 @@ SettingsDialog::SettingsDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(u
 
     auto* heading = plainLabel(tr("Configure the system to show your regional settings and preferences."),
                                QStringLiteral("lblHeading"));
-    setLayout(column({heading, Space{6}, fields, chkAutoSelectFirstUnit, chkEnableCommission, Stretch{},
-                      buttons({cmdOk, cmdCancel})}));
+    setLayout(column({heading, Space{6}, fields, hidden, Stretch{}, buttons({cmdOk, cmdCancel})}));
     makeDefault(cmdOk);
     tabOrder({cmdPostcode, txtSalesTax, txtSalesTaxName, cmdTaxAdvanced, chkEnableTax2, txtSalesTax2,
               txtSalesTaxName2, txtCostPerNight, cmdChargePer, txtTip, chkCreditCardValidation, cmdOk, cmdCancel});
@@ -144,8 +154,8 @@ void SettingsDialog::fill() {
     fillTaxes();
     txtCostPerNight->setValue(settings.get(setting::CostPerNight, ui_.ctx.regional));
     txtTip->setValue(settings.get(setting::TipPercentage));
-    dtFromTime = timeOf(settings.get(setting::CheckinTime)).value_or(QTime(9, 0));
-    dtToTime = timeOf(settings.get(setting::CheckoutTime)).value_or(QTime(14, 0));
+    dtFromTime->setTime(timeOf(settings.get(setting::CheckinTime)).value_or(QTime(9, 0)));
+    dtToTime->setTime(timeOf(settings.get(setting::CheckoutTime)).value_or(QTime(14, 0)));
     chkAutoSelectFirstUnit->setChecked(settings.get(setting::AutoSelectFirstUnit));
     chkEnableCommission->setChecked(false);
     chkCreditCardValidation->setChecked(settings.get(setting::CreditCardValidation));
@@ -208,8 +218,8 @@ void SettingsDialog::cmdOK_Click() {
     settings.set(setting::SalesTaxName2, txtSalesTaxName2->text());
     settings.set(setting::SalesTaxPercentage2, txtSalesTax2->value());
     settings.set(setting::CostPerNight, txtCostPerNight->value());
-    settings.set(setting::CheckinTime, storedTime(dtFromTime));
-    settings.set(setting::CheckoutTime, storedTime(dtToTime));
+    settings.set(setting::CheckinTime, storedTime(dtFromTime->time()));
+    settings.set(setting::CheckoutTime, storedTime(dtToTime->time()));
     settings.set(setting::TipPercentage, txtTip->value());
     settings.set(setting::AutoSelectFirstUnit, chkAutoSelectFirstUnit->isChecked());
     settings.set(setting::EnableCommission, chkEnableCommission->isChecked());

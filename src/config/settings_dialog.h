@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTime>
+#include <QTimeEdit>
 
 namespace config {
 
@@ -35,8 +36,8 @@ public:
     // Kept and saved like the visible fields, never shown.
     QCheckBox* chkAutoSelectFirstUnit;
     QCheckBox* chkEnableCommission;
-    QTime dtFromTime;
-    QTime dtToTime;
+    QTimeEdit* dtFromTime;
+    QTimeEdit* dtToTime;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
 
