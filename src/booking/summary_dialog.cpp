@@ -15,6 +15,7 @@ using errors::on;
 
 SummaryDialog::SummaryDialog(Ui& ui, core::Id booking, QWidget* parent) : QDialog(parent), ui_(ui), booking_(booking) {
     setObjectName(QStringLiteral("frmBookingSummary"));
+    widgets::fixedFrame(*this);
     setWindowTitle(tr("Reservation Summary"));
     labels.lblConfirmContact->setMinimumWidth(360);
     txtBookingNotes = new QPlainTextEdit;

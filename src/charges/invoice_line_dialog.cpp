@@ -22,6 +22,7 @@ constexpr qint64 kMostQuantity = 32767;
 InvoiceLineDialog::InvoiceLineDialog(Ui& ui, core::Id booking, std::optional<core::Id> line, QWidget* parent)
     : QDialog(parent), ui_(ui), booking_(booking), line_(line) {
     setObjectName(QStringLiteral("frmInvoiceItemAdd"));
+    widgets::fixedFrame(*this);
     setWindowTitle(tr("Item Details"));
     cboItemList = new ComboBox(QStringLiteral("cboItemList"));
     txtNewItem = new QLineEdit;

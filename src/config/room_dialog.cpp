@@ -78,7 +78,7 @@ RoomDialog::RoomDialog(Ui& ui, std::optional<core::Id> room, QWidget* parent)
     : QDialog(parent), ui_(ui), room_(room) {
     errors::loadNotice("frmRoomAdd", errors::kKindWindow, trapInstanceID);
     setObjectName(QStringLiteral("frmRoomAdd"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
     const auto& regional = ui.ctx.regional;
 
     txtName = tours::nameBox(QStringLiteral("txtName"));

@@ -16,7 +16,7 @@ SeasonsDialog::SeasonsDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui)
     const errors::Trap trap{"frmConfigHighLowSeason", {}, "Form_Load"};
     setObjectName(QStringLiteral("frmConfigHighLowSeason"));
     setWindowTitle(tr("Configure High and Low Seasons"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
 
     auto* text = instructions(tr("Instructions - select your high and low season months. Select a month and then "
                                  "choose the High or Low season. Click Close to finish."),

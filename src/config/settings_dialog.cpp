@@ -50,7 +50,7 @@ SettingsDialog::SettingsDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(u
     const errors::Trap trap{kForm, {}, "Form_Load"};
     setObjectName(QString::fromLatin1(kForm));
     setWindowTitle(tr("Settings"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
     const auto& regional = ui.ctx.regional;
 
     cmdPostcode = new ComboBox(QStringLiteral("cmdPostcode"));

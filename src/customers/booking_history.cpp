@@ -19,7 +19,7 @@ BookingHistory::BookingHistory(Ui& ui, core::Id customer, const BookingCommands&
     const errors::Trap trap{"frmBookingHistory", {}, "Form_Load"};
     setObjectName(QStringLiteral("frmBookingHistory"));
     setWindowTitle(tr("Booking History"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
 
     Label1_0 = plainLabel(tr("Booking history for ..."), QStringLiteral("Label1_0"));
     QFont bold = Label1_0->font();

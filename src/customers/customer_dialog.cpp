@@ -16,7 +16,7 @@ CustomerDialog::CustomerDialog(Ui& ui, std::optional<core::Id> customer, QWidget
     const errors::Trap trap{"frmCustomer", {}, "Form_Load"};
     setObjectName(QStringLiteral("frmCustomer"));
     setWindowTitle(tr("Customer Details"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
 
     cmdOk = button(tr("OK"), QStringLiteral("cmdOk"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));

@@ -22,7 +22,7 @@ ManifestDialog::ManifestDialog(Ui& ui, core::Id departure, booking::BookingInPro
     const errors::Trap trap{"frmManifest", NAMED(departure), "Form_Load"};
     setObjectName(QStringLiteral("frmManifest"));
     setWindowTitle(tr("Manifest"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
 
     lblInstructions = plainLabel(tr("Instructions - you are currently viewing the manifest for tour x departing on y "
                                     "and returning on z."),

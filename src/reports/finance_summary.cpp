@@ -22,6 +22,7 @@ QStringList financeLines(const core::Regional& regional, const store::FinanceFig
 FinanceSummary::FinanceSummary(widgets::Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
     using namespace widgets;
     setObjectName(QStringLiteral("frmFinanceSummary"));
+    widgets::fixedFrame(*this);
     setWindowTitle(tr("Finance Summary"));
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));

@@ -60,7 +60,7 @@ QuickViewDialog::QuickViewDialog(Ui& ui, QWidget* parent) : QDialog(parent), cho
     errors::loadNotice("frmReservationQuickView", errors::kKindWindow, trapInstanceID);
     setObjectName(QStringLiteral("frmReservationQuickView"));
     setWindowTitle(tr("Reservation Quick View"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
     dtArrive = new DatePicker(QStringLiteral("dtArrive"), ui.ctx.regional);
     dtDepart = new DatePicker(QStringLiteral("dtDepart"), ui.ctx.regional);
     const QDate today = ui.ctx.clock.today();

@@ -35,7 +35,7 @@ AboutDialog::AboutDialog(core::Context& ctx, QWidget* parent) : QDialog(parent),
     const errors::Trap trap{"frmAbout", {}, "Form_Load"};
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
 
     const auto brand = brandLabels();
     lblCompanyProduct = brand.company;

@@ -18,7 +18,7 @@ using errors::on;
 TipDialog::TipDialog(core::Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(tr("Tip of the Day"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
 
     Label1 = plainLabel(tr("Did you know..."), QStringLiteral("Label1"));
     QFont heading(QStringLiteral("Times New Roman"));

@@ -25,7 +25,7 @@ TourConfigDialog::TourConfigDialog(Ui& ui, AddTourRecord& record, QWidget* paren
     const errors::Trap trap{"frmConfigTours", {}, "Form_Load"};
     setObjectName(QStringLiteral("frmConfigTours"));
     setWindowTitle(tr("Configure Tours"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
 
     Picture1 = new QLabel;
     Picture1->setObjectName(QStringLiteral("Picture1"));

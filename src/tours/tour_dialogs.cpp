@@ -20,7 +20,7 @@ namespace {
 void fixedDialog(QDialog& d, const QString& name, const QString& caption) {
     d.setObjectName(name);
     d.setWindowTitle(caption);
-    d.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(d);
 }
 
 QPushButton* okButton() {

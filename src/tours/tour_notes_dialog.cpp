@@ -20,7 +20,7 @@ TourNotesDialog::TourNotesDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_
     const auto [singular, plural] = core::commodityWords(ui.ctx.settings);
     setObjectName(QStringLiteral("frmRoomNotes"));
     setWindowTitle(plural + tr(" Notes"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
     Label1_2 = plainLabel(tr("Add notes to ") + plural, QStringLiteral("Label1_2"));
     lstRooms = new ComboBox(QStringLiteral("lstRooms"));
     lstRooms->setMinimumWidth(200);

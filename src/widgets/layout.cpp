@@ -93,4 +93,6 @@ QLabel* plainLabel(const QString& text, const QString& name) {
     return label;
 }
 
+void fixedFrame(QWidget& dialog) { dialog.setWindowFlags(kFixedFrameFlags); }
+
 }  // namespace widgets

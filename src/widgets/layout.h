@@ -68,6 +68,12 @@ QString literal(QString text);
 // Sets the tab order of the widgets, in the order given.
 void tabOrder(std::initializer_list<QWidget*> widgets);
 
+// The frame of a dialog of fixed size: a title and a close button, no minimise or maximise button.
+// The dialog opens centred on its owner (Qt places a dialog with a parent so).
+void fixedFrame(QWidget& dialog);
+inline constexpr Qt::WindowFlags kFixedFrameFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // Removes a widget's margins.
 template <class L>
 L* tight(L* layout) {

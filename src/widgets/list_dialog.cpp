@@ -12,7 +12,7 @@ using errors::on;
 
 namespace {
 void fixedDialog(QDialog& d) {
-    d.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(d);
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "widgets/message_box.h"
 
+#include "widgets/layout.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -12,6 +14,7 @@ core::Answer MessageBoxPrompter::ask(const QString& text, core::Buttons buttons,
                                      const QString& title) {
     QMessageBox box(parent_ ? parent_ : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
+    fixedFrame(box);
     box.setWindowTitle(title.isEmpty() ? core::kProgramTitle : title);
     // A customer's name may hold "<b>" or "&": the text is shown as it stands.
     box.setTextFormat(Qt::PlainText);

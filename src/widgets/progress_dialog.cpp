@@ -1,4 +1,5 @@
 #include "widgets/progress_dialog.h"
+#include "widgets/layout.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +13,7 @@ ProgressDialog::ProgressDialog(const QString& caption, const QString& label, qin
     : QProgressDialog(label, tr("&Cancel"), 0, static_cast<int>(std::clamp<qint64>(total, 1, INT_MAX)), parent) {
     setObjectName(QStringLiteral("frmProgress"));
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
     setWindowModality(Qt::ApplicationModal);
     // Wide enough for its caption and a bar that moves visibly.
     setMinimumWidth(360);

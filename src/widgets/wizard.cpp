@@ -16,7 +16,7 @@ WizardPage::WizardPage(Ui& ui, WizardFlow flow, const QString& objectName, const
     errors::loadNotice(name_.constData(), errors::kKindWindow, trapInstanceID);
     setObjectName(objectName);
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    widgets::fixedFrame(*this);
     lblMessage = plainLabel(QString(), QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
     picWizard = new QLabel;
