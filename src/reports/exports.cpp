@@ -11,10 +11,11 @@
 #include <QHash>
 #include <QProgressDialog>
 
-#include <cstdio>
+#include <charconv>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace reports {
 
@@ -59,19 +60,71 @@ public:
             at = texts_.insert(stored, generalDate(regional_, platform::parseStoredDateTime(stored)));
         return *at;
     }
-    // The same for a date stored as UTF-8, written as UTF-8.
+    // The same for a date stored as UTF-8, written as UTF-8. The stored form "yyyy-MM-dd HH:mm:ss"
+    // is looked up by its digits in a table of its own; any other text by the text itself.
     QByteArrayView utf8(QByteArrayView stored) {
+        if (const qint64 digits = storedDigits(stored); digits >= 0) {
+            size_t at = slot(digits);
+            while (keys_[at] != digits) {
+                if (keys_[at] < 0) return *fill(at, digits, stored);
+                at = (at + 1) & (keys_.size() - 1);
+            }
+            return values_[at];
+        }
         const std::string_view key(stored.data(), static_cast<size_t>(stored.size()));
         auto at = utf8_.find(key);
-        if (at == utf8_.end()) {
-            const QString written =
-                generalDate(regional_, platform::parseStoredDateTime(QString::fromUtf8(stored)));
-            at = utf8_.emplace(std::string(key), written.toUtf8()).first;
-        }
+        if (at == utf8_.end()) at = utf8_.emplace(std::string(key), written(stored)).first;
         return at->second;
     }
 
 private:
+    // The fourteen digits of the stored form as one number; -1 for any other text.
+    static qint64 storedDigits(QByteArrayView t) {
+        if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':') return -1;
+        qint64 n = 0;
+        for (const int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
+            const unsigned d = static_cast<unsigned char>(t[i]) - '0';
+            if (d > 9) return -1;
+            n = n * 10 + d;
+        }
+        return n;
+    }
+    size_t slot(qint64 digits) const {
+        return static_cast<size_t>((static_cast<quint64>(digits) * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+    QByteArray written(QByteArrayView stored) const {
+        return generalDate(regional_, platform::parseStoredDateTime(QString::fromUtf8(stored))).toUtf8();
+    }
+    // Keeps the table at most half full, so that a look-up meets an empty slot soon.
+    const QByteArray* fill(size_t at, qint64 digits, QByteArrayView stored) {
+        if (2 * (used_ + 1) > keys_.size()) {
+            std::vector<qint64> keys(keys_.size() * 2, -1);
+            std::vector<QByteArray> values(keys.size());
+            keys.swap(keys_);
+            values.swap(values_);
+            --shift_;
+            for (size_t i = 0; i < keys.size(); ++i)
+                if (keys[i] >= 0) {
+                    size_t to = slot(keys[i]);
+                    while (keys_[to] >= 0) to = (to + 1) & (keys_.size() - 1);
+                    keys_[to] = keys[i];
+                    values_[to] = std::move(values[i]);
+                }
+            at = slot(digits);
+            while (keys_[at] >= 0) at = (at + 1) & (keys_.size() - 1);
+        }
+        ++used_;
+        keys_[at] = digits;
+        values_[at] = written(stored);
+        return &values_[at];
+    }
+
+    static constexpr int kFirstBits = 10;
+    std::vector<qint64> keys_ = std::vector<qint64>(size_t{1} << kFirstBits, -1);
+    std::vector<QByteArray> values_ = std::vector<QByteArray>(size_t{1} << kFirstBits);
+    int shift_ = 64 - kFirstBits;
+    size_t used_ = 0;
+
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -173,8 +226,7 @@ ExportOutcome exportReservations(core::Context& ctx, const QString& path, const 
             out.value(dates.utf8(r.toDate));
             out.text(r.notes);
             char number[24];
-            out.value(QByteArrayView(number, std::snprintf(number, sizeof number, "%lld",
-                                                           static_cast<long long>(r.noGuests))));
+            out.value(QByteArrayView(number, std::to_chars(number, number + sizeof number, r.noGuests).ptr - number));
             out.text(r.paymentMethod);
             out.value(lastShown);
             for (const QByteArrayView t : {r.creditCardExpiry, r.creditCardType, r.firstName, r.lastName, r.address1,

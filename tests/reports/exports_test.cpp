@@ -26,7 +26,7 @@ struct Exports : test::Fixture {
         db.run("INSERT INTO TourInstance (TourID, FromDate, ToDate, MaxPeople) VALUES (1, ?, ?, 20)", {from, to});
         return db.lastInsertId();
     }
-    core::Id booking(core::Id customer, std::initializer_list<core::Id> departures, const QString& card = {},
+    core::Id booking(core::Id customer, const std::vector<core::Id>& departures, const QString& card = {},
                      qint64 udf = 1) {
         db.run("INSERT INTO Booking (CustomerID, NoAdults, NoKids, Notes, PaymentMethod, CreditCardNo, "
                "CreditCardExpiry, CreditCardType, BookingUDFID) VALUES (?, 3, 7, 'Window seat', 'Card', ?, '12/29', "
@@ -111,6 +111,39 @@ TEST(Exports, AReservationsTextIsQuotedAndGuardedAsItsBytesStand) {
                             "\"a@b.c\",\"3/7/2026\",\"\",\"Not Selected\"\r\n")
             << c.cell.toStdString();
     }
+}
+
+TEST(Exports, EveryStoredDateIsWrittenInItsOwnForm) {
+    Exports f;
+    // More dates than the table of written dates first holds, each written as its own text says,
+    // and written the same when it comes again.
+    const QDate first(2020, 1, 1);
+    const int days = 1500;
+    {
+        platform::Transaction t(f.db);
+        const core::Id ann = f.customer(QStringLiteral("Ann"));
+        std::vector<core::Id> departures;
+        for (int i = 0; i < days; ++i) {
+            const QByteArray day = first.addDays(i).toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+            departures.push_back(f.departure(day + " 00:00:00", day + " 09:30:00"));
+        }
+        f.booking(ann, departures);
+        f.booking(ann, departures);
+        // Texts in other forms: a date alone, a time of day with no date, none.
+        f.booking(ann, {f.departure("2026-05-01", "1899-12-30 10:15:00")});
+        f.booking(ann, {f.departure("", "2026-05-01 00:00:01")});
+        t.commit();
+    }
+
+    EXPECT_EQ(reports::exportReservations(f.ctx, f.out), ExportOutcome::Written);
+    const QList<QByteArray> lines = readAll(f.out).split('\n');
+    ASSERT_EQ(lines.size(), 2 * days + 4);  // the header, a line each, and nothing after the last CR LF
+    for (int i = 0; i < 2 * days; ++i) {
+        const QByteArray day = first.addDays(i % days).toString(QStringLiteral("M/d/yyyy")).toUtf8();
+        ASSERT_TRUE(lines[i + 1].startsWith("\"" + day + "\",\"" + day + " 9:30 AM\",")) << lines[i + 1].toStdString();
+    }
+    EXPECT_TRUE(lines[2 * days + 1].startsWith("\"5/1/2026\",\"10:15 AM\",")) << lines[2 * days + 1].toStdString();
+    EXPECT_TRUE(lines[2 * days + 2].startsWith("\"\",\"5/1/2026 12:00 AM\",")) << lines[2 * days + 2].toStdString();
 }
 
 TEST(Exports, ACancelledOrFailedExportLeavesTheEarlierFileWhole) {
