@@ -31,11 +31,13 @@
 #include <QAbstractItemView>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -84,16 +86,37 @@ bool waitShown(QWidget& w) {
     return false;
 }
 
-// Saves the screen as `name`.png, once a name.
-void picture(const QString& name) {
+// Saves the screen as `name`.png, once a name, and adds the place of `window` with its frame, in
+// pixels of the picture, to windows.txt.
+void picture(const QString& name, const QWidget& window) {
     if (pictured.count(name)) return;
     pictured.insert(name);
     QScreen* screen = QGuiApplication::primaryScreen();
     const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
     if (!screen->grabWindow(0).save(file)) complain(QStringLiteral("could not save %1").arg(file));
+    QFile places(QDir(folder).filePath(QStringLiteral("windows.txt")));
+    if (places.open(QIODevice::Append | QIODevice::Text)) {
+        const qreal scale = screen->devicePixelRatio();
+        const QRect r = window.frameGeometry();
+        places.write(QStringLiteral("%1 %2 %3 %4 %5\n")
+                         .arg(name)
+                         .arg(qRound(r.x() * scale))
+                         .arg(qRound(r.y() * scale))
+                         .arg(qRound(r.width() * scale))
+                         .arg(qRound(r.height() * scale))
+                         .toUtf8());
+    }
+    std::printf("pellor_screens: %s\n", qPrintable(name));
+    std::fflush(stdout);
 }
 
-QString plain(QString caption) { return caption.remove(QLatin1Char('&')); }
+// Selects the first row of each list of `view`, so that its buttons have something to work on.
+void selectFirstRows(QWidget& view) {
+    for (auto* list : view.findChildren<QAbstractItemView*>()) {
+        if (!list->isVisible() || !list->model() || list->model()->rowCount() == 0) continue;
+        list->setCurrentIndex(list->model()->index(0, 0));
+    }
+}
 
 // Shows each dialog for real, pictures it, works it as far as it leads to further windows, and
 // closes it.
@@ -120,7 +143,7 @@ int ShotModal::exec(QDialog& dialog) {
     if (!waitShown(dialog))
         complain(QStringLiteral("%1 did not appear").arg(name));
     else
-        picture(name);
+        picture(name, dialog);
     if (dialog.isVisible()) work(dialog, first);
     if (dialog.isVisible()) dialog.reject();
     open.pop_back();
@@ -142,10 +165,13 @@ void ShotModal::work(QDialog& dialog, bool first) {
         if (list->isVisible()) press(list->cmdEdit);
         return;
     }
-    // The buttons that open a further window say so with "...".
+    // Every other button, on the first row of each list, but those that close the dialog; the
+    // questions of those that remove something are answered No.
+    selectFirstRows(dialog);
+    static const QRegularExpression closing(QStringLiteral("OK|Cancel|Close|Exit|Finish"));
     for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
         if (!dialog.isVisible()) return;
-        if (b->window() == &dialog && plain(b->text()).endsWith(QStringLiteral("..."))) press(b);
+        if (b->window() == &dialog && !closing.match(b->objectName()).hasMatch()) press(b);
     }
 }
 
@@ -187,7 +213,7 @@ private:
         // Two ticks after the exposure, so that the window manager has framed it.
         if (++ticks_[dialog] < 3) return;
         ticks_.erase(dialog);
-        picture(nameOf(*dialog));
+        picture(nameOf(*dialog), *dialog);
         dialog->reject();
     }
     ShotModal& modal_;
@@ -209,7 +235,7 @@ void attempt(const QString& what, const std::function<void()>& work) {
 void pictureMain(shell::MainWindow& main, const QString& name) {
     QApplication::setActiveWindow(&main);
     runEvents(150);
-    picture(QStringLiteral("frmMain_") + name);
+    picture(QStringLiteral("frmMain_") + name, main);
 }
 
 // Every command of the menus, the menu bar's order, but those that end the run or only send a key.
@@ -226,14 +252,6 @@ std::vector<QAction*> menuCommands(shell::MainWindow& main) {
     for (QAction* a : main.menuBar()->actions())
         if (a->menu()) walk(a->menu());
     return commands;
-}
-
-// Selects the first row of each list of `view`, so that its buttons have something to work on.
-void selectFirstRows(QWidget& view) {
-    for (auto* list : view.findChildren<QAbstractItemView*>()) {
-        if (!list->isVisible() || !list->model() || list->model()->rowCount() == 0) continue;
-        list->setCurrentIndex(list->model()->index(0, 0));
-    }
 }
 
 void pressViewButtons(QWidget& view) {
@@ -324,7 +342,7 @@ int main(int argc, char* argv[]) {
         attempt(what, [&] { command->trigger(); });
         if (main.helpViewer().isVisible()) {
             waitShown(main.helpViewer());
-            picture(nameOf(main.helpViewer()));
+            picture(nameOf(main.helpViewer()), main.helpViewer());
             main.helpViewer().close();
         }
     }
@@ -383,7 +401,7 @@ int main(int argc, char* argv[]) {
         if (!waitShown(progress))
             complain(QStringLiteral("the progress dialog did not appear"));
         else
-            picture(nameOf(progress));
+            picture(nameOf(progress), progress);
     });
 
     std::printf("pellor_screens: %zu windows pictured in %s, %d failures\n", pictured.size(), qPrintable(folder),
