@@ -297,22 +297,15 @@ int main(int argc, char* argv[]) {
     }
 
     // The five views; the booking at each step of a stored booking.
-    attempt(QStringLiteral("the arrivals view"), [&] {
-        main.menus.mnuCalendarSimple->trigger();
-        pictureMain(main, QStringLiteral("arrivals"));
-    });
-    attempt(QStringLiteral("the calendar view"), [&] {
-        main.menus.mnuCalendar->trigger();
-        pictureMain(main, QStringLiteral("calendar"));
-    });
-    attempt(QStringLiteral("the customers view"), [&] {
-        main.menus.mnuCustomersView->trigger();
-        pictureMain(main, QStringLiteral("customers"));
-    });
-    attempt(QStringLiteral("the reports view"), [&] {
-        main.menus.mnuReports->trigger();
-        pictureMain(main, QStringLiteral("reports"));
-    });
+    const std::pair<QAction*, const char*> views[] = {{main.menus.mnuCalendarSimple, "arrivals"},
+                                                      {main.menus.mnuCalendar, "calendar"},
+                                                      {main.menus.mnuCustomersView, "customers"},
+                                                      {main.menus.mnuReports, "reports"}};
+    for (const auto& [command, name] : views)
+        attempt(QLatin1String(name), [&] {
+            command->trigger();
+            pictureMain(main, QLatin1String(name));
+        });
     attempt(QStringLiteral("the booking view"), [&] {
         const auto booking = program.ctx.db().value(
             "SELECT b.ID FROM Booking b WHERE b.CustomerID IN (SELECT ID FROM Customer) "
