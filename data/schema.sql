@@ -238,6 +238,15 @@ INSERT INTO Commission (ID, Name, Notes) VALUES (1, 'No Commission', NULL);
 INSERT INTO DatabaseVersion (ver) VALUES (1);
 INSERT INTO settings (webbookingemail, webbookingproviderindex, webbookingprovidercustom) VALUES ('', 0, '');
 
+-- The ready-made words for what is booked, and the months of the year, each in low season.
+INSERT INTO Commodity (singular, plural) VALUES ('Tour', 'Tours');
+INSERT INTO Commodity (singular, plural) VALUES ('Trip', 'Trips');
+INSERT INTO Commodity (singular, plural) VALUES ('Excursion', 'Excursions');
+INSERT INTO Commodity (singular, plural) VALUES ('Cruise', 'Cruises');
+INSERT INTO Commodity (singular, plural) VALUES ('Room', 'Rooms');
+INSERT INTO season (month, highlow) VALUES (1, 'L'), (2, 'L'), (3, 'L'), (4, 'L'), (5, 'L'), (6, 'L'), (7, 'L'),
+    (8, 'L'), (9, 'L'), (10, 'L'), (11, 'L'), (12, 'L');
+
 -- The payment methods and customer fields a new database starts with.
 INSERT INTO PaymentMethod (method) VALUES ('Cash');
 INSERT INTO PaymentMethod (method) VALUES ('Credit Card');

@@ -9,6 +9,7 @@ namespace {
 struct Seasons : test::Fixture {
     Seasons() {
         newDatabase();
+        ctx.db().run("DELETE FROM season");
         // Every month but March; June's value is lower case and August's is missing.
         for (int month = 1; month <= 12; ++month) {
             if (month == 3) continue;

@@ -121,6 +121,7 @@ TEST(UnitListPage, AStoredUnitIsRemovedOnlyWhenTheQuestionIsAnsweredYes) {
 
 TEST(NamingPage, AReadyMadeNamingOrTheUsersOwnWordsGoIntoTheRecord) {
     Pages f;
+    f.db.run("DELETE FROM Commodity");
     f.db.run("INSERT INTO Commodity (singular, plural) VALUES ('Room', 'Rooms'), ('Seat', 'Seats'), "
              "(NULL, 'Beds'), ('Guest''s Bed', 'Guests'' Beds')");
 
