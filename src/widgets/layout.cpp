@@ -19,7 +19,7 @@ void fill(QBoxLayout* layout, std::initializer_list<Item> items) {
 // manager only later), until the dialog has been moved by someone else.
 class CentreOnOwner final : public QObject {
 public:
-    CentreOnOwner(QWidget& dialog, QWidget& owner) : QObject(&dialog), dialog_(dialog) {
+    CentreOnOwner(QWidget& dialog, QWidget& owner) : QObject(&dialog), dialog_(dialog), owner_(owner) {
         owner.installEventFilter(this);
         dialog.installEventFilter(this);
     }
@@ -27,24 +27,33 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
         if (watched == &dialog_) {
-            if (type == QEvent::Show) centred_ = dialog_.pos();
+            if (type == QEvent::Show) {
+                centre_ = owner_.frameGeometry().center();
+                placed_ = dialog_.pos();
+            }
             return false;
         }
-        if ((type == QEvent::Resize || type == QEvent::Move) && dialog_.isVisible() && dialog_.pos() == centred_) {
-            auto* owner = static_cast<QWidget*>(watched);
-            QRect frame = dialog_.frameGeometry();
-            frame.moveCenter(owner->frameGeometry().center());
-            dialog_.move(frame.topLeft());
-            // A move made here is no placement of the user's: the next opening is centred again.
-            dialog_.setAttribute(Qt::WA_Moved, false);
-            centred_ = dialog_.pos();
+        if ((type == QEvent::Resize || type == QEvent::Move) && dialog_.isVisible()) {
+            const QPoint centre = owner_.frameGeometry().center();
+            // Still where it was placed: not moved since, or still centred on the owner.
+            if (dialog_.pos() == placed_ || (dialog_.frameGeometry().center() - centre_).manhattanLength() <= 2) {
+                QRect frame = dialog_.frameGeometry();
+                frame.moveCenter(centre);
+                dialog_.move(frame.topLeft());
+                // A move made here is no placement of the user's: the next opening is centred again.
+                dialog_.setAttribute(Qt::WA_Moved, false);
+                placed_ = dialog_.pos();
+            }
+            centre_ = centre;
         }
         return false;
     }
 
 private:
     QWidget& dialog_;
-    QPoint centred_;
+    QWidget& owner_;
+    QPoint centre_;
+    QPoint placed_;
 };
 }  // namespace
 
