@@ -265,6 +265,7 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
     std::vector<GridRow> rows;
     rows.reserve(lines.size());
     const auto middle = Qt::AlignVCenter;
+    QString widestTax;
     for (size_t n = 0; n < lines.size(); ++n) {
         const auto& l = lines[n];
         rows.push_back({{{QString::number(l.quantity), Qt::AlignHCenter | middle},
@@ -276,8 +277,11 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
                           Qt::AlignRight | middle}},
                         l.id});
         if (l.id == selectId) selectRow = static_cast<int>(n) + 1;
+        const QString& tax = rows.back().cells[3].text;
+        if (tax.size() > widestTax.size()) widestTax = tax;
     }
     gNewInvoice->grid().setRows(std::move(rows));
+    gNewInvoice->ensureColumnFits(3, widestTax);
     lblSalesTaxName_0->setText(charges::taxNameOf(lines));
 
     const auto secondTax = charges::secondTax(ctx);

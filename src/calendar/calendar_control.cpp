@@ -423,6 +423,9 @@ bool CalendarControl::eventFilter(QObject* watched, QEvent* event) {
         errors::guarded([&] { pointerAt(source, pos); });
     } else if (event->type() == QEvent::Leave) {
         picTooltip->hide();
+    } else if (event->type() == QEvent::ToolTip && watched == g->horizontalHeader()->viewport()) {
+        return true;  // the box that follows the pointer names the tour in full
+
     } else if (event->type() == QEvent::MouseButtonRelease && watched == g->horizontalHeader()->viewport() &&
                userResized_) {
         userResized_ = false;

@@ -3,6 +3,7 @@
 #include "errors/framework.h"
 #include "errors/guard.h"
 #include "store/customers.h"
+#include "widgets/elided_label.h"
 #include "widgets/layout.h"
 
 namespace customers {
@@ -21,7 +22,7 @@ BookingHistory::BookingHistory(Ui& ui, core::Id customer, const BookingCommands&
     setWindowTitle(tr("Booking History"));
     widgets::fixedFrame(*this);
 
-    Label1_0 = plainLabel(tr("Booking history for ..."), QStringLiteral("Label1_0"));
+    Label1_0 = elidedLabel(tr("Booking history for ..."), QStringLiteral("Label1_0"));
     QFont bold = Label1_0->font();
     bold.setBold(true);
     Label1_0->setFont(bold);
@@ -48,7 +49,7 @@ BookingHistory::BookingHistory(Ui& ui, core::Id customer, const BookingCommands&
     errors::on(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 
     if (const auto c = store::customer(ui_.ctx.db(), customer_))
-        Label1_0->setText(tr("Booking history for ") + c->firstName + QLatin1Char(' ') + c->lastName +
+        Label1_0->setFullText(tr("Booking history for ") + c->firstName + QLatin1Char(' ') + c->lastName +
                           QLatin1Char('.'));
     gArrivals->setCols(3);
     const struct {

@@ -4,6 +4,7 @@
 // choice closes the dialog.
 
 #include "customers/booking_commands.h"
+#include "widgets/elided_label.h"
 #include "widgets/grid.h"
 #include "widgets/selection.h"
 #include "widgets/ui.h"
@@ -26,7 +27,7 @@ public:
     void ShowArrivals();
     void cmdSimpleCalShowSummary_Click();
 
-    QLabel* Label1_0;
+    widgets::ElidedLabel* Label1_0;
     QLabel* Label1_18;
     widgets::ComboBox* cboSimpleCalSort;
     widgets::Grid* gArrivals;

@@ -72,6 +72,9 @@ void CustomersView::InitCustomerHeader() {
     for (int c = 0; c < count; ++c) texts << tr(headings[c].text);
     customers->setHeadings(texts);
     for (int c = 0; c < count; ++c) gcust->setColWidthTwips(c, headings[c].twips);
+    // Wide enough for a long name and for three numbers of the usual length.
+    gcust->ensureColumnFits(0, QStringLiteral("Christopher Richardson"));
+    gcust->ensureColumnFits(3, QStringLiteral("Hm: 555-000000, Wk: 555-000000, C/M: 555-000000"));
     gcust->setFitColumn(1);
 }
 

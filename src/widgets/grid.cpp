@@ -1,11 +1,15 @@
 #include "widgets/grid.h"
 
 #include "errors/guard.h"
+#include "widgets/elided_label.h"
 
 #include <QBrush>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QResizeEvent>
+#include <QStyleOptionHeader>
+#include <QToolTip>
 
 namespace widgets {
 
@@ -85,6 +89,9 @@ Grid::Grid(const QString& name, QWidget* parent) : QTableView(parent), model_(th
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setMinimumSectionSize(12);
+    // A heading too long for its column is cut at the end, and shows itself whole as tool tip.
+    horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    horizontalHeader()->viewport()->installEventFilter(this);
     errors::on(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
         if (!fitting_ && (QGuiApplication::mouseButtons() & Qt::LeftButton))
             emit columnResizedByUser(column);
@@ -130,6 +137,32 @@ void Grid::fit() {
     fitting_ = true;
     setColumnWidth(fitColumn_, spare);
     fitting_ = false;
+}
+
+QString Grid::headingToolTip(int column) const {
+    const QString tip = model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+    if (!tip.isEmpty()) return tip;
+    const QString text = model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (text.isEmpty()) return {};
+    const QHeaderView* header = horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = text;
+    option.section = column;
+    const QSize needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+    return needed.width() > header->sectionSize(column) ? plainToolTip(text) : QString();
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched == horizontalHeader()->viewport()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int column = horizontalHeader()->logicalIndexAt(help->pos());
+        const QString tip = column < 0 ? QString() : headingToolTip(column);
+        if (tip.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(help->globalPos(), tip, horizontalHeader()->viewport());
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {

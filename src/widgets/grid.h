@@ -87,12 +87,17 @@ public:
     int twipsToPixels(int twips) const;
     int pixelsToTwips(int pixels) const;
 
+    // What the heading of `column` shows as tool tip: the model's own tip, or else the whole
+    // heading where the column is too narrow for it and cuts it at the end; empty otherwise.
+    QString headingToolTip(int column) const;
+
 signals:
     // The user changed a column's width by dragging its border.
     void columnResizedByUser(int column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fit();

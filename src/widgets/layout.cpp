@@ -1,5 +1,6 @@
 #include "widgets/layout.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 namespace widgets {
@@ -13,6 +14,47 @@ void fill(QBoxLayout* layout, std::initializer_list<Item> items) {
         else if (const auto* p = std::get_if<Space>(&item)) layout->addSpacing(p->pixels);
     }
 }
+// Keeps a shown dialog centred on its owner while the owner is still taking its place on the
+// screen (a main window shown maximised just before the dialog opens is maximised by the window
+// manager only later), until the dialog has been moved by someone else.
+class CentreOnOwner final : public QObject {
+public:
+    CentreOnOwner(QWidget& dialog, QWidget& owner) : QObject(&dialog), dialog_(dialog), owner_(owner) {
+        owner.installEventFilter(this);
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (watched == &dialog_) {
+            if (type == QEvent::Show) {
+                centre_ = owner_.frameGeometry().center();
+                placed_ = dialog_.pos();
+            }
+            return false;
+        }
+        if ((type == QEvent::Resize || type == QEvent::Move) && dialog_.isVisible()) {
+            const QPoint centre = owner_.frameGeometry().center();
+            // Still where it was placed: not moved since, or still centred on the owner.
+            if (dialog_.pos() == placed_ || (dialog_.frameGeometry().center() - centre_).manhattanLength() <= 2) {
+                QRect frame = dialog_.frameGeometry();
+                frame.moveCenter(centre);
+                dialog_.move(frame.topLeft());
+                // A move made here is no placement of the user's: the next opening is centred again.
+                dialog_.setAttribute(Qt::WA_Moved, false);
+                placed_ = dialog_.pos();
+            }
+            centre_ = centre;
+        }
+        return false;
+    }
+
+private:
+    QWidget& dialog_;
+    QWidget& owner_;
+    QPoint centre_;
+    QPoint placed_;
+};
 }  // namespace
 
 QVBoxLayout* column(std::initializer_list<Item> items, int spacing) {
@@ -93,6 +135,9 @@ QLabel* plainLabel(const QString& text, const QString& name) {
     return label;
 }
 
-void fixedFrame(QWidget& dialog) { dialog.setWindowFlags(kFixedFrameFlags); }
+void fixedFrame(QWidget& dialog) {
+    dialog.setWindowFlags(kFixedFrameFlags);
+    if (QWidget* owner = dialog.parentWidget()) new CentreOnOwner(dialog, *owner->window());
+}
 
 }  // namespace widgets

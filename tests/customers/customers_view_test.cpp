@@ -157,7 +157,7 @@ TEST(CustomersView, TheHistoryHandsTheSummarysChoiceBack) {
 
     const auto history = [&f](QDialog& d) {
         auto& h = static_cast<customers::BookingHistory&>(d);
-        EXPECT_EQ(h.Label1_0->text(), QStringLiteral("Booking history for Ann Lee."));
+        EXPECT_EQ(h.Label1_0->fullText(), QStringLiteral("Booking history for Ann Lee."));
         EXPECT_EQ(h.gArrivals->grid().text(0, 0), QStringLiteral("(None)"));
         EXPECT_EQ(h.gArrivals->grid().text(0, 1), QStringLiteral("5-Jan-2027 9:00 AM"));
         EXPECT_EQ(h.gArrivals->grid().text(0, 2), QStringLiteral("5-Jan-2027 5:00 PM"));
@@ -253,7 +253,7 @@ TEST(BookingHistory, ACustomerWithoutBookings) {
     View f;
     customers::BookingCommands none;
     customers::BookingHistory h(f.ui, 12345, none);
-    EXPECT_EQ(h.Label1_0->text(), QStringLiteral("Booking history for ..."));
+    EXPECT_EQ(h.Label1_0->fullText(), QStringLiteral("Booking history for ..."));
     EXPECT_EQ(h.gArrivals->grid().text(0, 0), QStringLiteral("No reservations exist for this date"));
     EXPECT_EQ(h.gArrivals->selectedRowData(), -1);
     EXPECT_FALSE(h.cmdSimpleCalShowSummary->isEnabled());  // no summary until the booking screens give one

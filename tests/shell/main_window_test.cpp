@@ -8,6 +8,7 @@
 #include "store/tax_rates.h"
 #include "support/fixture.h"
 #include "widgets/grid_layout.h"
+#include "widgets/layout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -284,6 +285,28 @@ TEST(MainWindow, CommandsOfTheMenus) {
     f.main.menus.mnuHelpContents->trigger();
     EXPECT_EQ(f.main.helpViewer().currentPage(), QStringLiteral("contents.html"));
     EXPECT_FALSE(f.main.helpViewer().search(QStringLiteral("booking")).isEmpty());
+}
+
+TEST(MainWindow, DialogsOfFixedSizeHaveNoMinimiseOrMaximiseButton) {
+    Shell f;
+    f.main.load();
+    const struct {
+        QAction* item;
+        const char* dialog;
+    } cases[] = {{f.main.menus.mnuAbout, "frmAbout"}, {f.main.menus.mnuHelpTipOfTheDay, "frmTip"}};
+    for (const auto& c : cases) {
+        f.modal.expect(QString::fromLatin1(c.dialog), [&](QDialog& d) {
+            const auto flags = d.windowFlags();
+            EXPECT_EQ(flags & widgets::kFixedFrameFlags, widgets::kFixedFrameFlags) << c.dialog;
+            EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << c.dialog;
+            EXPECT_EQ(d.minimumSize(), d.maximumSize()) << c.dialog;
+            // Opened centred on the main window.
+            EXPECT_EQ(d.parentWidget(), &f.main) << c.dialog;
+            return QDialog::Accepted;
+        });
+        c.item->trigger();
+        EXPECT_TRUE(f.modal.done()) << c.dialog;
+    }
 }
 
 TEST(MainWindow, TheEditMenuActsOnTheFocusedBox) {

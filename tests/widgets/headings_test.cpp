@@ -1,0 +1,85 @@
+#include "support/fixture.h"
+#include "widgets/elided_label.h"
+#include "widgets/grid.h"
+#include "widgets/layout.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHeaderView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLong = QStringLiteral("Booking history for Maximiliana Ottavia Fernández-Castellanos de la Vega.");
+
+TEST(ElidedHeadings, ALabelCutAtTheEndNamesItsWholeTextAsToolTip) {
+    const struct {
+        QString text;
+        int width;
+        bool cut;
+        QString tip;
+    } cases[] = {
+        {QStringLiteral("Harbour"), 400, false, {}},
+        {kLong, 120, true, kLong},
+        // A tag in a name is shown as it stands, in the label and in its tool tip.
+        {QStringLiteral("<b>Lee</b> & Sons of the Eastern Harbour"), 90, true,
+         QStringLiteral("<p style='white-space:pre'>&lt;b&gt;Lee&lt;/b&gt; &amp; Sons of the Eastern Harbour</p>")},
+    };
+    for (const auto& c : cases) {
+        widgets::ElidedLabel label(c.text);
+        label.show();
+        label.resize(c.width, label.sizeHint().height());
+        EXPECT_EQ(label.fullText(), c.text);
+        EXPECT_EQ(label.text().endsWith(QChar(0x2026)), c.cut) << c.text.toStdString();
+        EXPECT_TRUE(c.text.startsWith(label.text().chopped(c.cut ? 1 : 0))) << label.text().toStdString();
+        EXPECT_EQ(label.toolTip(), c.tip) << c.text.toStdString();
+        EXPECT_EQ(label.textFormat(), Qt::PlainText);
+        // Widened again, it shows the whole text and no tool tip.
+        label.resize(label.sizeHint().width() + 10, label.height());
+        EXPECT_EQ(label.text(), c.text);
+        EXPECT_TRUE(label.toolTip().isEmpty());
+    }
+}
+
+TEST(ElidedHeadings, AGridHeadingTooLongForItsColumn) {
+    widgets::Grid grid(QStringLiteral("g"));
+    grid.setCols(2);
+    grid.grid().setHeader(0, QStringLiteral("The Long Valley and Glacier Lakes Tour"), Qt::AlignHCenter | Qt::AlignTop);
+    grid.grid().setHeader(1, QStringLiteral("Min"), Qt::AlignHCenter | Qt::AlignTop);
+    grid.resize(600, 300);
+    grid.setColumnWidth(0, 60);
+    grid.setColumnWidth(1, 200);
+    EXPECT_EQ(grid.horizontalHeader()->textElideMode(), Qt::ElideRight);
+    EXPECT_EQ(grid.headingToolTip(0), QStringLiteral("The Long Valley and Glacier Lakes Tour"));
+    EXPECT_TRUE(grid.headingToolTip(1).isEmpty());
+    grid.setColumnWidth(0, 500);
+    EXPECT_TRUE(grid.headingToolTip(0).isEmpty());
+    // A tip of the grid's own is shown however wide the column.
+    grid.grid().setHeaderTip(1, QStringLiteral("Minimum people required on tour"));
+    EXPECT_EQ(grid.headingToolTip(1), QStringLiteral("Minimum people required on tour"));
+}
+
+TEST(FixedFrame, StaysCentredOnAnOwnerThatIsStillTakingItsPlace) {
+    QWidget owner;
+    owner.setGeometry(100, 100, 400, 300);
+    owner.show();
+    QDialog dialog(&owner);
+    widgets::fixedFrame(dialog);
+    dialog.setFixedSize(200, 100);
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    dialog.show();
+    EXPECT_EQ(dialog.frameGeometry().center(), owner.frameGeometry().center());
+    // The owner is maximised after the dialog opened.
+    owner.setGeometry(0, 0, 1600, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.frameGeometry().center(), owner.frameGeometry().center());
+    EXPECT_FALSE(dialog.testAttribute(Qt::WA_Moved));
+    // Once someone else has moved the dialog, it stays where it was put.
+    dialog.move(10, 10);
+    owner.setGeometry(50, 50, 800, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.pos(), QPoint(10, 10));
+}
+
+}  // namespace
