@@ -58,6 +58,36 @@ private:
     std::unordered_map<core::Id, T> sparse_;
 };
 
+// The yyyymmdd of a start whose first ten characters are "YYYY?MM?DD" (ASCII digits, each
+// separator one ASCII character); none for any other text.
+std::optional<qint32> plainDayKey(QByteArrayView text) {
+    if (text.size() < 10) return std::nullopt;
+    const auto digit = [&text](int i) {
+        const char c = text[i];
+        return c >= '0' && c <= '9' ? c - '0' : -1;
+    };
+    const auto separator = [&text](int i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        return c > 0 && c < 0x80;  // one character of one byte
+    };
+    qint32 key = 0;
+    for (const int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        const int d = digit(i);
+        if (d < 0) return std::nullopt;
+        key = key * 10 + d;
+    }
+    if (!separator(4) || !separator(7)) return std::nullopt;
+    return key;
+}
+
+// The yyyymmdd of the start of departure `id` as SQLite reads its parts.
+qint32 otherDayKey(platform::Database& db, core::Id id) {
+    const auto key = db.value("SELECT CAST(substr(FromDate, 1, 4) AS INTEGER) * 10000 + CAST(substr(FromDate, 6, 2) "
+                              "AS INTEGER) * 100 + CAST(substr(FromDate, 9, 2) AS INTEGER) FROM TourInstance WHERE ID = ?",
+                              {id});
+    return key ? static_cast<qint32>(key->toInteger()) : -1;
+}
+
 // Every day of the ledger: the departures, the links and the bookings each read once in the
 // order they are stored and joined here, which is several times cheaper than a join of the three
 // tables over every link.
@@ -70,13 +100,17 @@ std::vector<BookedDay> everyBookedDay(platform::Database& db) {
                     [&guests](const Row& r) { guests.put(r.integer(0), r.integer(1)); });
         return guests;
     });
-    // The day of each departure as yyyymmdd, from its leading "YYYY-MM-DD".
+    // The day of each departure as yyyymmdd, from its leading "YYYY-MM-DD" read as SQLite reads
+    // CAST(substr(...) AS INTEGER) of each part. Stored starts are in that form and are read here
+    // from their bytes; any other start is read by SQLite itself.
     platform::ReadAside<ById<qint32>> daysAside(db, [](platform::Database& reader) {
         ById<qint32> dayOf;
-        reader.each("SELECT ID, CAST(substr(FromDate, 1, 4) AS INTEGER) * 10000 + "
-                    "CAST(substr(FromDate, 6, 2) AS INTEGER) * 100 + CAST(substr(FromDate, 9, 2) AS INTEGER) "
-                    "FROM TourInstance WHERE FromDate IS NOT NULL",
-                    {}, [&dayOf](const Row& r) { dayOf.put(r.integer(0), static_cast<qint32>(r.integer(1))); });
+        reader.each("SELECT ID, FromDate FROM TourInstance WHERE FromDate IS NOT NULL", {},
+                    [&reader, &dayOf](const Row& r) {
+                        const core::Id id = r.integer(0);
+                        const auto key = plainDayKey(r.utf8(1));
+                        dayOf.put(id, key ? *key : otherDayKey(reader, id));
+                    });
         return dayOf;
     });
     std::vector<std::pair<core::Id, core::Id>> links;

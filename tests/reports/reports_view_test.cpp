@@ -146,6 +146,25 @@ TEST(ReportStatistics, TiesAndAFigureThatCannotBeRead) {
     EXPECT_EQ(f.figure("lblMostPopMonth"), QStringLiteral("Jun"));
 }
 
+TEST(ReportStatistics, AStartWrittenByHandCountsOnTheDayItsPartsName) {
+    Reports f;
+    const core::Id harbour = f.tour(QStringLiteral("Harbour"));
+    const core::Id ann = f.customer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    f.booking(ann, 2, {f.departure(harbour, at(2026, 12, 3, 8))});
+    f.booking(ann, 1, {f.departure(harbour, at(2026, 11, 20))});
+    f.booking(ann, 1, {f.departure(harbour, at(2026, 11, 21))});
+    // Two more on 3 December, their starts typed into the file without the day's leading zero.
+    for (const char* start : {"2026-12-3 14:00", "2026-12-3"}) {
+        f.db().run("INSERT INTO TourInstance (TourID, FromDate, MaxPeople) VALUES (?, ?, 9)", {harbour, start});
+        f.booking(ann, 3, {f.db().lastInsertId()});
+    }
+    f.main.mnuReports_Click();
+    EXPECT_EQ(f.figure("lblMostResDate"), QStringLiteral("12/3/2026"));
+    EXPECT_EQ(f.figure("lblMostCustsDate"), QStringLiteral("12/3/2026"));
+    EXPECT_EQ(f.figure("lblMostPopMonth"), QStringLiteral("Dec"));
+    EXPECT_EQ(f.figure("lblLeastCustsDate"), QStringLiteral("11/20/2026"));
+}
+
 TEST(ReportStatistics, CapacityNow) {
     struct Case {
         std::optional<qint64> capacity;
