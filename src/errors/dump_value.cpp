@@ -156,7 +156,9 @@ bool isSecretName(const QString& name) {
     static const QStringList secrets{QStringLiteral("sCardNo"),          QStringLiteral("anDigits"),
                                      QStringLiteral("CreditCardNo"),     QStringLiteral("CreditCardExpiry"),
                                      QStringLiteral("txtCreditCardNo"),  QStringLiteral("txtCreditCardExpiry"),
-                                     QStringLiteral("sCreditCardNo"),    QStringLiteral("sCreditCardExpiry")};
+                                     QStringLiteral("sCreditCardNo"),    QStringLiteral("sCreditCardExpiry"),
+                                     // one digit of a card number, and the digit doubled
+                                     QStringLiteral("CurrentCharacter"), QStringLiteral("DigitValue")};
     return secrets.contains(name);
 }
 
