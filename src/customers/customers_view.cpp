@@ -88,7 +88,7 @@ bool CustomersView::inFront() const {
 }
 
 int CustomersView::RefreshCustomerScreen(int selectRow, core::Id selectCustomerID) {
-    const errors::Trap trap{"frmMain", NAMED(selectRow, selectCustomerID)};
+    const errors::Trap trap{"frmMain", errors::Watches("SelectRow, SelectCustomerID", selectRow, selectCustomerID)};
     // The amounts of each booking are summed for all customers at once (owing.cpp); here each
     // customer's name, what they owe and whether they are listed.
     int iCol = 0;
@@ -175,7 +175,6 @@ void CustomersView::cmdDeleteCustomer_Click() {
     const errors::Trap trap{"frmMain"};
     const core::Id id = gcust->selectedRowData(0);
     if (id == 0 || id == -1) return;
-    trap.locals(NAMED(id));
     const QString question =
         store::customerBookingCount(ui_.ctx.db(), id) > 0
             ? tr("Deleting this customer will also remove all reservations. This would affect historic reports and "

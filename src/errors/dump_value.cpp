@@ -185,4 +185,12 @@ DumpValue dumpValue(const QStringList& v) {
     return DumpValue::collection(std::move(members));
 }
 
+DumpValue dumpValue(const QByteArray& v) {
+    if (v.isEmpty()) return DumpValue::unallocatedArray();
+    std::vector<DumpValue> elements;
+    elements.reserve(static_cast<size_t>(v.size()));
+    for (const char c : v) elements.push_back(dumpValue(static_cast<unsigned char>(c)));
+    return DumpValue::array({{0, v.size() - 1}}, std::move(elements));
+}
+
 }  // namespace errors

@@ -77,6 +77,8 @@ DumpValue dumpValue(double v);
 DumpValue dumpValue(const QDate& v);
 DumpValue dumpValue(const QDateTime& v);
 DumpValue dumpValue(const QStringList& v);
+// Bytes as an array of their values; an empty one was never allocated.
+DumpValue dumpValue(const QByteArray& v);
 template <class T>
     requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
 DumpValue dumpValue(T v) {
