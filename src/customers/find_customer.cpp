@@ -75,7 +75,8 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
 FindCustomer::~FindCustomer() { errors::NotifyObjectUnload("frmFindCustomer", trapInstanceID); }
 
 void FindCustomer::RefreshCustomerScreen(int selectRow, core::Id selectCustomerID) {
-    const errors::Trap trap{"frmFindCustomer", errors::Watches("SelectRow, SelectCustomerID", selectRow, selectCustomerID)};
+    const errors::Trap trap{"frmFindCustomer",
+                            errors::Watches("SelectRow, SelectCustomerID", selectRow, selectCustomerID)};
     int iCol = 0;
     errors::Recordset rs;
     int n = 0;
