@@ -125,11 +125,13 @@ void BookingView::setInvoiceHeadings() {
 
 void BookingView::HighlightBookingStep(int i) {
     const errors::Trap trap{"modMain", NAMED(i)};
+    int n = 0;
+    trap.locals(NAMED(n, i));
     if (i < 0 || i > 3) errors::raise(errors::number::kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    for (auto* label : lblStep) {
-        QFont f = label->font();
+    for (n = 0; n < static_cast<int>(lblStep.size()); ++n) {
+        QFont f = lblStep[static_cast<size_t>(n)]->font();
         f.setBold(false);
-        label->setFont(f);
+        lblStep[static_cast<size_t>(n)]->setFont(f);
     }
     QFont f = lblStep[static_cast<size_t>(i)]->font();
     f.setBold(true);

@@ -57,7 +57,8 @@ QGridLayout* ConfirmationLabels::figures(std::initializer_list<int> order) {
     return grid;
 }
 
-void ConfirmationLabels::showMoney(core::Context& ctx, core::Id booking, const store::BookingSummaryRow& row) {
+charges::BookingMoney ConfirmationLabels::showMoney(core::Context& ctx, core::Id booking,
+                                                  const store::BookingSummaryRow& row) {
     const auto& regional = ctx.regional;
     const auto m = charges::CalcTotal(ctx, booking);
     const auto show = [this](int i, const QString& text) {
@@ -74,6 +75,7 @@ void ConfirmationLabels::showMoney(core::Context& ctx, core::Id booking, const s
     show(7, row.creditCardType);
     show(8, charges::CardNumbers(ctx).shown(row.creditCardNo));
     show(9, row.creditCardExpiry);
+    return m;
 }
 
 std::optional<store::Customer> ConfirmationLabels::showContact(platform::Database& db, core::Id customer) {

@@ -3,6 +3,7 @@
 // block with its e-mail link, the guests, and the booking's money and payment, named as both
 // screens name them. Each screen lays them out and words the guests itself.
 
+#include "charges/booking_money.h"
 #include "core/context.h"
 #include "store/bookings.h"
 #include "store/customers.h"
@@ -28,7 +29,8 @@ public:
     // Each member of `order` under its caption, one row each.
     QGridLayout* figures(std::initializer_list<int> order);
     // The money of the booking by the one rule, and its payment with the card number masked.
-    void showMoney(core::Context& ctx, core::Id booking, const store::BookingSummaryRow& row);
+    // Shows the booking's amounts and gives them back.
+    charges::BookingMoney showMoney(core::Context& ctx, core::Id booking, const store::BookingSummaryRow& row);
     // The contact block of the customer, empty for none; gives the customer.
     std::optional<store::Customer> showContact(platform::Database& db, core::Id customer);
 

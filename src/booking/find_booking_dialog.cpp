@@ -69,6 +69,9 @@ FindBookingDialog::FindBookingDialog(Ui& ui, QWidget* parent) : QDialog(parent),
 
 void FindBookingDialog::cmdOk_Click() {
     const errors::Trap trap{"frmFindBooking"};
+    errors::Recordset rs;
+    int n = 0;
+    trap.locals(NAMED(rs, n));
     auto& ctx = ui_.ctx;
     if (!chkArrive->isChecked() && !chkDepart->isChecked()) {
         ctx.prompts.tell(tr("No criteria to search by has been entered. Please enter some details and try again."),
@@ -78,15 +81,18 @@ void FindBookingDialog::cmdOk_Click() {
     const widgets::WaitCursor wait;
     const auto found = store::findBookings(ctx.db(), chkArrive->isChecked() ? std::optional(dtArrive->value()) : std::nullopt,
                                            chkDepart->isChecked() ? std::optional(dtDepart->value()) : std::nullopt);
+    rs.open = true;
     std::vector<GridRow> rows;
     rows.reserve(found.size());
     const auto cell = Qt::AlignLeft | Qt::AlignVCenter;
-    for (const auto& b : found)
+    for (const auto& b : found) {
+        ++n;
         rows.push_back({{{b.firstName + QLatin1Char(' ') + b.lastName, cell},
                          {ctx.regional.shortDateTime(b.from), cell},
                          {ctx.regional.shortDateTime(b.to), cell},
                          {QString(), cell}},
                         b.id});
+    }
     gres->grid().setRows(std::move(rows));
     lblTotalCustomers->setText(QString::number(found.size()));
     for (QWidget* w : {static_cast<QWidget*>(gres), static_cast<QWidget*>(lblTotal),

@@ -307,12 +307,15 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
 void PaymentStep::showBalance() { txtBalanceDue->setValue(txtTotalPayable->value() - txtAmountPayed->value()); }
 
 void PaymentStep::txtTotalPayable_Change() {
+    const errors::Trap trap{"frmMain"};
+    const core::Money dTotalPayable = txtTotalPayable->value();
+    trap.locals(NAMED(dTotalPayable));
     if (progress_.lBookingCommissionID == 1) {
         SelectCombo_ItemData(*cboAccount, 1);
         txtCommission->setValue({});
         return;
     }
-    txtCommission->setValue(charges::commission(txtTotalPayable->value(),
+    txtCommission->setValue(charges::commission(dTotalPayable,
                                                 core::Percentage::fromDouble(progress_.dBookingCommissionPercentage),
                                                 ui_.ctx.regional.currencyDecimals()));
 }

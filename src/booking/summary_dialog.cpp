@@ -60,6 +60,9 @@ void SummaryDialog::Form_Load() {
     auto& ctx = ui_.ctx;
     const core::Id booking = booking_;
     const errors::Trap trap{"frmBookingSummary", NAMED(booking)};
+    errors::Recordset rs, rsCustomer;
+    core::Money cTotalPayable, cSubTotal, cSalesTax1, cSalesTax2, cBalanceDue, cTip, cPayments;
+    trap.locals(NAMED(rs, rsCustomer, cTotalPayable, cSubTotal, cSalesTax1, cSalesTax2, cBalanceDue, cTip, cPayments));
     auto& db = ctx.db();
     labels.lblSalesTaxName_1->setText(ctx.settings.get(core::setting::SalesTaxName));
     const bool second = ctx.settings.get(core::setting::EnabledSalesTax2);
@@ -67,11 +70,20 @@ void SummaryDialog::Form_Load() {
     labels.lblConfirm[10]->setVisible(second);
     if (second)
         if (const auto rate = store::taxRate(db, 3)) labels.lblSalesTaxName2_1->setText(rate->name);
+    rs.open = true;
     const auto row = store::bookingSummary(db, booking);
     if (!row) return;
     txtBookingNotes->setPlainText(row->notes);
     labels.lblConfirmAdultsChildren->setText(QString::number(row->noAdults) + QStringLiteral(" Guests"));
-    labels.showMoney(ctx, booking, *row);
+    const auto m = labels.showMoney(ctx, booking, *row);
+    cTotalPayable = m.totalPayable;
+    cSubTotal = m.subTotal;
+    cSalesTax1 = m.tax;
+    cSalesTax2 = m.tax2;
+    cBalanceDue = m.balanceDue;
+    cTip = m.tip;
+    cPayments = m.payments;
+    rsCustomer.open = row->customerId != 0;
     const auto c = labels.showContact(db, row->customerId);
     if (row->customerId == 0) labels.lblConfirmContact->setText(tr("No customer information entered."));
     sEmail = c ? c->email : QString();

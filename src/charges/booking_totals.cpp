@@ -32,13 +32,20 @@ std::optional<core::Percentage> secondTax(core::Context& ctx) {
 }
 
 BookingMoney CalcTotal(core::Context& ctx, core::Id booking) {
-    const errors::Trap trap{"modMain", NAMED(booking)};
+    const errors::Trap trap{"modMain", errors::Watches("iBookingID", booking)};
+    // The lines are summed, and their tax named, in bookingMoney; here the two queries.
+    errors::Recordset rs, rs2;
+    core::Money cTotal, cTemp;
+    QString sTaxRateName;
+    trap.locals(NAMED(rs, rs2, cTotal, cTemp, sTaxRateName));
     auto& db = ctx.db();
     const auto row = store::bookingPayment(db, booking);
+    rs.open = true;
     const core::Money tip = row ? row->tip : core::Money{};
     const core::Money payments = row ? row->amountPayed : core::Money{};
-    return bookingMoney(lineMoney(store::invoiceLines(db, booking)), tip, payments, secondTax(ctx),
-                        ctx.regional.currencyDecimals());
+    const auto lines = store::invoiceLines(db, booking);
+    rs2.open = true;
+    return bookingMoney(lineMoney(lines), tip, payments, secondTax(ctx), ctx.regional.currencyDecimals());
 }
 
 }  // namespace charges

@@ -14,30 +14,44 @@ namespace charges {
 bool IsValidCreditCardNumber(const QString& sCardNo, const core::Regional& regional) {
     std::vector<qint64> anDigits(21, 0);
     int nDigits = 0;
+    int ofsCurrentDigit = 0;
+    int ofsCurrentCharacter = 0;
+    QString CurrentCharacter;
+    int Multiplier = 0;
     int CheckSum = 0;
+    int DigitValue = 0;
     bool Result = false;
+    const QString ValidDigits = QStringLiteral("0123456789");
     const errors::Trap trap{"modMain", NAMED(sCardNo)};
-    trap.locals(NAMED(anDigits, nDigits, CheckSum, Result));
+    trap.locals(NAMED(anDigits, nDigits, ofsCurrentDigit, ofsCurrentCharacter, CurrentCharacter, Multiplier, CheckSum,
+                      DigitValue, Result, ValidDigits));
     // The digits are the card's: none is left behind in memory, whichever way the test ends.
     struct Wiped {
         std::vector<qint64>& digits;
-        ~Wiped() { platform::wipe(digits.data(), digits.size() * sizeof(qint64)); }
-    } wiped{anDigits};
+        QString& character;
+        ~Wiped() {
+            platform::wipe(digits.data(), digits.size() * sizeof(qint64));
+            platform::wipe(character);
+        }
+    } wiped{anDigits, CurrentCharacter};
     const bool blank = std::all_of(sCardNo.begin(), sCardNo.end(), [](QChar c) { return c.isSpace(); });
     auto number = regional.normalisedNumber(sCardNo);
     const bool readsAsNumber = number.has_value();
     if (number) platform::wipe(*number);
     if (blank || !readsAsNumber) return false;
-    for (const QChar c : sCardNo) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) continue;
+    for (ofsCurrentCharacter = 0; ofsCurrentCharacter < sCardNo.size(); ++ofsCurrentCharacter) {
+        // One buffer for every character, wiped at the end: no digit is left in freed memory.
+        CurrentCharacter.resize(1);
+        CurrentCharacter[0] = sCardNo[ofsCurrentCharacter];
+        if (!ValidDigits.contains(CurrentCharacter)) continue;
         if (++nDigits > 20) return false;
-        anDigits[static_cast<size_t>(nDigits)] = c.unicode() - '0';
+        anDigits[static_cast<size_t>(nDigits)] = CurrentCharacter[0].unicode() - '0';
     }
     if (nDigits == 0) return false;
-    CheckSum = anDigits[static_cast<size_t>(nDigits)];
-    int Multiplier = 2;
-    for (int i = nDigits - 1; i >= 1; --i) {
-        const int DigitValue = anDigits[static_cast<size_t>(i)] * Multiplier;
+    CheckSum = static_cast<int>(anDigits[static_cast<size_t>(nDigits)]);
+    Multiplier = 2;
+    for (ofsCurrentDigit = nDigits - 1; ofsCurrentDigit >= 1; --ofsCurrentDigit) {
+        DigitValue = static_cast<int>(anDigits[static_cast<size_t>(ofsCurrentDigit)]) * Multiplier;
         CheckSum += DigitValue;
         if (DigitValue > 9) CheckSum -= 9;
         Multiplier = Multiplier == 2 ? 1 : 2;

@@ -32,10 +32,13 @@ QString Base64::DumpModuleVariables() const {
 }
 
 QString Base64::Encode(const QString& input) const {
-    const errors::Trap trap{"clsBase64", NAMED(input)};
+    const errors::Trap trap{"clsBase64", errors::Watches("sInput", input)};
+    QByteArray bytTemp;
+    trap.locals(NAMED(bytTemp));
     trap.moduleVariables([this] { return DumpModuleVariables(); });
     if (input.isEmpty()) return {};
-    return EncodeArr(input.toLatin1());
+    bytTemp = input.toLatin1();
+    return EncodeArr(bytTemp);
 }
 
 QString Base64::EncodeFromFile(const QString& fileName) const {
@@ -78,7 +81,7 @@ QString Base64::EncodeArr(const QByteArray& input) const {
 }
 
 QString Base64::Decode(const QString& input) const {
-    const errors::Trap trap{"clsBase64", NAMED(input)};
+    const errors::Trap trap{"clsBase64", errors::Watches("sInput", input)};
     trap.moduleVariables([this] { return DumpModuleVariables(); });
     if (input.isEmpty()) return {};
     const auto bytes = DecodeArr(input);
@@ -98,19 +101,26 @@ void Base64::DecodeToFile(const QString& input, const QString& fileName) const {
 }
 
 std::optional<QByteArray> Base64::DecodeArr(const QString& input) const {
-    const errors::Trap trap{"clsBase64", NAMED(input)};
+    const errors::Trap trap{"clsBase64", errors::Watches("sInput", input)};
+    // The input's characters, their six-bit values, the bytes decoded, and where each loop is.
+    QByteArray bytInput = input.toLatin1();
+    std::vector<unsigned char> bytWorkspace;
+    QByteArray bytResult;
+    qsizetype lInputCounter = 0;
+    size_t lWorkspaceCounter = 0;
+    trap.locals(NAMED(bytInput, bytWorkspace, bytResult, lInputCounter, lWorkspaceCounter));
     trap.moduleVariables([this] { return DumpModuleVariables(); });
-    std::vector<unsigned char> values;
+    auto& values = bytWorkspace;
     values.reserve(static_cast<size_t>(input.size()));
-    for (const QChar c : input) {
-        const char16_t u = c.unicode();
+    for (lInputCounter = 0; lInputCounter < input.size(); ++lInputCounter) {
+        const char16_t u = input[lInputCounter].unicode();
         if (u == '=' || u == '\r' || u == '\n' || u == ' ' || u == '\t') continue;
         if (u > 255 || !inAlphabet_[u]) return std::nullopt;
         values.push_back(m_bytReverseIndex[u]);
     }
-    QByteArray out;
+    QByteArray& out = bytResult;
     out.reserve(static_cast<qsizetype>(values.size() / 4 * 3 + 3));
-    size_t i = 0;
+    size_t& i = lWorkspaceCounter;
     for (; i + 3 < values.size(); i += 4) {
         const unsigned group = (unsigned{values[i]} << 18) | (unsigned{values[i + 1]} << 12) |
                                (unsigned{values[i + 2]} << 6) | values[i + 3];

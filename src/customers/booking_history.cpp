@@ -18,6 +18,12 @@ BookingHistory::BookingHistory(Ui& ui, core::Id customer, const BookingCommands&
     : QDialog(parent), ui_(ui), customer_(customer), commands_(commands) {
     errors::loadNotice("frmBookingHistory", errors::kKindWindow, trapInstanceID);
     const errors::Trap trap{"frmBookingHistory", {}, "Form_Load"};
+    int i = 0;
+    int n = 0;
+    int iCol = 0;
+    errors::Recordset rs;
+    qint32 lWidth = 0;
+    trap.locals(NAMED(i, n, iCol, rs, lWidth));
     setObjectName(QStringLiteral("frmBookingHistory"));
     setWindowTitle(tr("Booking History"));
     widgets::fixedFrame(*this);
@@ -48,6 +54,7 @@ BookingHistory::BookingHistory(Ui& ui, core::Id customer, const BookingCommands&
     errors::on(cmdSimpleCalShowSummary, &QPushButton::clicked, this, &BookingHistory::cmdSimpleCalShowSummary_Click);
     errors::on(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 
+    rs.open = true;
     if (const auto c = store::customer(ui_.ctx.db(), customer_))
         Label1_0->setFullText(tr("Booking history for ") + c->firstName + QLatin1Char(' ') + c->lastName +
                           QLatin1Char('.'));
@@ -56,9 +63,10 @@ BookingHistory::BookingHistory(Ui& ui, core::Id customer, const BookingCommands&
         const char* text;
         int twips;
     } headings[] = {{"Tour(s)", 800}, {"Arrival", 2400}, {"Departure", 2400}};
-    for (int c = 0; c < 3; ++c) {
-        gArrivals->grid().setHeader(c, tr(headings[c].text), Qt::AlignHCenter | Qt::AlignTop);
-        gArrivals->setColWidthTwips(c, headings[c].twips);
+    for (iCol = 0; iCol < 3; ++iCol) {
+        gArrivals->grid().setHeader(iCol, tr(headings[iCol].text), Qt::AlignHCenter | Qt::AlignTop);
+        gArrivals->setColWidthTwips(iCol, headings[iCol].twips);
+        lWidth += headings[iCol].twips;
     }
     gArrivals->setFitColumn(0);
     cboSimpleCalSort->select(0);
@@ -68,24 +76,31 @@ BookingHistory::~BookingHistory() { errors::NotifyObjectUnload("frmBookingHistor
 
 void BookingHistory::ShowArrivals() {
     const errors::Trap trap{"frmBookingHistory"};
+    errors::Recordset rs, rsRooms;
+    QString sName, sArrive, sDepart, sRoom, sFromDate, sToDate;
+    core::Id iThisBookingID = 0;
+    QString sCostPerNight;
+    trap.locals(NAMED(rs, rsRooms, sName, sArrive, sDepart, sRoom, sFromDate, sToDate, iThisBookingID, sCostPerNight));
     const auto history = store::customerHistory(ui_.ctx.db(), customer_, cboSimpleCalSort->currentIndex() == 1);
+    rs.open = rsRooms.open = true;
     const auto& regional = ui_.ctx.regional;
     std::vector<GridRow> rows;
     // A booking linked to several units shows them in one row while its rows follow one another.
     for (size_t i = 0; i < history.size();) {
         const auto& first = history[i];
-        QString units;
+        iThisBookingID = first.booking;
         if (first.unit) {
-            units = *first.unit;
+            sRoom = *first.unit;
             while (++i < history.size() && history[i].unit && history[i].booking == first.booking)
-                units += QStringLiteral(", ") + *history[i].unit;
+                sRoom += QStringLiteral(", ") + *history[i].unit;
         } else {
-            units = tr("(None)");
+            sRoom = tr("(None)");
             ++i;
         }
-        rows.push_back({{{units, Qt::AlignLeft | Qt::AlignVCenter},
-                         {regional.dateTimeText(first.from, kDateFormat), Qt::AlignCenter},
-                         {regional.dateTimeText(first.to, kDateFormat), Qt::AlignCenter}},
+        sArrive = regional.dateTimeText(first.from, kDateFormat);
+        sDepart = regional.dateTimeText(first.to, kDateFormat);
+        rows.push_back({{{sRoom, Qt::AlignLeft | Qt::AlignVCenter}, {sArrive, Qt::AlignCenter},
+                         {sDepart, Qt::AlignCenter}},
                         first.booking});
     }
     if (rows.empty()) rows.push_back({{{tr("No reservations exist for this date")}, {}, {}}, -1});

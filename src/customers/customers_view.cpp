@@ -59,6 +59,10 @@ CustomersView::CustomersView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui)
 
 void CustomersView::InitCustomerHeader() {
     const errors::Trap trap{"frmMain"};
+    int iCol = 0;
+    qint32 lWidth = 0;
+    int n = 0;
+    trap.locals(NAMED(iCol, lWidth, n));
     struct Heading {
         const char* text;
         int twips;
@@ -69,9 +73,12 @@ void CustomersView::InitCustomerHeader() {
     // address takes the width that is left.
     const int count = owingList() ? 5 : 4;
     QStringList texts;
-    for (int c = 0; c < count; ++c) texts << tr(headings[c].text);
+    for (iCol = 0; iCol < count; ++iCol) texts << tr(headings[iCol].text);
     customers->setHeadings(texts);
-    for (int c = 0; c < count; ++c) gcust->setColWidthTwips(c, headings[c].twips);
+    for (n = 0; n < count; ++n) {
+        gcust->setColWidthTwips(n, headings[n].twips);
+        lWidth += headings[n].twips;
+    }
     // Wide enough for a long name and for three numbers of the usual length.
     gcust->ensureColumnFits(0, QStringLiteral("Christopher Richardson"));
     gcust->ensureColumnFits(3, QStringLiteral("Hm: 555-000000, Wk: 555-000000, C/M: 555-000000"));
@@ -84,7 +91,20 @@ bool CustomersView::inFront() const {
 }
 
 int CustomersView::RefreshCustomerScreen(int selectRow, core::Id selectCustomerID) {
-    const errors::Trap trap{"frmMain", NAMED(selectRow, selectCustomerID)};
+    const errors::Trap trap{"frmMain", errors::Watches("SelectRow, SelectCustomerID", selectRow, selectCustomerID)};
+    // The amounts of each booking are summed for all customers at once (owing.cpp); here each
+    // customer's name, what they owe and whether they are listed.
+    int iCol = 0;
+    errors::Recordset rs;
+    int n = 0;
+    QString sFirstname, sLastname;
+    core::Money cTotalPayable, cSubTotal, cSalesTax1, cSalesTax2, cBalanceDue, cTip, cPayments;
+    bool bDisplayCustomerRecord = false;
+    errors::Recordset rsPaid;
+    core::Money cTotalPaid, cTotalDue;
+    errors::Recordset rsBooking;
+    trap.locals(NAMED(iCol, rs, n, sFirstname, sLastname, cTotalPayable, cSubTotal, cSalesTax1, cSalesTax2,
+                      cBalanceDue, cTip, cPayments, bDisplayCustomerRecord, rsPaid, cTotalPaid, cTotalDue, rsBooking));
     const widgets::WaitCursor wait;
     auto& db = ui_.ctx.db();
     const auto details = CustomerGridModel::detailsFrom(db);
@@ -93,17 +113,25 @@ int CustomersView::RefreshCustomerScreen(int selectRow, core::Id selectCustomerI
         platform::ReadAside<std::vector<store::CustomerName>> readNames(db, store::customerNames);
         const auto owed = amountsOwed(ui_.ctx);
         auto names = readNames.wait();
+        rs.open = rsBooking.open = rsPaid.open = true;
         std::vector<store::CustomerName> owing;
         std::vector<core::Money> amounts;
         for (auto& name : names) {
-            const core::Money amount = owed.of(name.id);
-            if (amount <= core::Money{}) continue;
+            sFirstname = name.firstName;
+            sLastname = name.lastName;
+            cTotalDue = owed.of(name.id);
+            bDisplayCustomerRecord = cTotalDue > core::Money{};
+            if (!bDisplayCustomerRecord) continue;
+            ++n;
             owing.push_back(std::move(name));
-            amounts.push_back(amount);
+            amounts.push_back(cTotalDue);
         }
         customers->setNames(std::move(owing), details, std::move(amounts));
     } else {
-        customers->setNames(store::customerNames(db), details);
+        auto names = store::customerNames(db);
+        rs.open = true;
+        n = static_cast<int>(names.size());
+        customers->setNames(std::move(names), details);
     }
     const int found = customers->rowOf(selectCustomerID);
     if (selectCustomerID != 0 && found >= 0) selectRow = found;
@@ -150,7 +178,6 @@ void CustomersView::cmdDeleteCustomer_Click() {
     const errors::Trap trap{"frmMain"};
     const core::Id id = gcust->selectedRowData(0);
     if (id == 0 || id == -1) return;
-    trap.locals(NAMED(id));
     const QString question =
         store::customerBookingCount(ui_.ctx.db(), id) > 0
             ? tr("Deleting this customer will also remove all reservations. This would affect historic reports and "

@@ -75,7 +75,14 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
 FindCustomer::~FindCustomer() { errors::NotifyObjectUnload("frmFindCustomer", trapInstanceID); }
 
 void FindCustomer::RefreshCustomerScreen(int selectRow, core::Id selectCustomerID) {
-    const errors::Trap trap{"frmFindCustomer", NAMED(selectRow, selectCustomerID)};
+    const errors::Trap trap{"frmFindCustomer",
+                            errors::Watches("SelectRow, SelectCustomerID", selectRow, selectCustomerID)};
+    int iCol = 0;
+    errors::Recordset rs;
+    int n = 0;
+    QString sFirstname, sLastname, t;
+    bool bFirst = false;
+    trap.locals(NAMED(iCol, rs, n, sFirstname, sLastname, t, bFirst));
     const store::Customer s = contact.read();
     // The business name takes no part in the search.
     if (s.firstName.isEmpty() && s.lastName.isEmpty() && s.address1.isEmpty() && s.address2.isEmpty() &&
@@ -87,7 +94,10 @@ void FindCustomer::RefreshCustomerScreen(int selectRow, core::Id selectCustomerI
     }
     {
         const widgets::WaitCursor wait;
-        customers->setNames(store::findCustomers(ui_.ctx.db(), s), CustomerGridModel::detailsFrom(ui_.ctx.db()));
+        auto found = store::findCustomers(ui_.ctx.db(), s);
+        rs.open = true;
+        n = static_cast<int>(found.size());
+        customers->setNames(std::move(found), CustomerGridModel::detailsFrom(ui_.ctx.db()));
     }
     lblTotalCustomers->setText(QString::number(customers->rowCount()));
     const int found = customers->rowOf(selectCustomerID);
@@ -139,7 +149,6 @@ void FindCustomer::cmdDeleteCustomer_Click() {
     const core::Id id = gcust->selectedRowData(0);
     if (id == 0 || id == -1) return;
     const int current = gcust->selectedRow();
-    trap.locals(NAMED(id, current));
     auto& db = ui_.ctx.db();
     const QDate today = ui_.ctx.clock.today();
     if (store::futureBookingCount(db, id, today) > 0) {

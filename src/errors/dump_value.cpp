@@ -156,7 +156,9 @@ bool isSecretName(const QString& name) {
     static const QStringList secrets{QStringLiteral("sCardNo"),          QStringLiteral("anDigits"),
                                      QStringLiteral("CreditCardNo"),     QStringLiteral("CreditCardExpiry"),
                                      QStringLiteral("txtCreditCardNo"),  QStringLiteral("txtCreditCardExpiry"),
-                                     QStringLiteral("sCreditCardNo"),    QStringLiteral("sCreditCardExpiry")};
+                                     QStringLiteral("sCreditCardNo"),    QStringLiteral("sCreditCardExpiry"),
+                                     // one digit of a card number, and the digit doubled
+                                     QStringLiteral("CurrentCharacter"), QStringLiteral("DigitValue")};
     return secrets.contains(name);
 }
 
@@ -181,6 +183,14 @@ DumpValue dumpValue(const QStringList& v) {
     std::vector<DumpValue> members;
     for (const auto& s : v) members.push_back(DumpValue::scalar(s));
     return DumpValue::collection(std::move(members));
+}
+
+DumpValue dumpValue(const QByteArray& v) {
+    if (v.isEmpty()) return DumpValue::unallocatedArray();
+    std::vector<DumpValue> elements;
+    elements.reserve(static_cast<size_t>(v.size()));
+    for (const char c : v) elements.push_back(dumpValue(static_cast<unsigned char>(c)));
+    return DumpValue::array({{0, v.size() - 1}}, std::move(elements));
 }
 
 }  // namespace errors

@@ -63,6 +63,12 @@ inline constexpr int kMaxDepth = 8;
 // Variables that hold a card number or its expiry are never written into a report.
 bool isSecretName(const QString& name);
 
+// A query's result as a procedure holds it: a data object once the query has run, none before.
+struct Recordset {
+    bool open = false;
+    DumpValue dump() const { return DumpValue::dataObject(open); }
+};
+
 // Conversions from the program's types. Numbers use the regional format of the default locale.
 DumpValue dumpValue(const QString& v);
 DumpValue dumpValue(const char* v);
@@ -71,6 +77,8 @@ DumpValue dumpValue(double v);
 DumpValue dumpValue(const QDate& v);
 DumpValue dumpValue(const QDateTime& v);
 DumpValue dumpValue(const QStringList& v);
+// Bytes as an array of their values; an empty one was never allocated.
+DumpValue dumpValue(const QByteArray& v);
 template <class T>
     requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
 DumpValue dumpValue(T v) {

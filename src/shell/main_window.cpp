@@ -100,6 +100,11 @@ void MainWindow::connectCommands() {
 
 void MainWindow::openDatabase() {
     const errors::Trap trap{"frmMain", {}, "Form_Load"};
+    errors::Recordset rs;
+    int i = 0;
+    int n = 0;
+    int iCol = 0;
+    qint32 lWidth = 0;
     auto& settings = ui_.ctx.settings;
     const QString defaultFolder = ui_.ctx.paths.dataFolder + QLatin1Char('/');
     QString folder = settings.get(core::setting::DBPath);
@@ -108,7 +113,8 @@ void MainWindow::openDatabase() {
         folder += QLatin1Char('/');
         settings.set(core::setting::DBPath, folder);
     }
-    trap.locals(NAMED(folder));
+    // The folder is the setting's text that the load works with first.
+    trap.locals(errors::Watches("rs, i, n, iCol, lWidth, t", rs, i, n, iCol, lWidth, folder));
 
     QString directory = folder;
     while (directory.size() > 1 && (directory.endsWith(QLatin1Char('/')) || directory.endsWith(QLatin1Char('\\'))))
@@ -143,6 +149,7 @@ void MainWindow::openDatabase() {
         store::createDatabase(file, QDir(ui_.ctx.paths.programFolder).filePath(QStringLiteral("schema.sql")));
     ui_.ctx.setDatabase(platform::Database::open(file));
 
+    rs.open = true;
     const auto version = store::databaseVersion(ui_.ctx.db());
     // Only the whole number 1 is this program's version: 1.5 or "1a" is another.
     const bool one = version && version->toText() == QLatin1String("1");
@@ -159,6 +166,13 @@ void MainWindow::load() {
     loaded_ = true;
     errors::loadNotice("frmMain", errors::kKindWindow, trapInstanceID);
     const errors::Trap trap{"frmMain", {}, "Form_Load"};
+    errors::Recordset rs;
+    int i = 0;
+    int n = 0;
+    int iCol = 0;
+    qint32 lWidth = 0;
+    QString t;
+    trap.locals(NAMED(rs, i, n, iCol, lWidth, t));
     auto& ctx = ui_.ctx;
     auto& state = ctx.state;
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -168,7 +182,7 @@ void MainWindow::load() {
     arrivals->setHeadings();
     bookingView->setInvoiceHeadings();
     arrivals->cboSimpleCalSort->select(0);
-    for (int d = 0; d < 7; ++d) reportsView->lblLabels[52 + d]->setText(ctx.regional.dayName(d + 1));
+    for (n = 0; n < 7; ++n) reportsView->lblLabels[52 + n]->setText(ctx.regional.dayName(n + 1));
 
     auto* cal = calendarView->MainCalendar;
     cal->Setup();
@@ -187,6 +201,7 @@ void MainWindow::load() {
     for (auto* back : bookingView->cmdBack) back->setEnabled(false);
 
     bookingView->cboPaymentMethod->clear();
+    rs.open = true;
     for (const QString& method : store::paymentMethodNames(ctx.db())) bookingView->cboPaymentMethod->addEntry(method);
 
     applyTaxLabels();

@@ -31,6 +31,9 @@ void installErrorWindow() {
 void Main(widgets::Ui& ui, MainWindow& main) {
     errors::InitErrorTrapping();
     const errors::Trap trap{"modMain"};
+    bool t = false;
+    qint64 ShowAtStartup = 0;
+    trap.locals(NAMED(t, ShowAtStartup));
     auto& settings = ui.ctx.settings;
     // A settings file that cannot be read is named before anything is shown or written.
     if (const QString problem = settings.readProblem(); !problem.isEmpty()) {
@@ -45,12 +48,10 @@ void Main(widgets::Ui& ui, MainWindow& main) {
     main.load();
     main.showMaximized();
 
-    const qint64 showAtStartup = settings.get(core::setting::ShowTipsAtStartup);
-    trap.locals(NAMED(showAtStartup));
-    if (showAtStartup != 0) ui.modal.exec(main.tipDialog().prepare());
+    ShowAtStartup = settings.get(core::setting::ShowTipsAtStartup);
+    if (ShowAtStartup != 0) ui.modal.exec(main.tipDialog().prepare());
 
-    const bool t = settings.get(core::setting::FirstRun);
-    trap.locals(NAMED(t));
+    t = settings.get(core::setting::FirstRun);
     settings.set(core::setting::FirstRun, false);
     if (t) main.FirstRun();
 

@@ -107,8 +107,12 @@ std::optional<core::Id> TourConfigDialog::selectedTour() const {
 
 void TourConfigDialog::Setup(core::Id SelectID) {
     const errors::Trap trap{"frmConfigTours", NAMED(SelectID)};
+    errors::Recordset rs;
+    trap.locals(NAMED(rs));
     lstTours->clear();
-    for (const auto& t : store::listedTours(ui_.ctx.db())) {
+    const auto tours = store::listedTours(ui_.ctx.db());
+    rs.open = true;
+    for (const auto& t : tours) {
         QString text = t.name;
         if (!t.notes.isEmpty()) {
             QString notes = t.notes;
@@ -130,6 +134,11 @@ void TourConfigDialog::EnableDisableTourDateBit() {
 
 void TourConfigDialog::InitHeaders() {
     const errors::Trap trap{"frmConfigTours"};
+    int i = 0;
+    int n = 0;
+    int iCol = 0;
+    qint32 lWidth = 0;
+    trap.locals(NAMED(i, n, iCol, lWidth));
     struct Heading {
         const char* text;
         int twips;
@@ -137,9 +146,10 @@ void TourConfigDialog::InitHeaders() {
     static constexpr Heading headings[] = {{"From", 1200}, {"To", 1200}, {"Max", 400},
                                            {"Min", 400},   {"R", 210},   {"Notes", 1200}};
     gTourDates->setCols(6);
-    for (int c = 0; c < 6; ++c) {
-        gTourDates->grid().setHeader(c, tr(headings[c].text), Qt::AlignHCenter | Qt::AlignTop);
-        gTourDates->setColWidthTwips(c, headings[c].twips);
+    for (iCol = 0; iCol < 6; ++iCol) {
+        gTourDates->grid().setHeader(iCol, tr(headings[iCol].text), Qt::AlignHCenter | Qt::AlignTop);
+        gTourDates->setColWidthTwips(iCol, headings[iCol].twips);
+        lWidth += headings[iCol].twips;
     }
     // Dates in the regional form with four-digit years.
     const QString widestDate = ui_.ctx.regional.shortDate(QDate(2026, 12, 28));
@@ -149,16 +159,20 @@ void TourConfigDialog::InitHeaders() {
 }
 
 void TourConfigDialog::RefreshTourInstances(core::Id SelectID) {
-    const core::Id ID = selectedTour().value_or(-1);
     const errors::Trap trap{"frmConfigTours", NAMED(SelectID)};
-    trap.locals(NAMED(ID));
+    core::Id ID = 0;
+    errors::Recordset rs;
+    int SelectTemp = 0;
+    trap.locals(NAMED(ID, rs, SelectTemp));
+    ID = selectedTour().value_or(-1);
     const WaitCursor wait;
     constexpr Qt::Alignment centre = Qt::AlignCenter;
     constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const auto& regional = ui_.ctx.regional;
     std::vector<GridRow> rows;
-    int SelectTemp = 0;
-    for (const auto& d : store::departuresOf(ui_.ctx.db(), ID)) {
+    const auto departures = store::departuresOf(ui_.ctx.db(), ID);
+    rs.open = true;
+    for (const auto& d : departures) {
         if (d.id == SelectID) SelectTemp = static_cast<int>(rows.size());
         rows.push_back({{{regional.shortDate(d.from), centre},
                          {regional.shortDate(d.to), centre},
@@ -229,8 +243,11 @@ void TourConfigDialog::cmdEdit_Click() {
 
 void TourConfigDialog::cmdRemove_Click() {
     const errors::Trap trap{"frmConfigTours"};
+    errors::Recordset rs;
+    trap.locals(NAMED(rs));
     const auto tour = tourToConfigure(&TourConfigDialog::noCommodityMessage);
     if (!tour) return;
+    rs.open = true;
     if (store::departureCount(ui_.ctx.db(), *tour) > 0) {
         ui_.ctx.prompts.tell(tr("Unable to delete tour as it still has tour dates. Please delete the tour dates from "
                                 "this tour to continue."),
@@ -271,12 +288,15 @@ void TourConfigDialog::cmdEditDate_Click() {
 
 void TourConfigDialog::cmdRemoveDate_Click() {
     const errors::Trap trap{"frmConfigTours"};
+    errors::Recordset rsBTI;
+    trap.locals(NAMED(rsBTI));
     const auto selected = selectedDateAndTour();
     if (!selected) return;
     if (!ui_.ctx.prompts.yes(tr("Delete tour date? This will also delete any customer reservations associated with it."),
                              core::Buttons::YesNoCancel))
         return;
     const WaitCursor wait;
+    rsBTI.open = true;
     const auto removed = store::removeDeparture(ui_.ctx.db(), selected->departure);
     removedBookings_.insert(removedBookings_.end(), removed.begin(), removed.end());
     Setup(selected->tour);

@@ -89,8 +89,11 @@ ListDialog::~ListDialog() { errors::NotifyObjectUnload(name_.constData(), trapIn
 
 void ListDialog::Setup(core::Id select) {
     const errors::Trap trap{name_.constData(), NAMED(select)};
+    errors::Recordset rs;
+    trap.locals(NAMED(rs));
     const core::Id filter = cboFilter ? cboFilter->selectedData(-1) : -1;
     auto entries = d_.list(ui_.ctx, filter);
+    rs.open = true;
     if (lstItems) {
         lstItems->clear();
         for (const auto& entry : entries) lstItems->addEntry(entry.text, entry.id);
@@ -160,8 +163,10 @@ void ListDialog::cmdEdit_Click() {
 
 void ListDialog::cmdRemove_Click() {
     const errors::Trap trap{name_.constData()};
+    // The removal works on the id alone: its recordset is never opened.
+    const errors::Recordset rs;
+    trap.locals(NAMED(rs));
     const core::Id id = selectedId();
-    trap.locals(NAMED(id));
     if (id == 0) {
         ui_.ctx.prompts.tell(d_.removeWithoutSelection, core::Icon::Critical);
         return;
@@ -213,6 +218,9 @@ void EditDialog::build(const QString& text, QList<QPair<QString, QWidget*>> fiel
 
 void EditDialog::prepare() {
     const errors::Trap trap{name_.constData(), {}, "Form_Load"};
+    errors::Recordset rs;
+    trap.locals(NAMED(rs));
+    rs.open = row_.has_value();
     if (!row_) {
         defaults();
     } else if (!load(*row_)) {
@@ -225,6 +233,9 @@ void EditDialog::prepare() {
 
 void EditDialog::cmdOK_Click() {
     const errors::Trap trap{name_.constData()};
+    errors::Recordset rs;
+    QString sID;
+    trap.locals(NAMED(rs, sID));
     // A row removed since the list was filled is not made anew, and nothing else is changed.
     if (missing_) {
         reject();
@@ -236,6 +247,9 @@ void EditDialog::cmdOK_Click() {
         return;
     }
     if (!complete()) return;
+    // A new row is added through its table's recordset; an edited one is updated by its id.
+    rs.open = !row_;
+    if (row_) sID = QString::number(*row_);
     saved_ = save(row_);
     accept();
 }

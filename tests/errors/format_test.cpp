@@ -50,6 +50,9 @@ TEST(FormatVariable, FormsOfEveryKind) {
          "    <s>O'Zoë \"翔太\" }\\par &lt;b&gt;&lt;fax&gt;, 5%&amp;</s>" + B},
         {"a card number is never shown", "sCardNo", DumpValue::scalar("4111111111111111"),
          "    <sCardNo>{redacted}</sCardNo>" + B},
+        {"nor one of its digits", "CurrentCharacter", DumpValue::scalar("4"),
+         "    <CurrentCharacter>{redacted}</CurrentCharacter>" + B},
+        {"nor a digit doubled", "DigitValue", DumpValue::scalar("8"), "    <DigitValue>{redacted}</DigitValue>" + B},
         {"unformattable", "v", [] {
              DumpValue v = DumpValue::ofKind(DumpValue::Kind::Unformattable);
              v.error = 13;
