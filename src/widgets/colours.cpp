@@ -1,5 +1,8 @@
 #include "widgets/colours.h"
 
+#include <QCalendarWidget>
+#include <QTextCharFormat>
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +64,15 @@ void showAsLink(QLabel* label) {
     f.setUnderline(true);
     label->setFont(f);
     label->setCursor(Qt::PointingHandCursor);
+}
+
+void readableWeekends(QCalendarWidget* calendar) {
+    const QColor base = calendar->palette().color(QPalette::Base);
+    for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat f = calendar->weekdayTextFormat(day);
+        f.setForeground(readableOn(f.foreground().color(), base));
+        calendar->setWeekdayTextFormat(day, f);
+    }
 }
 
 void setPicture(QLabel* label, const QIcon& icon, QSize size) {

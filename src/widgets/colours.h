@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPalette>
 
+class QCalendarWidget;
+
 namespace widgets {
 
 inline constexpr double kReadableContrast = 4.5;
@@ -26,6 +28,9 @@ QColor readableOn(const QColor& colour, const QColor& background, double ratio =
 // Draws a label as a link: the palette's link colour, made readable on its window colour,
 // underlined, with a hand pointer.
 void showAsLink(QLabel* label);
+
+// Keeps the red of a month calendar's weekend days readable on its boxes.
+void readableWeekends(QCalendarWidget* calendar);
 
 // Shows the SVG picture `icon` in `label` at `size`, rendered for the label's device pixel ratio
 // so that it stays sharp on a scaled screen.
