@@ -3,6 +3,7 @@
 #include "booking/contact_block.h"
 #include "charges/booking_totals.h"
 #include "charges/card.h"
+#include "widgets/colours.h"
 #include "widgets/layout.h"
 
 namespace booking {
@@ -14,13 +15,7 @@ ConfirmationLabels::ConfirmationLabels(std::initializer_list<int> members, QObje
     lblConfirmContact->setWordWrap(true);
     // The "Email" label drawn as a link.
     lblEmail = plainLabel(tr("Email"), QStringLiteral("lblEmail"));
-    QPalette p = lblEmail->palette();
-    p.setColor(QPalette::WindowText, Qt::blue);
-    lblEmail->setPalette(p);
-    QFont f = lblEmail->font();
-    f.setUnderline(true);
-    lblEmail->setFont(f);
-    lblEmail->setCursor(Qt::PointingHandCursor);
+    widgets::showAsLink(lblEmail);
     lblEmail->installEventFilter(emailFilter);
     lblConfirmAdultsChildren = plainLabel({}, QStringLiteral("lblConfirmAdultsChildren"));
     for (int i : members) {

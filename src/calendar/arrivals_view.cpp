@@ -3,6 +3,7 @@
 #include "calendar/arrivals.h"
 #include "errors/guard.h"
 #include "store/arrivals.h"
+#include "widgets/colours.h"
 #include "widgets/layout.h"
 #include "widgets/view_frame.h"
 
@@ -23,6 +24,7 @@ ArrivalsView::ArrivalsView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     dtCalendar->setFirstDayOfWeek(ui.ctx.regional.locale().firstDayOfWeek());
     dtCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     dtCalendar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    readableWeekends(dtCalendar);
 
     gArrivals = new Grid(QStringLiteral("gArrivals"));
 

@@ -21,15 +21,21 @@ constexpr int kDefaultColumnTwips = 1800;
 constexpr int kDayColumnTwips = 1300;
 const QColor kDeparture(0xFF, 0xFF, 0x00);
 
+// A swatch of the key, in a colour of its own or (with an invalid colour) in the grid's own
+// cell colour, which follows the desktop's palette.
 QWidget* swatch(const QColor& colour, const QString& name) {
     auto* w = new QFrame;
     w->setObjectName(name);
     w->setFrameShape(QFrame::Box);
     w->setFixedSize(17, 17);
     w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
+    if (colour.isValid()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, colour);
+        w->setPalette(p);
+    } else {
+        w->setBackgroundRole(QPalette::Base);
+    }
     return w;
 }
 
@@ -83,7 +89,7 @@ CalendarControl::CalendarControl(Ui& ui, QWidget* parent) : QWidget(parent), ui_
     picKey = key;
     picKey->setObjectName(QStringLiteral("picKey"));
     picKey->setLayout(tight(row({swatch(kDeparture, QStringLiteral("Picture1_0")), plainLabel(tr("Tour"), QStringLiteral("Label1_1")),
-                                 Space{16}, swatch(Qt::white, QStringLiteral("Picture1_1")),
+                                 Space{16}, swatch(QColor(), QStringLiteral("Picture1_1")),
                                  plainLabel(tr("Available"), QStringLiteral("Label1_2"))})));
     auto* picBack = new QWidget;
     picBack->setObjectName(QStringLiteral("picBack"));

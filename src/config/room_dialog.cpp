@@ -5,6 +5,7 @@
 #include "errors/guard.h"
 #include "store/commissions.h"
 #include "store/tax_rates.h"
+#include "widgets/colours.h"
 #include "widgets/layout.h"
 
 #include <QFocusEvent>
@@ -86,14 +87,14 @@ RoomDialog::RoomDialog(Ui& ui, std::optional<core::Id> room, QWidget* parent)
     txtUnitPrice = new UnitPriceBox(regional, [this] { txtUnitPrice_LostFocus(); });
     txtUnitPrice->setAlignment(Qt::AlignRight);
     lblShowAdvancedPricing = plainLabel(QString(), QStringLiteral("lblShowAdvancedPricing"));
-    lblShowAdvancedPricing->setStyleSheet(QStringLiteral("color: #1a5fb4; text-decoration: underline;"));
+    showAsLink(lblShowAdvancedPricing);
     // Space toggles the panel from the keyboard.
     lblShowAdvancedPricing->setFocusPolicy(Qt::StrongFocus);
     const char* pictures[] = {":/icons/advanced-pricing-show.svg", ":/icons/advanced-pricing-hide.svg"};
     for (int i = 0; i < 2; ++i) {
         auto* pic = new QLabel;
         pic->setObjectName(QStringLiteral("picShowAdvancedPricing_%1").arg(i));
-        pic->setPixmap(QIcon(QString::fromLatin1(pictures[i])).pixmap(QSize(16, 16)));
+        setPicture(pic, QIcon(QString::fromLatin1(pictures[i])), QSize(16, 16));
         pic->setFixedSize(16, 16);
         picShowAdvancedPricing[i] = pic;
     }

@@ -2,6 +2,7 @@
 
 #include "errors/framework.h"
 #include "errors/guard.h"
+#include "widgets/colours.h"
 #include "widgets/layout.h"
 
 #include <QEvent>
@@ -24,8 +25,7 @@ CustomerDialog::CustomerDialog(Ui& ui, std::optional<core::Id> customer, QWidget
 
     // The e-mail label is a link that writes to the address.
     lblEmail = plainLabel(tr("Email"), QStringLiteral("lblEmail"));
-    lblEmail->setStyleSheet(QStringLiteral("color: #1a5fb4; text-decoration: underline;"));
-    lblEmail->setCursor(Qt::PointingHandCursor);
+    showAsLink(lblEmail);
     lblEmail->installEventFilter(this);
 
     auto* details = form(contact.addressRows());

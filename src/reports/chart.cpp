@@ -1,5 +1,7 @@
 #include "reports/chart.h"
 
+#include "widgets/colours.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -9,14 +11,6 @@
 namespace reports {
 
 namespace {
-
-// The series' colours: a front, a lighter top and a darker side, far apart in lightness so that
-// they also read in greyscale.
-const QColor kFront(0x2f, 0x55, 0x97);
-const QColor kTop(0x9d, 0xb4, 0xe0);
-const QColor kSide(0x17, 0x2b, 0x4d);
-const QColor kOutline(0x10, 0x1c, 0x33);
-const QColor kGrid(0xc8, 0xc8, 0xc8);
 
 bool threeD(int style) { return style % 2 == 0; }
 
@@ -39,13 +33,38 @@ Axis valueAxis(double min, double max) {
     return {step, std::ceil(max / step) * step, std::floor(min / step) * step};
 }
 
+ChartColours chartColours(const QPalette& palette) {
+    ChartColours c;
+    c.paper = palette.color(QPalette::Base);
+    c.text = palette.color(QPalette::Text);
+    // The grid a quarter of the way from the paper to the text.
+    const auto mix = [](const QColor& a, const QColor& b, double t) {
+        return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                                static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                                static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
+    };
+    c.grid = mix(c.paper, c.text, 0.22);
+    // A front, a lighter top and a darker side, far apart in lightness so that they also read in
+    // greyscale; on dark paper the whole series is lighter.
+    if (widgets::isDark(palette)) {
+        c.front = QColor(0x6f, 0x9b, 0xe0);
+        c.top = QColor(0xb9, 0xcf, 0xf3);
+        c.side = QColor(0x3a, 0x5f, 0x9e);
+        c.outline = QColor(0x0c, 0x16, 0x28);
+    } else {
+        c.front = QColor(0x2f, 0x55, 0x97);
+        c.top = QColor(0x9d, 0xb4, 0xe0);
+        c.side = QColor(0x17, 0x2b, 0x4d);
+        c.outline = QColor(0x10, 0x1c, 0x33);
+    }
+    return c;
+}
+
 Chart::Chart(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    setBackgroundRole(QPalette::Base);
 }
 
 void Chart::setSeries(std::vector<Point> points, std::function<QString(double)> axisText) {
@@ -63,6 +82,7 @@ void Chart::setStyle(int style) {
 void Chart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    const ChartColours colour = chartColours(palette());
     const QFontMetrics fm = fontMetrics();
     const int n = static_cast<int>(points_.size());
     double lo = 0, hi = 0;
@@ -92,17 +112,17 @@ void Chart::paintEvent(QPaintEvent*) {
     const auto y = [&](double v) { return plot.bottom() - (v - axis.bottom) / (axis.top - axis.bottom) * plot.height(); };
 
     // The back wall with the grid, then the axis figures.
-    p.setPen(kGrid);
+    p.setPen(colour.grid);
     for (double v = axis.bottom; v <= axis.top + axis.step / 2; v += axis.step) {
         const double yy = y(v);
         p.drawLine(QPointF(x0 + depth, yy - depth), QPointF(plot.right() + depth, yy - depth));
         if (deep) p.drawLine(QPointF(x0, yy), QPointF(x0 + depth, yy - depth));
-        p.setPen(palette().color(QPalette::WindowText));
+        p.setPen(colour.text);
         p.drawText(QRectF(0, yy - fm.height() / 2.0, axisWidth + 8, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
                    figure(v));
-        p.setPen(kGrid);
+        p.setPen(colour.grid);
     }
-    p.setPen(palette().color(QPalette::WindowText));
+    p.setPen(colour.text);
     p.drawLine(QPointF(x0, plot.top()), QPointF(x0, plot.bottom()));
     p.drawLine(QPointF(x0, y(0)), QPointF(plot.right(), y(0)));
 
@@ -123,16 +143,16 @@ void Chart::paintEvent(QPaintEvent*) {
     if (n == 0) return;
 
     const QPointF back(depth, -depth);
-    p.setPen(QPen(kOutline, 1));
+    p.setPen(QPen(colour.outline, 1));
     const auto box = [&](const QRectF& front) {
         if (deep) {
-            p.setBrush(kTop);
+            p.setBrush(colour.top);
             p.drawPolygon(QPolygonF({front.topLeft(), front.topLeft() + back, front.topRight() + back, front.topRight()}));
-            p.setBrush(kSide);
+            p.setBrush(colour.side);
             p.drawPolygon(QPolygonF({front.topRight(), front.topRight() + back, front.bottomRight() + back,
                                      front.bottomRight()}));
         }
-        p.setBrush(kFront);
+        p.setBrush(colour.front);
         p.drawRect(front);
     };
     const double base = y(0);
@@ -163,11 +183,11 @@ void Chart::paintEvent(QPaintEvent*) {
             if (deep) {
                 // The ribbon along the top, segment by segment, then the end.
                 for (int i = 0; i + 1 < n; ++i) {
-                    p.setBrush(line[i + 1].y() < line[i].y() ? kSide : kTop);
+                    p.setBrush(line[i + 1].y() < line[i].y() ? colour.side : colour.top);
                     p.drawPolygon(QPolygonF({line[i], line[i] + back, line[i + 1] + back, line[i + 1]}));
                 }
                 if (area) {
-                    p.setBrush(kSide);
+                    p.setBrush(colour.side);
                     const QPointF end(line.last().x(), base);
                     p.drawPolygon(QPolygonF({line.last(), line.last() + back, end + back, end}));
                 }
@@ -175,14 +195,14 @@ void Chart::paintEvent(QPaintEvent*) {
             if (area) {
                 QPolygonF shape = line;
                 shape << QPointF(line.last().x(), base) << QPointF(line.first().x(), base);
-                p.setBrush(kFront);
+                p.setBrush(colour.front);
                 p.drawPolygon(shape);
             } else {
                 p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(kFront, deep ? 2 : 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.setPen(QPen(colour.front, deep ? 2 : 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 p.drawPolyline(line);
-                p.setBrush(kFront);
-                p.setPen(QPen(kOutline, 1));
+                p.setBrush(colour.front);
+                p.setPen(QPen(colour.outline, 1));
                 if (!deep)
                     for (const QPointF& pt : line) p.drawEllipse(pt, 3, 3);
             }

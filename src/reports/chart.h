@@ -2,6 +2,8 @@
 // The reports chart: one series of values over labelled rows, painted as 3D or 2D bars, lines,
 // areas or steps, with the value axis in the regional form and no legend.
 
+#include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -9,6 +11,13 @@
 #include <vector>
 
 namespace reports {
+
+// The colours the chart paints with, taken from the palette it is shown in: its paper and axis
+// text are the palette's box and box text, its series reads on that paper, light or dark.
+struct ChartColours {
+    QColor paper, text, grid, front, top, side, outline;
+};
+ChartColours chartColours(const QPalette& palette);
 
 class Chart : public QWidget {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "errors/framework.h"
 #include "errors/guard.h"
 #include "shell/brand.h"
+#include "widgets/colours.h"
 #include "widgets/layout.h"
 
 #include <QIcon>
@@ -17,7 +18,7 @@ namespace {
 QLabel* picture(const QString& icon, QSize size, const QString& name) {
     auto* label = new QLabel;
     label->setObjectName(name);
-    label->setPixmap(QIcon(icon).pixmap(size));
+    setPicture(label, QIcon(icon), size);
     label->setFixedSize(size);
     return label;
 }
@@ -47,10 +48,8 @@ AboutDialog::AboutDialog(core::Context& ctx, QWidget* parent) : QDialog(parent),
     Label2 = plainLabel(productAddress(), QStringLiteral("Label2"));
     QFont small(QStringLiteral("Arial"));
     small.setPointSizeF(8.25);
-    small.setUnderline(true);
     Label2->setFont(small);
-    Label2->setCursor(Qt::PointingHandCursor);
-    Label2->setStyleSheet(QStringLiteral("color: #1f6f78;"));
+    showAsLink(Label2);
     Label2->installEventFilter(this);
     Picture4 = picture(QStringLiteral(":/icons/logo.svg"), QSize(57, 70), QStringLiteral("Picture4"));
     Picture4->setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 #include "errors/framework.h"
 #include "errors/guard.h"
 #include "shell/brand.h"
+#include "widgets/colours.h"
 #include "widgets/layout.h"
 
 #include <QIcon>
@@ -39,10 +40,10 @@ Splash::Splash(std::function<void()> loadMain, QWidget* parent) : QDialog(parent
     lblCopyright = plainLabel(copyrightLine(), QStringLiteral("lblCopyright"));
     Picture1 = new QLabel;
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(QIcon(QStringLiteral(":/icons/logo-large.svg")).pixmap(QSize(113, 140)));
+    widgets::setPicture(Picture1, QIcon(QStringLiteral(":/icons/logo-large.svg")), QSize(113, 140));
     Picture2 = new QLabel;
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setPixmap(QIcon(QStringLiteral(":/icons/map.svg")).pixmap(QSize(146, 97)));
+    widgets::setPicture(Picture2, QIcon(QStringLiteral(":/icons/map.svg")), QSize(146, 97));
 
     Frame1->setLayout(column({
         row({Space{12}, Picture1, Space{28},

@@ -2,6 +2,7 @@
 
 #include "errors/framework.h"
 #include "errors/guard.h"
+#include "widgets/colours.h"
 #include "widgets/layout.h"
 
 #include <QDir>
@@ -31,16 +32,15 @@ TipDialog::TipDialog(core::Context& ctx, QWidget* parent) : QDialog(parent), ctx
     lblTipText->setMinimumHeight(120);
     Picture1 = new QLabel;
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(QIcon(QStringLiteral(":/icons/bulb.svg")).pixmap(QSize(23, 31) * 2));
+    setPicture(Picture1, QIcon(QStringLiteral(":/icons/bulb.svg")), QSize(23, 31) * 2);
     Picture1->setAlignment(Qt::AlignTop);
 
     auto* paper = new QFrame;
     paper->setObjectName(QStringLiteral("TipPaper"));
     paper->setAutoFillBackground(true);
-    QPalette white = paper->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    paper->setPalette(white);
+    // The paper is drawn as the desktop draws a text box: white, or dark in a dark palette.
+    paper->setBackgroundRole(QPalette::Base);
+    for (QLabel* l : {Label1, lblTipText}) l->setForegroundRole(QPalette::Text);
     paper->setFrameShape(QFrame::StyledPanel);
     paper->setLayout(row({column({Picture1, Stretch{}}), column({Label1, lblTipText, Stretch{}}, 12)}));
 

@@ -1,9 +1,38 @@
 #include "shell/toolbar.h"
 
+#include <QCursor>
+#include <QEvent>
 #include <QIcon>
 #include <QMenu>
 
 namespace shell {
+
+namespace {
+// A button whose command opened a modal dialog is not told that the pointer left it while the
+// dialog was up, and stays drawn pressed. When its window is active again, each button of the
+// bar learns afresh whether the pointer is over it.
+class HoverReset final : public QObject {
+public:
+    explicit HoverReset(QToolBar* bar) : QObject(bar), bar_(bar) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) refresh(bar_);
+        return false;
+    }
+
+    static void refresh(QToolBar* bar) {
+        for (auto* b : bar->findChildren<QToolButton*>()) {
+            const bool over = b->isVisible() && b->rect().contains(b->mapFromGlobal(QCursor::pos()));
+            if (b->testAttribute(Qt::WA_UnderMouse) == over) continue;
+            b->setAttribute(Qt::WA_UnderMouse, over);
+            b->update();
+        }
+    }
+
+private:
+    QToolBar* bar_;
+};
+}  // namespace
 
 Toolbar SetupToolbar(QWidget* parent) {
     Toolbar t{};
@@ -38,6 +67,7 @@ Toolbar SetupToolbar(QWidget* parent) {
     t.findReservation->setObjectName(QStringLiteral("Reservation"));
     t.findReservation->setData(QStringLiteral("Reservation"));
     t.find->setMenu(menu);
+    if (parent) parent->window()->installEventFilter(new HoverReset(t.bar));
     if (auto* b = qobject_cast<QToolButton*>(t.bar->widgetForAction(t.find)))
         b->setPopupMode(QToolButton::MenuButtonPopup);
     // Only "Advanced Calendar" shows a tip.

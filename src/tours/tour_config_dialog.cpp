@@ -6,6 +6,7 @@
 #include "store/tours.h"
 #include "tours/add_tour_wizard.h"
 #include "tours/tour_dialogs.h"
+#include "widgets/colours.h"
 #include "widgets/layout.h"
 #include "widgets/wait_cursor.h"
 
@@ -29,7 +30,7 @@ TourConfigDialog::TourConfigDialog(Ui& ui, AddTourRecord& record, QWidget* paren
 
     Picture1 = new QLabel;
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(QIcon(QStringLiteral(":/icons/wizard.svg")).pixmap(QSize(128, 298)));
+    widgets::setPicture(Picture1, QIcon(QStringLiteral(":/icons/wizard.svg")), QSize(128, 298));
     Picture1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     Label1_2 = instructions(tr("Configure the tours that should be available for booking."), QStringLiteral("Label1_2"));
     lstTours = new ListBox(QStringLiteral("lstTours"));

@@ -1,6 +1,7 @@
 #include "widgets/date_picker.h"
 
 #include "errors/guard.h"
+#include "widgets/colours.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
@@ -105,6 +106,7 @@ void DatePicker::showCalendar() {
     calendar->setLocale(regional_.locale());
     calendar->setFirstDayOfWeek(regional_.locale().firstDayOfWeek());
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    readableWeekends(calendar);
     calendar->setDateRange(low_, high_);
     calendar->setSelectedDate(value());
     auto* layout = new QVBoxLayout(popup);

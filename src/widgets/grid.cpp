@@ -1,6 +1,7 @@
 #include "widgets/grid.h"
 
 #include "errors/guard.h"
+#include "widgets/colours.h"
 #include "widgets/elided_label.h"
 
 #include <QBrush>
@@ -30,8 +31,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole: return cell.text;
         case Qt::TextAlignmentRole: return static_cast<int>(cell.alignment);
         case Qt::BackgroundRole: return cell.background.isValid() ? QVariant(QBrush(cell.background)) : QVariant();
-        // Text on a cell of its own colour is black, whatever the theme's text colour.
-        case Qt::ForegroundRole: return cell.background.isValid() ? QVariant(QBrush(Qt::black)) : QVariant();
+        // Text on a cell of its own colour is black or white, whichever reads on it, whatever the
+        // theme's text colour.
+        case Qt::ForegroundRole:
+            return cell.background.isValid() ? QVariant(QBrush(textOn(cell.background))) : QVariant();
         case kRowDataRole: return QVariant::fromValue(rows_[static_cast<size_t>(index.row())].data);
         default: return {};
     }

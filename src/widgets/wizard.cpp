@@ -2,6 +2,7 @@
 
 #include "errors/framework.h"
 #include "errors/guard.h"
+#include "widgets/colours.h"
 #include "widgets/layout.h"
 
 #include <QIcon>
@@ -21,7 +22,7 @@ WizardPage::WizardPage(Ui& ui, WizardFlow flow, const QString& objectName, const
     lblMessage->setWordWrap(true);
     picWizard = new QLabel;
     picWizard->setObjectName(QStringLiteral("picWizard"));
-    picWizard->setPixmap(QIcon(QStringLiteral(":/icons/wizard.svg")).pixmap(QSize(150, 280)));
+    setPicture(picWizard, QIcon(QStringLiteral(":/icons/wizard.svg")), QSize(150, 280));
     picWizard->setAlignment(Qt::AlignTop);
     picWizard->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     cmdBack = button(tr("&Back"), QStringLiteral("cmdBack"));

@@ -1,0 +1,82 @@
+#include "widgets/colours.h"
+
+#include <QCalendarWidget>
+#include <QTextCharFormat>
+
+#include <algorithm>
+#include <cmath>
+
+namespace widgets {
+
+namespace {
+double linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+}  // namespace
+
+double relativeLuminance(const QColor& c) {
+    const QColor rgb = c.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool isDark(const QPalette& palette) {
+    return relativeLuminance(palette.color(QPalette::Base)) < relativeLuminance(palette.color(QPalette::Text));
+}
+
+QColor textOn(const QColor& background) {
+    return contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white) ? QColor(Qt::black)
+                                                                                        : QColor(Qt::white);
+}
+
+QColor readableOn(const QColor& colour, const QColor& background, double ratio) {
+    if (contrastRatio(colour, background) >= ratio) return colour;
+    // Lighter on a background that white reads better on, darker on one that black does.
+    const bool lighten = textOn(background) == QColor(Qt::white);
+    const QColor hsl = colour.toHsl();
+    QColor best = lighten ? QColor(Qt::white) : QColor(Qt::black);
+    // The least change of lightness that reaches the ratio, found by halving.
+    double near = hsl.lightnessF();
+    double far = lighten ? 1.0 : 0.0;
+    for (int i = 0; i < 24; ++i) {
+        const double mid = (near + far) / 2;
+        const QColor c = QColor::fromHslF(std::max(hsl.hslHueF(), 0.0f), hsl.hslSaturationF(), static_cast<float>(mid));
+        if (contrastRatio(c, background) >= ratio) {
+            far = mid;
+            best = c;
+        } else {
+            near = mid;
+        }
+    }
+    return best.toRgb();
+}
+
+void showAsLink(QLabel* label) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, readableOn(p.color(QPalette::Link), p.color(QPalette::Window)));
+    label->setPalette(p);
+    QFont f = label->font();
+    f.setUnderline(true);
+    label->setFont(f);
+    label->setCursor(Qt::PointingHandCursor);
+}
+
+void readableWeekends(QCalendarWidget* calendar) {
+    const QColor base = calendar->palette().color(QPalette::Base);
+    for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat f = calendar->weekdayTextFormat(day);
+        f.setForeground(readableOn(f.foreground().color(), base));
+        calendar->setWeekdayTextFormat(day, f);
+    }
+}
+
+void setPicture(QLabel* label, const QIcon& icon, QSize size) {
+    label->setPixmap(icon.pixmap(size, label->devicePixelRatioF()));
+}
+
+}  // namespace widgets

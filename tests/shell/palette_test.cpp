@@ -1,0 +1,122 @@
+#include "reports/chart.h"
+#include "shell/tip_dialog.h"
+#include "support/fixture.h"
+#include "widgets/colours.h"
+#include "widgets/grid.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using widgets::contrastRatio;
+
+// The palettes a user may have: the style's own light one, and a dark one as a GNOME desktop
+// gives it, whose link colour is a blue that reads on its boxes but not on its windows.
+QPalette darkPalette() {
+    QPalette p = QApplication::style()->standardPalette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, QColor(0x35, 0x35, 0x35));
+        p.setColor(group, QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+        p.setColor(group, QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+        p.setColor(group, QPalette::Text, Qt::white);
+        p.setColor(group, QPalette::Link, QColor(0x1b, 0x4f, 0xa8));
+    }
+    return p;
+}
+
+// Sets the application's palette for the life of a test.
+struct Palette {
+    explicit Palette(const QPalette& p) : before(QApplication::palette()) { QApplication::setPalette(p); }
+    ~Palette() { QApplication::setPalette(before); }
+    QPalette before;
+};
+
+struct Case {
+    const char* name;
+    QPalette palette;
+};
+std::vector<Case> palettes() { return {{"light", QApplication::style()->standardPalette()}, {"dark", darkPalette()}}; }
+
+TEST(Palette, MeaningColoursKeepTheirContrastInLightAndDarkPalettes) {
+    for (const auto& c : palettes()) {
+        SCOPED_TRACE(c.name);
+        const Palette use(c.palette);
+        const QPalette& p = c.palette;
+
+        // A cell of a colour of its own: the booked day is yellow; others may be dark.
+        widgets::GridModel model;
+        model.setColumns(3);
+        model.setRows({{{{QStringLiteral("Tour 01"), Qt::AlignLeft, QColor(0xff, 0xff, 0x00)},
+                         {QStringLiteral("b"), Qt::AlignLeft, QColor(0x17, 0x2b, 0x4d)},
+                         {QStringLiteral("c"), Qt::AlignLeft, QColor(0x80, 0x80, 0x80)}},
+                        0}});
+        for (int column = 0; column < 3; ++column) {
+            const QModelIndex i = model.index(0, column);
+            EXPECT_GE(contrastRatio(i.data(Qt::ForegroundRole).value<QBrush>().color(),
+                                    i.data(Qt::BackgroundRole).value<QBrush>().color()),
+                      widgets::kReadableContrast)
+                << column;
+        }
+
+        // A label drawn as a link reads on its window.
+        QLabel link(QStringLiteral("Email"));
+        widgets::showAsLink(&link);
+        EXPECT_GE(contrastRatio(link.palette().color(QPalette::WindowText), link.palette().color(QPalette::Window)),
+                  widgets::kReadableContrast);
+        EXPECT_TRUE(link.font().underline());
+
+        // The chart's paper follows the palette; its figures read on it, and its bars stand out.
+        reports::Chart chart;
+        const auto colour = reports::chartColours(chart.palette());
+        EXPECT_EQ(chart.palette().color(chart.backgroundRole()), colour.paper);
+        EXPECT_EQ(colour.paper, p.color(QPalette::Base));
+        EXPECT_GE(contrastRatio(colour.text, colour.paper), widgets::kReadableContrast);
+        EXPECT_GE(contrastRatio(colour.front, colour.paper), 3.0);
+        EXPECT_GT(contrastRatio(colour.grid, colour.paper), 1.2);
+
+        // The tip's paper and its text.
+        test::Fixture f;
+        shell::TipDialog tip{f.ctx};
+        const auto* paper = tip.findChild<QFrame*>(QStringLiteral("TipPaper"));
+        ASSERT_NE(paper, nullptr);
+        const QColor background = paper->palette().color(paper->backgroundRole());
+        EXPECT_EQ(background, p.color(QPalette::Base));
+        for (const QLabel* l : {tip.Label1, tip.lblTipText})
+            EXPECT_GE(contrastRatio(l->palette().color(l->foregroundRole()), background), widgets::kReadableContrast)
+                << l->objectName().toStdString();
+    }
+}
+
+TEST(Palette, AColourIsMadeReadableKeepingItsHue) {
+    const QColor dark(0x35, 0x35, 0x35);
+    const QColor light(0xf6, 0xf5, 0xf4);
+    struct Row {
+        QColor colour, background;
+        bool changed;
+    };
+    for (const Row& r : std::vector<Row>{{Qt::blue, dark, true},
+                                         {Qt::blue, light, false},
+                                         {QColor(0x9d, 0xb4, 0xe0), light, true},
+                                         {Qt::red, dark, true},
+                                         {Qt::darkGray, dark, true},
+                                         {Qt::white, dark, false}}) {
+        SCOPED_TRACE(r.colour.name().toStdString() + " on " + r.background.name().toStdString());
+        const QColor made = widgets::readableOn(r.colour, r.background);
+        EXPECT_GE(contrastRatio(made, r.background), widgets::kReadableContrast);
+        EXPECT_EQ(made != r.colour, r.changed);
+        if (r.colour.hslSaturation() > 0) {
+            EXPECT_NEAR(made.hslHue(), r.colour.hslHue(), 2);
+        }
+        // Lighter on dark, darker on light.
+        if (r.changed) {
+            EXPECT_EQ(made.lightness() > r.colour.lightness(), r.background == dark);
+        }
+    }
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(Qt::gray, Qt::gray), 1.0, 1e-9);
+}
+
+}  // namespace
