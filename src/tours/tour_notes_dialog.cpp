@@ -58,14 +58,25 @@ TourNotesDialog::~TourNotesDialog() { errors::NotifyObjectUnload("frmRoomNotes",
 
 void TourNotesDialog::Setup() {
     const errors::Trap trap{"frmRoomNotes"};
-    for (const auto& t : store::tourNames(ui_.ctx.db())) lstRooms->addEntry(t.name, t.id);
+    errors::Recordset rs;
+    QString s;
+    trap.locals(NAMED(rs, s));
+    const auto tours = store::tourNames(ui_.ctx.db());
+    rs.open = true;
+    for (const auto& t : tours) {
+        s = t.name;
+        lstRooms->addEntry(s, t.id);
+    }
 }
 
 void TourNotesDialog::lstRooms_Click() {
     const errors::Trap trap{"frmRoomNotes"};
+    errors::Recordset rs;
+    trap.locals(NAMED(rs));
     if (lstRooms->currentIndex() < 0) return;
     const core::Id id = lstRooms->selectedData();
     const auto notes = store::tourNotes(ui_.ctx.db(), id);
+    rs.open = true;
     if (!notes) return;
     shown_ = id;
     loaded_ = *notes;
