@@ -25,6 +25,10 @@ QLineEdit* box(const char* name) {
 
 // The rows of the right column before the customer fields: the phones, fax, guests, pick-up point.
 constexpr int kFixedRightRows = 6;
+// The least widths of the boxes, wide enough for a phone number or a short name: a narrow window
+// scrolls the step rather than squeezing them.
+constexpr int kRightBoxWidth = 130;
+constexpr int kNameBoxWidth = 80;
 
 CustomerStep::CustomerStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(parent), ui_(ui), progress_(progress) {
     setObjectName(QStringLiteral("picCustomer"));
@@ -81,6 +85,7 @@ CustomerStep::CustomerStep(Ui& ui, Progress& progress, QWidget* parent) : QWidge
     auto* emailLabel = new QLabel(tr("Email:"));
     emailLabel->setBuddy(contact.txtEmail);
     addLeft(emailLabel, contact.txtEmail);
+    for (auto* name : {contact.txtFirstname, contact.txtLastname}) name->setMinimumWidth(kNameBoxWidth);
     left->setRowStretch(r, 1);
     left->setColumnStretch(1, 1);
     left->setColumnStretch(3, 1);
@@ -88,6 +93,8 @@ CustomerStep::CustomerStep(Ui& ui, Progress& progress, QWidget* parent) : QWidge
     auto rightRows = contact.phoneRows();
     rightRows.insert(rightRows.end(), {{tr("No Guests:"), txtNoAdults}, {tr("Pickup Point:"), txtPickupPoint}});
     auto* right = form(rightRows);
+    for (const auto& f : rightRows) f.box->setMinimumWidth(kRightBoxWidth);
+    cboBookingUDF->setMinimumWidth(kRightBoxWidth);
     // The customer fields take the rows after the pick-up point, in the same columns.
     customArea_ = right;
     right->addRow(lblLabels_17, cboBookingUDF);
@@ -180,6 +187,9 @@ void CustomerStep::buildCustomFields(core::Id customer) {
                 break;
             }
         }
+        // A check box keeps its own width; a text or list box is as wide as the boxes above it.
+        if (qobject_cast<QCheckBox*>(control)) control->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        else control->setMinimumWidth(kRightBoxWidth);
         label->setBuddy(control);
         customArea_->insertRow(kFixedRightRows + n, label, control);
         lblCustom.push_back(label);

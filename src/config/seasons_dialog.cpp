@@ -51,7 +51,7 @@ SeasonsDialog::SeasonsDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui)
     // Tall enough for the twelve months.
     const int line = lstList->count() > 0 ? lstList->sizeHintForRow(0) : lstList->fontMetrics().height();
     lstList->setFixedHeight(line * 12 + 2 * lstList->frameWidth() + 4);
-    setFixedSize(sizeHint());
+    fixSizeToContentAndTitle(*this);
 }
 
 SeasonsDialog::~SeasonsDialog() { errors::NotifyObjectUnload("frmConfigHighLowSeason", trapInstanceID); }

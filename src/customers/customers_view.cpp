@@ -86,8 +86,11 @@ void CustomersView::InitCustomerHeader() {
 }
 
 bool CustomersView::inFront() const {
-    const auto* stack = qobject_cast<const QStackedWidget*>(parentWidget());
-    return stack && stack->currentWidget() == this;
+    // The view is in front when it, or the scroll area that holds it, is the page shown.
+    for (const QWidget* page = this; page; page = page->parentWidget())
+        if (const auto* stack = qobject_cast<const QStackedWidget*>(page->parentWidget()))
+            return stack->currentWidget() == page;
+    return false;
 }
 
 int CustomersView::RefreshCustomerScreen(int selectRow, core::Id selectCustomerID) {

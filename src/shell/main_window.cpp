@@ -11,6 +11,7 @@
 #include "widgets/file_dialogs.h"
 #include "widgets/grid_layout.h"
 #include "widgets/layout.h"
+#include "widgets/view_frame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +20,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -41,9 +44,13 @@ MainWindow::MainWindow(widgets::Ui& ui) : ui_(ui) {
     customersView = new customers::CustomersView(ui);
     reportsView = new reports::ReportsView(ui);
     for (QWidget* view : std::initializer_list<QWidget*>{calendarView, bookingView, arrivals, reportsView, customersView})
-        picBack->addWidget(view);
-    picBack->setCurrentWidget(arrivals);
+        picBack->addWidget(widgets::scrolled(view));
+    showView(arrivals);
     setCentralWidget(picBack);
+    // The window may be made as small as its menus and toolbar shown whole; a view larger than
+    // what is left scrolls.
+    constexpr int kLeastHeight = 480;
+    setMinimumSize(std::max(toolbar.bar->sizeHint().width(), menuBar()->sizeHint().width()), kLeastHeight);
 
     for (QWidget* label : {static_cast<QWidget*>(bookingView->Label1_14), static_cast<QWidget*>(calendarView->Label1_16),
                            static_cast<QWidget*>(arrivals->Label1_8)})
@@ -224,7 +231,7 @@ void MainWindow::applyTaxLabels() {
 }
 
 void MainWindow::showView(QWidget* view) {
-    picBack->setCurrentWidget(view);
+    picBack->setCurrentWidget(widgets::areaOf(view));
 }
 
 void MainWindow::bringToFront(widgets::View view) {

@@ -15,6 +15,7 @@
 #include "tours/add_tour_record.h"
 #include "widgets/list_dialog.h"
 #include "widgets/ui.h"
+#include "widgets/view_frame.h"
 
 #include <QMainWindow>
 #include <QPrinter>
@@ -66,7 +67,7 @@ public:
     void DoPrint() {}
     void sendKey(int key, Qt::KeyboardModifiers modifiers);
 
-    QWidget* currentView() const { return picBack->currentWidget(); }
+    QWidget* currentView() const { return widgets::viewIn(picBack->currentWidget()); }
 
     // The set-up wizard, from its menu item and the first run; the main window follows what it saved.
     void mnuConfigureWizard_Click();

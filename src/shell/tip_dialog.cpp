@@ -42,7 +42,11 @@ TipDialog::TipDialog(core::Context& ctx, QWidget* parent) : QDialog(parent), ctx
     paper->setBackgroundRole(QPalette::Base);
     for (QLabel* l : {Label1, lblTipText}) l->setForegroundRole(QPalette::Text);
     paper->setFrameShape(QFrame::StyledPanel);
-    paper->setLayout(row({column({Picture1, Stretch{}}), column({Label1, lblTipText, Stretch{}}, 12)}));
+    // The bulb keeps its own width at the left; the heading and the tip take all the rest.
+    auto* text = column({Label1, lblTipText, Stretch{}}, 12);
+    auto* paperRow = row({column({Picture1, Stretch{}})});
+    paperRow->addLayout(text, 1);
+    paper->setLayout(paperRow);
 
     chkLoadTipsAtStartup = new QCheckBox(tr("&Show Tips at Startup"));
     chkLoadTipsAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));

@@ -1,7 +1,11 @@
 #include "widgets/layout.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace widgets {
 
@@ -138,6 +142,23 @@ QLabel* plainLabel(const QString& text, const QString& name) {
 void fixedFrame(QWidget& dialog) {
     dialog.setWindowFlags(kFixedFrameFlags);
     if (QWidget* owner = dialog.parentWidget()) new CentreOnOwner(dialog, *owner->window());
+}
+
+int titleWidth(const QWidget& window) {
+    // Room for the frame's icon and its close button, and the frame's margins.
+    constexpr int kFrameAround = 120;
+    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(window.windowTitle()) +
+           kFrameAround;
+}
+
+void fixSizeToContentAndTitle(QWidget& dialog) {
+    const QSize hint = dialog.sizeHint();
+    const int width = std::max(hint.width(), titleWidth(dialog));
+    // Wrapped text takes fewer lines in a wider dialog.
+    const int height = dialog.hasHeightForWidth()
+                           ? std::max(dialog.heightForWidth(width), dialog.minimumSizeHint().height())
+                           : hint.height();
+    dialog.setFixedSize(width, height);
 }
 
 }  // namespace widgets

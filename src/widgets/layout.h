@@ -74,6 +74,12 @@ void fixedFrame(QWidget& dialog);
 inline constexpr Qt::WindowFlags kFixedFrameFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// The width a window needs for the window frame to show its whole title, with the frame's icon and
+// buttons beside it.
+int titleWidth(const QWidget& window);
+// Fixes a dialog at the size its layout asks for, made at least as wide as its title.
+void fixSizeToContentAndTitle(QWidget& dialog);
+
 // Removes a widget's margins.
 template <class L>
 L* tight(L* layout) {

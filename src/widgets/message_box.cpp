@@ -3,7 +3,6 @@
 #include "widgets/layout.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -43,8 +42,7 @@ core::Answer MessageBoxPrompter::ask(const QString& text, core::Buttons buttons,
     }
     // The box is at least as wide as its title, which the window frame would cut short.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const int width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle());
-        grid->addItem(new QSpacerItem(width + 120, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+        grid->addItem(new QSpacerItem(titleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
     switch (box.exec()) {

@@ -22,4 +22,24 @@ QFrame* bordered(const QString& name) {
     return frame;
 }
 
+QScrollArea* scrolled(QWidget* view) {
+    auto* area = new QScrollArea;
+    area->setObjectName(view->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(view);
+    return area;
+}
+
+QWidget* viewIn(QWidget* area) {
+    const auto* scroll = qobject_cast<QScrollArea*>(area);
+    return scroll ? scroll->widget() : area;
+}
+
+QScrollArea* areaOf(QWidget* view) {
+    // The view's parent is the area's viewport.
+    QWidget* viewport = view->parentWidget();
+    return viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+}
+
 }  // namespace widgets

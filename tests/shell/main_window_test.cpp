@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QFile>
@@ -315,7 +316,7 @@ TEST(MainWindow, TheEditMenuActsOnTheFocusedBox) {
     f.main.show();
     QApplication::setActiveWindow(&f.main);
     auto* notes = f.main.bookingView->txtBookingNotes;
-    f.main.picBack->setCurrentWidget(f.main.bookingView);
+    f.main.bringToFront(widgets::View::Booking);
     notes->setFocus();
     QTest::keyClicks(notes, QStringLiteral("abc"));
     f.main.menus.mnuEditSelectAll->trigger();
@@ -531,6 +532,27 @@ TEST(Startup, ASettingThatCannotBeWrittenIsToldAndTheRunGoesOn) {
     EXPECT_TRUE(told[0].contains(QStringLiteral("its folder cannot be written")));
     // What was not written is not read back either.
     EXPECT_TRUE(settings.get(core::setting::FirstRun));
+}
+
+// At the window's least size the customer step keeps its boxes wide enough for a phone number, and
+// the booking view scrolls instead.
+TEST(MainWindow, AtItsLeastSizeTheBookingViewScrollsRatherThanSqueezingItsBoxes) {
+    Shell f;
+    f.main.load();
+    f.main.show();
+    f.main.resize(f.main.minimumSize());
+    f.main.bringToFront(widgets::View::Booking);
+    auto* view = f.main.bookingView;
+    view->picSteps->setCurrentWidget(view->picCustomer);
+    QCoreApplication::processEvents();
+    const auto& c = view->customerStep->contact;
+    const QList<QWidget*> boxes{c.txtPhone, c.txtHomePhone, c.txtMobile, c.txtFax,
+                                view->customerStep->txtNoAdults, view->customerStep->txtPickupPoint};
+    for (QWidget* box : boxes)
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("+00 000 000 0000")))
+            << box->objectName().toStdString();
+    EXPECT_GT(widgets::areaOf(view)->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(f.main.currentView(), view);
 }
 
 }  // namespace
