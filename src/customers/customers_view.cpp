@@ -105,8 +105,8 @@ int CustomersView::RefreshCustomerScreen(int selectRow, core::Id selectCustomerI
     } else {
         customers->setNames(store::customerNames(db), details);
     }
-    const int found = customers->rowOf(selectCustomerID);
-    if (selectCustomerID != 0 && found >= 0) selectRow = found;
+    const int found = selectCustomerID != 0 ? customers->rowOf(selectCustomerID) : -1;
+    if (found >= 0) selectRow = found;
     if (selectRow >= customers->rowCount()) selectRow = customers->rowCount() - 1;
     gcust->selectRow(selectRow);
     return gcust->selectedRow();
