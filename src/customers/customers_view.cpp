@@ -90,7 +90,8 @@ int CustomersView::RefreshCustomerScreen(int selectRow, core::Id selectCustomerI
     const auto details = CustomerGridModel::detailsFrom(db);
     if (owingList()) {
         // The names are read on a connection of their own while the amounts are worked out.
-        platform::ReadAside<std::vector<store::CustomerName>> readNames(db, store::customerNames);
+        platform::ReadAside<std::vector<store::CustomerName>> readNames(
+            db, [](platform::Database& reader) { return store::customerNames(reader); });
         const auto owed = amountsOwed(ui_.ctx);
         auto names = readNames.wait();
         std::vector<store::CustomerName> owing;

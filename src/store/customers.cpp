@@ -40,9 +40,8 @@ std::vector<CustomerName> namesOf(Read&& read) {
 
 // Last names that cut the name index into `stretches` of about equal length, in order: the
 // quantiles of a few read at ids spread over the file. None when the file holds no last name there.
-std::vector<QString> cuttingLastNames(platform::Database& db, int stretches) {
+std::vector<QString> cuttingLastNames(platform::Database& db, core::Id last, int stretches) {
     constexpr int kSamples = 30;
-    const core::Id last = lastCustomerId(db);
     std::vector<QByteArray> sampled;
     for (int i = 1; i <= kSamples; ++i) {
         db.each("SELECT LastName FROM Customer WHERE ID >= ? ORDER BY ID LIMIT 1",
@@ -69,11 +68,16 @@ std::vector<QString> cuttingLastNames(platform::Database& db, int stretches) {
 }  // namespace
 
 std::vector<CustomerName> customerNames(platform::Database& db) {
-    // The rows come in the order of the name index (last name, first name, id). The index is read
-    // in stretches at once, each from a cutting last name up to the next on a connection of its
-    // own, and the stretches are joined in order.
+    // A short file is read at once: opening the connections would take longer than its reading.
+    return customerNames(db, 30000);
+}
+
+std::vector<CustomerName> customerNames(platform::Database& db, core::Id stretchesFrom) {
+    // The index is read in stretches at once, each from a cutting last name up to the next on a
+    // connection of its own, and the stretches are joined in order.
     constexpr int kStretches = 3;
-    const auto cuts = cuttingLastNames(db, kStretches);
+    const core::Id last = lastCustomerId(db);
+    const auto cuts = last < stretchesFrom ? std::vector<QString>{} : cuttingLastNames(db, last, kStretches);
     if (cuts.empty()) {
         return namesOf([&db](const auto& perRow) {
             db.each("SELECT ID, FirstName, LastName FROM Customer ORDER BY LastName, FirstName, ID", {}, perRow);

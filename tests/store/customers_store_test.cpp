@@ -51,7 +51,7 @@ TEST(CustomerStore, TheSearchFindsWhatWasTyped) {
 
 TEST(CustomerStore, TheNamesComeOnceEachInTheOrderOfTheNameIndex) {
     Store f;
-    EXPECT_TRUE(store::customerNames(f.ctx.db()).empty());
+    EXPECT_TRUE(store::customerNames(f.ctx.db(), 0).empty());
     // Last name, then first name, then id, byte by byte; no last name comes first.
     const struct {
         const char* first;
@@ -62,9 +62,11 @@ TEST(CustomerStore, TheNamesComeOnceEachInTheOrderOfTheNameIndex) {
         f.ctx.db().run("INSERT INTO Customer (FirstName, LastName) VALUES (?, ?)",
                        {c.first ? platform::SqlValue(c.first) : platform::SqlValue(),
                         c.last ? platform::SqlValue(c.last) : platform::SqlValue()});
-    std::vector<core::Id> ids;
-    for (const auto& c : store::customerNames(f.ctx.db())) ids.push_back(c.id);
-    EXPECT_EQ(ids, (std::vector<core::Id>{4, 8, 7, 2, 9, 3, 6, 5, 1, 10}));
+    for (const core::Id stretchesFrom : {0, 1000}) {  // read in stretches, and at once
+        std::vector<core::Id> ids;
+        for (const auto& c : store::customerNames(f.ctx.db(), stretchesFrom)) ids.push_back(c.id);
+        EXPECT_EQ(ids, (std::vector<core::Id>{4, 8, 7, 2, 9, 3, 6, 5, 1, 10})) << stretchesFrom;
+    }
 }
 
 TEST(CustomerStore, EveryContactColumnIsStoredAndReadBack) {
