@@ -113,7 +113,8 @@ int CustomersView::RefreshCustomerScreen(int selectRow, core::Id selectCustomerI
     const auto details = CustomerGridModel::detailsFrom(db);
     if (owingList()) {
         // The names are read on a connection of their own while the amounts are worked out.
-        platform::ReadAside<std::vector<store::CustomerName>> readNames(db, store::customerNames);
+        platform::ReadAside<std::vector<store::CustomerName>> readNames(
+            db, [](platform::Database& reader) { return store::customerNames(reader); });
         const auto owed = amountsOwed(ui_.ctx);
         auto names = readNames.wait();
         rs.open = rsBooking.open = rsPaid.open = true;
@@ -136,8 +137,8 @@ int CustomersView::RefreshCustomerScreen(int selectRow, core::Id selectCustomerI
         n = static_cast<int>(names.size());
         customers->setNames(std::move(names), details);
     }
-    const int found = customers->rowOf(selectCustomerID);
-    if (selectCustomerID != 0 && found >= 0) selectRow = found;
+    const int found = selectCustomerID != 0 ? customers->rowOf(selectCustomerID) : -1;
+    if (found >= 0) selectRow = found;
     if (selectRow >= customers->rowCount()) selectRow = customers->rowCount() - 1;
     gcust->selectRow(selectRow);
     return gcust->selectedRow();

@@ -4,13 +4,20 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
 namespace store {
 
-std::vector<CustomerName> customerNames(platform::Database& db) {
+namespace {
+
+// The names of one stretch of the name index, in the index's order. Names repeat across the file,
+// and the rows of one name come together: each different text is decoded once, and the rows that
+// hold it share that one copy.
+template <class Read>
+std::vector<CustomerName> namesOf(Read&& read) {
     std::vector<CustomerName> rows;
-    rows.reserve(static_cast<size_t>(db.value("SELECT COUNT(*) FROM Customer")->toInteger()));
-    // Names repeat across the file, and the rows of one name mostly come together: each different
-    // text is decoded once, and the rows that hold it share that one copy.
     QHash<QByteArray, QString> decoded;
     struct Previous {
         QByteArray stored;
@@ -25,9 +32,86 @@ std::vector<CustomerName> customerNames(platform::Database& db) {
         return previous.text;
     };
     Previous first, last;
-    db.each("SELECT ID, FirstName, LastName FROM Customer", {}, [&](const platform::Row& r) {
+    read([&](const platform::Row& r) {
         rows.push_back({r.integer(0), name(r.utf8(1), first), name(r.utf8(2), last)});
     });
+    return rows;
+}
+
+// Last names that cut the name index into `stretches` of about equal length, in order: the
+// quantiles of a few read at ids spread over the file. None when the file holds no last name there.
+std::vector<QString> cuttingLastNames(platform::Database& db, core::Id last, int stretches) {
+    constexpr int kSamples = 30;
+    std::vector<QByteArray> sampled;
+    for (int i = 1; i <= kSamples; ++i) {
+        db.each("SELECT LastName FROM Customer WHERE ID >= ? ORDER BY ID LIMIT 1",
+                {static_cast<core::Id>(static_cast<double>(last) * i / (kSamples + 1))},
+                [&sampled](const platform::Row& r) {
+                    if (!r.isNull(0)) sampled.push_back(r.utf8(0).toByteArray());
+                });
+    }
+    std::sort(sampled.begin(), sampled.end());
+    std::vector<QByteArray> cuts;
+    if (!sampled.empty()) {
+        // Each cut as it is bound: text that is no valid UTF-8 reads back otherwise, and the cuts
+        // must stay in the index's order with no two alike.
+        for (size_t i = 1; i < static_cast<size_t>(stretches); ++i)
+            cuts.push_back(QString::fromUtf8(sampled[sampled.size() * i / static_cast<size_t>(stretches)]).toUtf8());
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    }
+    std::vector<QString> texts;
+    for (const auto& cut : cuts) texts.push_back(QString::fromUtf8(cut));
+    return texts;
+}
+
+}  // namespace
+
+std::vector<CustomerName> customerNames(platform::Database& db) {
+    // A short file is read at once: opening the connections would take longer than its reading.
+    return customerNames(db, 30000);
+}
+
+std::vector<CustomerName> customerNames(platform::Database& db, core::Id stretchesFrom) {
+    // The index is read in stretches at once, each from a cutting last name up to the next on a
+    // connection of its own, and the stretches are joined in order.
+    constexpr int kStretches = 3;
+    const core::Id last = lastCustomerId(db);
+    const auto cuts = last < stretchesFrom ? std::vector<QString>{} : cuttingLastNames(db, last, kStretches);
+    if (cuts.empty()) {
+        return namesOf([&db](const auto& perRow) {
+            db.each("SELECT ID, FirstName, LastName FROM Customer ORDER BY LastName, FirstName, ID", {}, perRow);
+        });
+    }
+    using Stretch = platform::ReadAside<std::vector<CustomerName>>;
+    std::vector<std::unique_ptr<Stretch>> stretches;
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const platform::SqlValue from = cuts[i];
+        const platform::SqlValue upTo = i + 1 < cuts.size() ? platform::SqlValue(cuts[i + 1]) : platform::SqlValue();
+        stretches.push_back(std::make_unique<Stretch>(db, [from, upTo](platform::Database& reader) {
+            return namesOf([&](const auto& perRow) {
+                if (upTo.isNull())
+                    reader.each("SELECT ID, FirstName, LastName FROM Customer WHERE LastName >= ? "
+                                "ORDER BY LastName, FirstName, ID",
+                                {from}, perRow);
+                else
+                    reader.each("SELECT ID, FirstName, LastName FROM Customer WHERE LastName >= ? AND LastName < ? "
+                                "ORDER BY LastName, FirstName, ID",
+                                {from, upTo}, perRow);
+            });
+        }));
+    }
+    auto rows = namesOf([&db, &cuts](const auto& perRow) {
+        db.each("SELECT ID, FirstName, LastName FROM Customer WHERE LastName IS NULL ORDER BY FirstName, ID", {},
+                perRow);
+        db.each("SELECT ID, FirstName, LastName FROM Customer WHERE LastName < ? ORDER BY LastName, FirstName, ID",
+                {cuts.front()}, perRow);
+    });
+    std::vector<std::vector<CustomerName>> read;
+    size_t count = rows.size();
+    for (auto& stretch : stretches) count += read.emplace_back(stretch->wait()).size();
+    rows.reserve(count);
+    for (auto& more : read) std::move(more.begin(), more.end(), std::back_inserter(rows));
     return rows;
 }
 
@@ -71,15 +155,18 @@ void updateCustomer(platform::Database& db, const Customer& c) {
 }
 
 std::vector<CustomerName> findCustomers(platform::Database& db, const Customer& s) {
-    // An empty box binds NULL, which matches nothing; every other box is a pattern of its own.
+    // An empty box binds NULL and matches nothing: its column is not compared at all, so a row
+    // costs only the boxes that were filled in. Every other box is a pattern of its own.
     const auto pattern = [](const QString& text) -> platform::SqlValue {
         return text.isEmpty() ? platform::SqlValue() : platform::SqlValue(containsPattern(text));
     };
     std::vector<CustomerName> rows;
-    db.each("SELECT ID, FirstName, LastName FROM Customer WHERE FirstName LIKE ?1 ESCAPE '\\' "
-            "OR LastName LIKE ?2 ESCAPE '\\' OR Address1 LIKE ?3 ESCAPE '\\' OR Address2 LIKE ?4 ESCAPE '\\' "
-            "OR City LIKE ?5 ESCAPE '\\' OR State LIKE ?6 ESCAPE '\\' OR Country LIKE ?7 ESCAPE '\\' "
-            "OR PostCode LIKE ?8 ESCAPE '\\' OR Phone LIKE ?9 ESCAPE '\\' OR Email LIKE ?10 ESCAPE '\\'",
+    db.each("SELECT ID, FirstName, LastName FROM Customer WHERE "
+            "(?1 IS NOT NULL AND FirstName LIKE ?1 ESCAPE '\\') OR (?2 IS NOT NULL AND LastName LIKE ?2 ESCAPE '\\') "
+            "OR (?3 IS NOT NULL AND Address1 LIKE ?3 ESCAPE '\\') OR (?4 IS NOT NULL AND Address2 LIKE ?4 ESCAPE '\\') "
+            "OR (?5 IS NOT NULL AND City LIKE ?5 ESCAPE '\\') OR (?6 IS NOT NULL AND State LIKE ?6 ESCAPE '\\') "
+            "OR (?7 IS NOT NULL AND Country LIKE ?7 ESCAPE '\\') OR (?8 IS NOT NULL AND PostCode LIKE ?8 ESCAPE '\\') "
+            "OR (?9 IS NOT NULL AND Phone LIKE ?9 ESCAPE '\\') OR (?10 IS NOT NULL AND Email LIKE ?10 ESCAPE '\\')",
             {pattern(s.firstName), pattern(s.lastName), pattern(s.address1), pattern(s.address2), pattern(s.city),
              pattern(s.state), pattern(s.country), pattern(s.postCode), pattern(s.phone), pattern(s.email)},
             [&rows](const platform::Row& r) { rows.push_back({r.integer(0), r.text(1), r.text(2)}); });

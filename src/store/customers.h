@@ -30,14 +30,17 @@ struct CustomerListRow {
     QString mobile;
 };
 
-// Every customer's names, in the order of the table; one query. A grid reads the other columns
-// of the rows it shows with `customerListRow`.
+// Every customer's names, in the order of the name index: last name, first name, id. A grid reads
+// the other columns of the rows it shows with `customerListRow`.
 struct CustomerName {
     core::Id id = 0;
     QString firstName;
     QString lastName;
 };
 std::vector<CustomerName> customerNames(platform::Database& db);
+// The same, read in stretches on connections of their own at once when the highest customer id
+// is `stretchesFrom` or more.
+std::vector<CustomerName> customerNames(platform::Database& db, core::Id stretchesFrom);
 std::optional<CustomerListRow> customerListRow(platform::Database& db, core::Id id);
 
 // One customer's fourteen contact columns, as the customer dialog, the booking's customer step and

@@ -49,6 +49,26 @@ TEST(CustomerStore, TheSearchFindsWhatWasTyped) {
     EXPECT_TRUE(f.found(business).isEmpty());
 }
 
+TEST(CustomerStore, TheNamesComeOnceEachInTheOrderOfTheNameIndex) {
+    Store f;
+    EXPECT_TRUE(store::customerNames(f.ctx.db(), 0).empty());
+    // Last name, then first name, then id, byte by byte; no last name comes first.
+    const struct {
+        const char* first;
+        const char* last;
+    } stored[] = {{"Ann", "smith"}, {"Bob", "Brown"}, {"Ann", "Smith"}, {nullptr, nullptr}, {"Al", "Young"},
+                  {"Ann", "Smith"}, {"Cy", "Adams"},  {"Di", ""},       {"Ed", "Moss"},     {"Ann", "smith"}};
+    for (const auto& c : stored)
+        f.ctx.db().run("INSERT INTO Customer (FirstName, LastName) VALUES (?, ?)",
+                       {c.first ? platform::SqlValue(c.first) : platform::SqlValue(),
+                        c.last ? platform::SqlValue(c.last) : platform::SqlValue()});
+    for (const core::Id stretchesFrom : {0, 1000}) {  // read in stretches, and at once
+        std::vector<core::Id> ids;
+        for (const auto& c : store::customerNames(f.ctx.db(), stretchesFrom)) ids.push_back(c.id);
+        EXPECT_EQ(ids, (std::vector<core::Id>{4, 8, 7, 2, 9, 3, 6, 5, 1, 10})) << stretchesFrom;
+    }
+}
+
 TEST(CustomerStore, EveryContactColumnIsStoredAndReadBack) {
     Store f;
     store::Customer c{0,           "first",   "last",    "business", "address 1", "address 2", "city", "state",
