@@ -16,6 +16,7 @@
 #include "config/naming_page.h"
 #include "config/room_dialog.h"
 #include "config/seasons_dialog.h"
+#include "config/setup_wizard.h"
 #include "config/unit_list_page.h"
 #include "booking/step_customer.h"
 #include "booking/step_payment.h"
@@ -427,6 +428,8 @@ int main(int argc, char* argv[]) {
     auto& ui = program.ui;
     attempt(QStringLiteral("the room dialog"), [&] { config::showRoomDialog(ui, &main, std::nullopt); });
     attempt(QStringLiteral("the seasons dialog"), [&] { config::showSeasonsDialog(ui, &main); });
+    // The set-up wizard's own pages, on the record that the wizard fills from the settings.
+    attempt(QStringLiteral("the set-up record"), [&] { config::fillSetUpRecord(program.ctx, main.setUp); });
     attempt(QStringLiteral("the unit list page"), [&] {
         config::UnitListPage page(ui, main.setUp, &main);
         page.load();
