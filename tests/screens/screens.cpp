@@ -363,15 +363,19 @@ int main(int argc, char* argv[]) {
             command->trigger();
             pictureMain(main, QLatin1String(name));
         });
-    attempt(QStringLiteral("the booking view"), [&] {
-        const auto booking = program.ctx.db().value(
+    // The latest booking with a customer and a departure, and its customer.
+    std::optional<platform::SqlValue> latest, customer;
+    attempt(QStringLiteral("the latest booking"), [&] {
+        auto& db = program.ctx.db();
+        latest = db.value(
             "SELECT b.ID FROM Booking b WHERE b.CustomerID IN (SELECT ID FROM Customer) "
             "AND EXISTS (SELECT 1 FROM BookingTourInstance t WHERE t.BookingID = b.ID) ORDER BY b.ID DESC LIMIT 1");
-        if (!booking) {
-            complain(QStringLiteral("the ledger holds no booking with a customer and a departure"));
-            return;
-        }
-        main.DoEditBooking(booking->toInteger());
+        if (latest) customer = db.value("SELECT CustomerID FROM Booking WHERE ID = ?", {*latest});
+        if (!customer) complain(QStringLiteral("the ledger holds no booking with a customer and a departure"));
+    });
+    attempt(QStringLiteral("the booking view"), [&] {
+        if (!latest) return;
+        main.DoEditBooking(latest->toInteger());
         for (qint64 step = 0; step < 4; ++step) {
             if (main.bookingView->bookingStep() != step) {
                 complain(QStringLiteral("the booking did not reach step %1").arg(step + 1));
@@ -441,13 +445,7 @@ int main(int argc, char* argv[]) {
         modal.exec(page);
     });
     attempt(QStringLiteral("the booking history"), [&] {
-        const auto customer = program.ctx.db().value(
-            "SELECT b.CustomerID FROM Booking b WHERE b.CustomerID IN (SELECT ID FROM Customer) "
-            "ORDER BY b.ID DESC LIMIT 1");
-        if (!customer) {
-            complain(QStringLiteral("the ledger holds no customer with a booking"));
-            return;
-        }
+        if (!customer) return;
         customers::viewHistory(ui, main.customersView->bookingCommands, customer->toInteger(), &main);
     });
     // The add-tour wizard a second time, to picture the page of many dates.
