@@ -16,16 +16,23 @@
 #include "config/naming_page.h"
 #include "config/room_dialog.h"
 #include "config/seasons_dialog.h"
+#include "config/setup_wizard.h"
 #include "config/unit_list_page.h"
+#include "booking/step_customer.h"
+#include "booking/step_payment.h"
+#include "customers/customer_commands.h"
 #include "errors/guard.h"
 #include "errors/report.h"
 #include "reports/quick_view.h"
 #include "reports/web_booking.h"
 #include "shell/help_viewer.h"
 #include "shell/startup.h"
+#include "tours/add_tour_wizard.h"
+#include "widgets/grid.h"
 #include "widgets/list_dialog.h"
 #include "widgets/message_box.h"
 #include "widgets/progress_dialog.h"
+#include "widgets/selection.h"
 #include "widgets/wizard.h"
 
 #include <QAbstractItemView>
@@ -36,7 +43,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
@@ -111,10 +120,43 @@ void picture(const QString& name, const QWidget& window) {
 }
 
 // Selects the first row of each list of `view`, so that its buttons have something to work on.
+// A list box announces the choice, as a user's click does, so that what hangs on it is filled.
 void selectFirstRows(QWidget& view) {
     for (auto* list : view.findChildren<QAbstractItemView*>()) {
         if (!list->isVisible() || !list->model() || list->model()->rowCount() == 0) continue;
-        list->setCurrentIndex(list->model()->index(0, 0));
+        if (auto* box = qobject_cast<widgets::ListBox*>(list))
+            box->select(0);
+        else if (auto* grid = qobject_cast<widgets::Grid*>(list))
+            grid->selectRow(0);
+        else
+            list->setCurrentIndex(list->model()->index(0, 0));
+    }
+}
+
+// The buttons that close their window only to lead to the booking view, pictured already, or that
+// choose a customer for the booking: they are not pressed.
+bool leadsAway(const QPushButton& b) {
+    static const QRegularExpression away(QStringLiteral("^(cmdAddReservation|cmdViewDetails|cmdSelect)$"));
+    return away.match(b.objectName()).hasMatch();
+}
+
+// Fills what a wizard page needs before it lets Next go on: a tour's name, the mailing list's
+// file (in the run's own home), the web-booking address, and on the add-tour wizard's dates page a single date the first
+// time and many dates the next.
+void fillWizardPage(QDialog& page) {
+    const QString name = page.objectName();
+    auto* txtName = page.findChild<QLineEdit*>(QStringLiteral("txtName"));
+    if (txtName && txtName->text().isEmpty()) {
+        if (name == QLatin1String("frmWizAdd_Details")) txtName->setText(QStringLiteral("Screens Tour"));
+        if (name == QLatin1String("frmWizMailList_File"))
+            txtName->setText(QDir::home().filePath(QStringLiteral("mailing.txt")));
+        if (name == QLatin1String("frmWizOConfig_Email")) txtName->setText(QStringLiteral("bookings@example.com"));
+    }
+    static int datesVisits = 0;
+    if (name == QLatin1String("frmWizAdd_TourDates")) {
+        ++datesVisits;
+        const QString choice = QStringLiteral("optTour_%1").arg(datesVisits == 1 ? 1 : 2);
+        if (auto* option = page.findChild<QRadioButton*>(choice)) option->setChecked(true);
     }
 }
 
@@ -124,6 +166,10 @@ class ShotModal final : public widgets::Modal {
 public:
     int exec(QDialog& dialog) override;
     std::vector<QDialog*> open;
+    // The button of the window over the main window that is being pressed: a window that it
+    // opens and that was pictured already, from another button, is pictured again under
+    // <name>_<button> (Edit Date after Add Date).
+    QString opener;
 
 private:
     void work(QDialog& dialog, bool first);
@@ -142,6 +188,8 @@ int ShotModal::exec(QDialog& dialog) {
     dialog.activateWindow();
     if (!waitShown(dialog))
         complain(QStringLiteral("%1 did not appear").arg(name));
+    else if (!first && open.size() == 2 && !opener.isEmpty())
+        picture(name + QLatin1Char('_') + opener, dialog);
     else
         picture(name, dialog);
     if (dialog.isVisible()) work(dialog, first);
@@ -154,7 +202,9 @@ void ShotModal::work(QDialog& dialog, bool first) {
     // Wizard pages: Next through every page, but Cancel on the closing one, so that nothing is
     // saved; Cancel too where a page refuses Next.
     if (auto* page = qobject_cast<widgets::WizardPage*>(&dialog)) {
-        if (!qobject_cast<widgets::CompletePage*>(page)) press(page->cmdNext);
+        fillWizardPage(*page);
+        // The closing page is the one whose Next reads Finish.
+        if (page->cmdNext->text() != QLatin1String("&Finish")) press(page->cmdNext);
         if (page->isVisible()) press(page->cmdCancel);
         return;
     }
@@ -166,12 +216,16 @@ void ShotModal::work(QDialog& dialog, bool first) {
         return;
     }
     // Every other button, on the first row of each list, but those that close the dialog; the
-    // questions of those that remove something are answered No.
-    selectFirstRows(dialog);
+    // questions of those that remove something are answered No. The rows are chosen again before
+    // each button, since a window opened by the one before may have refilled the lists.
     static const QRegularExpression closing(QStringLiteral("OK|Cancel|Close|Exit|Finish"));
     for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
         if (!dialog.isVisible()) return;
-        if (b->window() == &dialog && !closing.match(b->objectName()).hasMatch()) press(b);
+        if (b->window() != &dialog || closing.match(b->objectName()).hasMatch() || leadsAway(*b)) continue;
+        selectFirstRows(dialog);
+        opener = b->objectName();
+        press(b);
+        opener.clear();
     }
 }
 
@@ -254,10 +308,13 @@ std::vector<QAction*> menuCommands(shell::MainWindow& main) {
     return commands;
 }
 
+// Presses each button of a view on its lists' first rows.
 void pressViewButtons(QWidget& view) {
-    selectFirstRows(view);
-    for (QPushButton* b : view.findChildren<QPushButton*>())
+    for (QPushButton* b : view.findChildren<QPushButton*>()) {
+        if (leadsAway(*b)) continue;
+        selectFirstRows(view);
         if (b->isVisible() && b->isEnabled()) drivers::click(b);
+    }
 }
 
 }  // namespace
@@ -306,21 +363,33 @@ int main(int argc, char* argv[]) {
             command->trigger();
             pictureMain(main, QLatin1String(name));
         });
-    attempt(QStringLiteral("the booking view"), [&] {
-        const auto booking = program.ctx.db().value(
+    // The latest booking with a customer and a departure, and its customer.
+    std::optional<platform::SqlValue> latest, customer;
+    attempt(QStringLiteral("the latest booking"), [&] {
+        auto& db = program.ctx.db();
+        latest = db.value(
             "SELECT b.ID FROM Booking b WHERE b.CustomerID IN (SELECT ID FROM Customer) "
             "AND EXISTS (SELECT 1 FROM BookingTourInstance t WHERE t.BookingID = b.ID) ORDER BY b.ID DESC LIMIT 1");
-        if (!booking) {
-            complain(QStringLiteral("the ledger holds no booking with a customer and a departure"));
-            return;
-        }
-        main.DoEditBooking(booking->toInteger());
+        if (latest) customer = db.value("SELECT CustomerID FROM Booking WHERE ID = ?", {*latest});
+        if (!customer) complain(QStringLiteral("the ledger holds no booking with a customer and a departure"));
+    });
+    attempt(QStringLiteral("the booking view"), [&] {
+        if (!latest) return;
+        main.DoEditBooking(latest->toInteger());
         for (qint64 step = 0; step < 4; ++step) {
             if (main.bookingView->bookingStep() != step) {
                 complain(QStringLiteral("the booking did not reach step %1").arg(step + 1));
                 return;
             }
             pictureMain(main, QStringLiteral("booking_%1").arg(step + 1));
+            // The search for a customer on step 2, an invoice line added and changed on step 3.
+            if (step == 1) drivers::click(main.bookingView->customerStep->cmdResSearch);
+            if (step == 2) {
+                auto& payment = *main.bookingView->paymentStep;
+                drivers::click(payment.cmdAddOrderItem);
+                payment.gNewInvoice->selectRow(0);
+                drivers::click(payment.cmdEditOrderItem);
+            }
             if (step < 3) main.bookingView->cmdNext_Click();
         }
     });
@@ -363,6 +432,8 @@ int main(int argc, char* argv[]) {
     auto& ui = program.ui;
     attempt(QStringLiteral("the room dialog"), [&] { config::showRoomDialog(ui, &main, std::nullopt); });
     attempt(QStringLiteral("the seasons dialog"), [&] { config::showSeasonsDialog(ui, &main); });
+    // The set-up wizard's own pages, on the record that the wizard fills from the settings.
+    attempt(QStringLiteral("the set-up record"), [&] { config::fillSetUpRecord(program.ctx, main.setUp); });
     attempt(QStringLiteral("the unit list page"), [&] {
         config::UnitListPage page(ui, main.setUp, &main);
         page.load();
@@ -373,12 +444,23 @@ int main(int argc, char* argv[]) {
         page.load();
         modal.exec(page);
     });
+    attempt(QStringLiteral("the booking history"), [&] {
+        if (!customer) return;
+        customers::viewHistory(ui, main.customersView->bookingCommands, customer->toInteger(), &main);
+    });
+    // The add-tour wizard a second time, to picture the page of many dates.
+    attempt(QStringLiteral("the add-tour wizard"), [&] {
+        tours::AddTourRecord record;
+        tours::AddTourWizard(ui, record, &main).run();
+    });
     attempt(QStringLiteral("the quick view"), [&] {
         reports::QuickViewDialog dialog(ui, &main);
         modal.exec(dialog);
     });
     attempt(QStringLiteral("the web-booking pages"), [&] {
         reports::WebBookingRecord record;
+        program.ctx.state.WizOConfig_ShowWelcome = true;
+        reports::mnuWebConfig_Click(ui, record, &main);
         reports::WebBookingEmailPage email(ui, record, &main);
         email.load();
         modal.exec(email);
