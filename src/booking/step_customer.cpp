@@ -25,10 +25,10 @@ QLineEdit* box(const char* name) {
 
 // The rows of the right column before the customer fields: the phones, fax, guests, pick-up point.
 constexpr int kFixedRightRows = 6;
-// The least widths of the boxes, wide enough for a phone number or a short name: a narrow window
-// scrolls the step rather than squeezing them.
+// The least widths of the boxes, wide enough for a phone number and a usual long name: a narrow
+// window scrolls the step rather than squeezing them.
 constexpr int kRightBoxWidth = 130;
-constexpr int kNameBoxWidth = 80;
+constexpr const char* kUsualName = "Christopher";
 
 CustomerStep::CustomerStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(parent), ui_(ui), progress_(progress) {
     setObjectName(QStringLiteral("picCustomer"));
@@ -85,7 +85,10 @@ CustomerStep::CustomerStep(Ui& ui, Progress& progress, QWidget* parent) : QWidge
     auto* emailLabel = new QLabel(tr("Email:"));
     emailLabel->setBuddy(contact.txtEmail);
     addLeft(emailLabel, contact.txtEmail);
-    for (auto* name : {contact.txtFirstname, contact.txtLastname}) name->setMinimumWidth(kNameBoxWidth);
+    for (auto* name : {contact.txtFirstname, contact.txtLastname}) {
+        const QFontMetrics fm = name->fontMetrics();
+        name->setMinimumWidth(fm.horizontalAdvance(QLatin1String(kUsualName)) + 2 * fm.averageCharWidth() + 4);
+    }
     left->setRowStretch(r, 1);
     left->setColumnStretch(1, 1);
     left->setColumnStretch(3, 1);

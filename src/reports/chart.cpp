@@ -100,11 +100,21 @@ void Chart::paintEvent(QPaintEvent*) {
     for (const auto& pt : points_) labelWidth = std::max(labelWidth, fm.horizontalAdvance(pt.label));
 
     const bool deep = threeD(style_);
-    const QRect area = rect().adjusted(axisWidth + 16, 16, -16, 0);
-    const double slot = n > 0 ? static_cast<double>(area.width()) / n : area.width();
-    const double depth = deep ? std::clamp(slot * 0.3, 4.0, 14.0) : 0;
+    QRect area = rect().adjusted(axisWidth + 16, 16, -16, 0);
+    double slot = n > 0 ? static_cast<double>(area.width()) / n : area.width();
     // Row labels lie flat where they fit, slanted where they do not.
     const bool slanted = labelWidth + 6 > slot;
+    if (slanted && n > 0) {
+        // A slanted label reaches left of its bar by its width along the slant: the first one is
+        // given that room, so that it reads whole.
+        const double reach = fm.horizontalAdvance(points_.front().label) * 0.71 - fm.ascent() / 2.0 - slot / 2;
+        const int left = static_cast<int>(std::ceil(reach)) + 4;
+        if (left > area.left()) {
+            area.setLeft(left);
+            slot = static_cast<double>(area.width()) / n;
+        }
+    }
+    const double depth = deep ? std::clamp(slot * 0.3, 4.0, 14.0) : 0;
     const int labelHeight = slanted ? static_cast<int>(labelWidth * 0.71 + fm.height()) : fm.height();
     const QRectF plot(area.left(), area.top() + depth, area.width() - depth, area.height() - labelHeight - 12 - depth);
     const double x0 = plot.left();
@@ -118,7 +128,7 @@ void Chart::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(x0 + depth, yy - depth), QPointF(plot.right() + depth, yy - depth));
         if (deep) p.drawLine(QPointF(x0, yy), QPointF(x0 + depth, yy - depth));
         p.setPen(colour.text);
-        p.drawText(QRectF(0, yy - fm.height() / 2.0, axisWidth + 8, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRectF(0, yy - fm.height() / 2.0, area.left() - 8, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
                    figure(v));
         p.setPen(colour.grid);
     }
@@ -126,8 +136,11 @@ void Chart::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(x0, plot.top()), QPointF(x0, plot.bottom()));
     p.drawLine(QPointF(x0, y(0)), QPointF(plot.right(), y(0)));
 
-    // The row labels.
+    // The row labels. Slanted ones stand a line apart at the least: where the slots are narrower,
+    // only every so many labels is shown.
+    const int every = slanted && w > 0 ? std::max(1, static_cast<int>(std::ceil(fm.height() / (w * 0.71)))) : 1;
     for (int i = 0; i < n; ++i) {
+        if (i % every != 0) continue;
         const double cx = x0 + (i + 0.5) * w;
         const QString& label = points_[static_cast<size_t>(i)].label;
         if (!slanted) {

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
+#include <QStyle>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -23,7 +25,6 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent) : QWidget(parent,
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Quorvel Pellor Reservation Help"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/pellor.svg")));
-    resize(980, 680);
 
     for (const QString& line : lines(QDir(folder).filePath(QStringLiteral("topics.txt")))) {
         const QStringList f = line.split(QLatin1Char('\t'));
@@ -95,6 +96,24 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent) : QWidget(parent,
     errors::on(txtSearch, &QLineEdit::textChanged, this, [this] { runSearch(); });
 }
 
+void HelpViewer::present() {
+    if (!placed_) {
+        placed_ = true;
+        // Its own size where the screen has room for it with its frame, or else the room there is,
+        // and in the middle of the screen.
+        const QScreen* at = parentWidget() ? parentWidget()->screen() : screen();
+        const QRect area = at->availableGeometry();
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+        const QSize size =
+            QSize(980, 680).boundedTo(area.size() - QSize(16, titleBar + 16)).expandedTo(minimumSizeHint());
+        resize(size);
+        move(area.left() + (area.width() - size.width()) / 2,
+             area.top() + (area.height() - size.height() - titleBar) / 2 + titleBar);
+    }
+    show();
+    raise();
+}
+
 void HelpViewer::open(const QString& page) {
     browser->setSource(QUrl::fromLocalFile(QDir(folder_).filePath(page)));
 }
@@ -106,23 +125,20 @@ void HelpViewer::showTopic(int number) {
     if (it == topics_.end()) it = topics_.find(1);
     if (it != topics_.end()) open(it->second.page);
     tabs->setCurrentIndex(0);
-    show();
-    raise();
+    present();
 }
 
 void HelpViewer::showIndex() {
     if (currentPage().isEmpty()) showTopic(1);
     tabs->setCurrentIndex(1);
-    show();
-    raise();
+    present();
     txtIndex->setFocus();
 }
 
 void HelpViewer::showSearch() {
     if (currentPage().isEmpty()) showTopic(1);
     tabs->setCurrentIndex(2);
-    show();
-    raise();
+    present();
     txtSearch->setFocus();
 }
 

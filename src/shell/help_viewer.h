@@ -1,10 +1,10 @@
 #pragma once
 // The program's help: pages that it ships, with their contents, an index and a search.
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <map>
@@ -35,6 +35,8 @@ public:
     QTextBrowser* browser;
 
 private:
+    // Shows the viewer; the first time sized to fit the screen and placed in its middle.
+    void present();
     void open(const QString& page);
     void filterIndex(const QString& text);
     void runSearch();
@@ -43,6 +45,7 @@ private:
         QString title;
     };
     QString folder_;
+    bool placed_ = false;
     std::map<int, Topic> topics_;
     std::vector<std::pair<QString, QString>> index_;  // keyword, page
     std::map<QString, QString> pageText_;             // page, plain text

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -48,9 +50,12 @@ MainWindow::MainWindow(widgets::Ui& ui) : ui_(ui) {
     showView(arrivals);
     setCentralWidget(picBack);
     // The window may be made as small as its menus and toolbar shown whole; a view larger than
-    // what is left scrolls.
+    // what is left scrolls. Its least size is never more than the screen holds with the frame.
     constexpr int kLeastHeight = 480;
-    setMinimumSize(std::max(toolbar.bar->sizeHint().width(), menuBar()->sizeHint().width()), kLeastHeight);
+    const QSize room = screen()->availableGeometry().size() -
+                       QSize(16, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16);
+    setMinimumSize(QSize(std::max(toolbar.bar->sizeHint().width(), menuBar()->sizeHint().width()), kLeastHeight)
+                       .boundedTo(room));
 
     for (QWidget* label : {static_cast<QWidget*>(bookingView->Label1_14), static_cast<QWidget*>(calendarView->Label1_16),
                            static_cast<QWidget*>(arrivals->Label1_8)})

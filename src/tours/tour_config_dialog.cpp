@@ -156,6 +156,7 @@ void TourConfigDialog::InitHeaders() {
     const QString widestDate = ui_.ctx.regional.shortDate(QDate(2026, 12, 28));
     gTourDates->ensureColumnFits(0, widestDate);
     gTourDates->ensureColumnFits(1, widestDate);
+    gTourDates->ensureHeadingsFit();
     gTourDates->setFitColumn(5);
 }
 

@@ -117,6 +117,13 @@ void Grid::ensureColumnFits(int column, const QString& sample) {
     if (columnWidth(column) < needed) setColumnWidth(column, needed);
 }
 
+void Grid::ensureHeadingsFit() {
+    for (int c = 0; c < cols(); ++c) {
+        const int needed = horizontalHeader()->sectionSizeHint(c);
+        if (columnWidth(c) < needed) setColumnWidth(c, needed);
+    }
+}
+
 void Grid::setFitColumn(int column) {
     fitColumn_ = column;
     fit();

@@ -73,6 +73,8 @@ public:
     void setColWidthTwips(int column, int twips);
     // Widens `column` where its width would clip `sample`, a text as wide as its widest cell.
     void ensureColumnFits(int column, const QString& sample);
+    // Widens each column whose width would clip its heading.
+    void ensureHeadingsFit();
     // On every resize, `column` takes the width that the other columns leave.
     void setFitColumn(int column);
     // Every row is this high.

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -286,6 +287,11 @@ TEST(MainWindow, CommandsOfTheMenus) {
     f.main.menus.mnuHelpContents->trigger();
     EXPECT_EQ(f.main.helpViewer().currentPage(), QStringLiteral("contents.html"));
     EXPECT_FALSE(f.main.helpViewer().search(QStringLiteral("booking")).isEmpty());
+    // The test screen is smaller than the viewer's own size: it opens within the screen, in its middle.
+    const QWidget& help = f.main.helpViewer();
+    const QRect area = help.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(help.geometry())) << help.width() << "x" << help.height();
+    EXPECT_LE(std::abs(help.geometry().center().x() - area.center().x()), 1);
 }
 
 TEST(MainWindow, DialogsOfFixedSizeHaveNoMinimiseOrMaximiseButton) {

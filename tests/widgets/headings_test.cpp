@@ -60,6 +60,22 @@ TEST(ElidedHeadings, AGridHeadingTooLongForItsColumn) {
     EXPECT_EQ(grid.headingToolTip(1), QStringLiteral("Minimum people required on tour"));
 }
 
+TEST(GridHeadings, ColumnsWidenToTheirHeadingsAndNeverNarrow) {
+    widgets::Grid grid(QStringLiteral("g"));
+    grid.setCols(3);
+    const QString headings[] = {QStringLiteral("Max"), QStringLiteral("R"), QStringLiteral("Notes")};
+    for (int c = 0; c < 3; ++c) grid.grid().setHeader(c, headings[c], Qt::AlignHCenter | Qt::AlignTop);
+    grid.setColumnWidth(0, 4);
+    grid.setColumnWidth(1, 4);
+    grid.setColumnWidth(2, 300);
+    grid.ensureHeadingsFit();
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_GE(grid.columnWidth(c), grid.horizontalHeader()->sectionSizeHint(c)) << c;
+        EXPECT_GT(grid.columnWidth(c), grid.horizontalHeader()->fontMetrics().horizontalAdvance(headings[c])) << c;
+    }
+    EXPECT_EQ(grid.columnWidth(2), 300);
+}
+
 TEST(FixedFrame, StaysCentredOnAnOwnerThatIsStillTakingItsPlace) {
     QWidget owner;
     owner.setGeometry(100, 100, 400, 300);
