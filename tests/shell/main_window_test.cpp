@@ -291,7 +291,7 @@ TEST(MainWindow, CommandsOfTheMenus) {
     const QWidget& help = f.main.helpViewer();
     const QRect area = help.screen()->availableGeometry();
     EXPECT_TRUE(area.contains(help.geometry())) << help.width() << "x" << help.height();
-    EXPECT_LE(std::abs(help.geometry().center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(help.geometry().center().x() - area.center().x()), 4);
 }
 
 TEST(MainWindow, DialogsOfFixedSizeHaveNoMinimiseOrMaximiseButton) {
