@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,15 @@ void readableWeekends(QCalendarWidget* calendar) {
         f.setForeground(readableOn(f.foreground().color(), base));
         calendar->setWeekdayTextFormat(day, f);
     }
+}
+
+void ownMonthArrows(QCalendarWidget* calendar) {
+    // Right to left, the previous month lies to the right.
+    const bool rtl = calendar->isRightToLeft();
+    const QIcon back(QStringLiteral(":/icons/arrow-left.svg"));
+    const QIcon on(QStringLiteral(":/icons/arrow-right.svg"));
+    if (auto* b = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"))) b->setIcon(rtl ? on : back);
+    if (auto* b = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"))) b->setIcon(rtl ? back : on);
 }
 
 void setPicture(QLabel* label, const QIcon& icon, QSize size) {

@@ -32,6 +32,10 @@ void showAsLink(QLabel* label);
 // Keeps the red of a month calendar's weekend days readable on its boxes.
 void readableWeekends(QCalendarWidget* calendar);
 
+// Gives a month calendar's previous and next month buttons the program's own arrows: an icon
+// theme's may be thin and faint on a dark palette.
+void ownMonthArrows(QCalendarWidget* calendar);
+
 // Shows the SVG picture `icon` in `label` at `size`, rendered for the label's device pixel ratio
 // so that it stays sharp on a scaled screen.
 void setPicture(QLabel* label, const QIcon& icon, QSize size);

@@ -5,7 +5,9 @@
 #include "widgets/grid.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QStyle>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,27 @@ TEST(Palette, AColourIsMadeReadableKeepingItsHue) {
     }
     EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
     EXPECT_NEAR(contrastRatio(Qt::gray, Qt::gray), 1.0, 1e-9);
+}
+
+// A month calendar's month buttons carry the program's arrows, whatever the icon theme, the
+// previous month's pointing back: to the left, or to the right when written right to left.
+TEST(Palette, MonthCalendarsShowTheProgramsArrows) {
+    const auto image = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    const QImage left = image(QIcon(QStringLiteral(":/icons/arrow-left.svg")));
+    const QImage right = image(QIcon(QStringLiteral(":/icons/arrow-right.svg")));
+    ASSERT_FALSE(left.isNull());
+    ASSERT_NE(left, right);
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QCalendarWidget calendar;
+        calendar.setLayoutDirection(direction);
+        widgets::ownMonthArrows(&calendar);
+        const auto* previous = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
+        const auto* next = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+        ASSERT_TRUE(previous && next);
+        const bool rtl = direction == Qt::RightToLeft;
+        EXPECT_EQ(image(previous->icon()), rtl ? right : left) << rtl;
+        EXPECT_EQ(image(next->icon()), rtl ? left : right) << rtl;
+    }
 }
 
 }  // namespace
