@@ -6,10 +6,15 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -139,6 +144,36 @@ TEST(Palette, MonthCalendarsShowTheProgramsArrows) {
         const bool rtl = direction == Qt::RightToLeft;
         EXPECT_EQ(image(previous->icon()), rtl ? right : left) << rtl;
         EXPECT_EQ(image(next->icon()), rtl ? left : right) << rtl;
+    }
+}
+
+// An empty check box or option button keeps an edge that reads on a dark window; on a light
+// palette it is drawn as the style draws it.
+TEST(Palette, CheckBoxesKeepTheirEdgeOnADarkWindow) {
+    const auto draw = [](const QStyle& style, QStyle::PrimitiveElement element, const QPalette& palette) {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(palette.color(QPalette::Window));
+        QStyleOptionButton option;
+        option.rect = QRect(2, 2, 16, 16);
+        option.palette = palette;
+        option.state = QStyle::State_Enabled | QStyle::State_Off;
+        QPainter painter(&image);
+        style.drawPrimitive(element, &option, &painter);
+        return image;
+    };
+    const auto sharpest = [](const QImage& image, const QColor& window) {
+        double best = 1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) best = std::max(best, contrastRatio(image.pixelColor(x, y), window));
+        return best;
+    };
+    const widgets::ReadableIndicatorStyle style(QStringLiteral("Fusion"));
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const auto element : {QStyle::PE_IndicatorCheckBox, QStyle::PE_IndicatorRadioButton}) {
+        SCOPED_TRACE(element);
+        EXPECT_GE(sharpest(draw(style, element, darkPalette()), darkPalette().color(QPalette::Window)), 3.0);
+        const QPalette light = QApplication::style()->standardPalette();
+        EXPECT_EQ(draw(style, element, light), draw(*plain, element, light));
     }
 }
 
