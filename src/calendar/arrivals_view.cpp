@@ -25,6 +25,7 @@ ArrivalsView::ArrivalsView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     dtCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     dtCalendar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     readableWeekends(dtCalendar);
+    ownMonthArrows(dtCalendar);
 
     gArrivals = new Grid(QStringLiteral("gArrivals"));
 

@@ -5,12 +5,19 @@
 #include "errors/report.h"
 #include "shell/splash.h"
 #include "shell/tip_dialog.h"
+#include "widgets/colours.h"
 #include "widgets/grid_layout.h"
 
 #include <QFile>
+#include <QStyle>
 #include <QMessageBox>
 
 namespace shell {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // The style chosen for the desktop (or on the command line), wrapped.
+    setStyle(new widgets::ReadableIndicatorStyle(style()->name()));
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     bool handled = false;

@@ -9,10 +9,11 @@
 
 namespace shell {
 
-// Catches what a handler let through, so that no exception crosses Qt's event loop.
+// Catches what a handler let through, so that no exception crosses Qt's event loop, and draws
+// with the desktop's style, its check boxes kept readable on a dark palette.
 class Application : public QApplication {
 public:
-    using QApplication::QApplication;
+    Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

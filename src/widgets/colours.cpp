@@ -1,7 +1,9 @@
 #include "widgets/colours.h"
 
 #include <QCalendarWidget>
+#include <QStyleOption>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +75,33 @@ void readableWeekends(QCalendarWidget* calendar) {
         f.setForeground(readableOn(f.foreground().color(), base));
         calendar->setWeekdayTextFormat(day, f);
     }
+}
+
+void ownMonthArrows(QCalendarWidget* calendar) {
+    // Right to left, the previous month lies to the right.
+    const bool rtl = calendar->isRightToLeft();
+    const QIcon back(QStringLiteral(":/icons/arrow-left.svg"));
+    const QIcon on(QStringLiteral(":/icons/arrow-right.svg"));
+    if (auto* b = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"))) b->setIcon(rtl ? on : back);
+    if (auto* b = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"))) b->setIcon(rtl ? back : on);
+}
+
+void ReadableIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                           QPainter* painter, const QWidget* widget) const {
+    // A check box in a list reaches here too, drawn as a button.
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (button == nullptr || (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) ||
+        !isDark(button->palette)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // The frame is drawn from the window colour made darker; a window colour that gives a frame
+    // of a readable grey on the real window gives the box its edge back.
+    const QColor window = button->palette.color(QPalette::Window);
+    const QColor edge = readableOn(window.darker(140), window, 4.0);
+    QStyleOptionButton lighter(*button);
+    lighter.palette.setColor(QPalette::Window, edge.lighter(140));
+    QProxyStyle::drawPrimitive(element, &lighter, painter, widget);
 }
 
 void setPicture(QLabel* label, const QIcon& icon, QSize size) {

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
+#include <QProxyStyle>
 
 class QCalendarWidget;
 
@@ -31,6 +32,20 @@ void showAsLink(QLabel* label);
 
 // Keeps the red of a month calendar's weekend days readable on its boxes.
 void readableWeekends(QCalendarWidget* calendar);
+
+// Gives a month calendar's previous and next month buttons the program's own arrows: an icon
+// theme's may be thin and faint on a dark palette.
+void ownMonthArrows(QCalendarWidget* calendar);
+
+// The desktop's style, with check boxes and option buttons that keep their edge on a dark
+// palette: the style draws their frame a shade darker than the window, which on a dark window
+// leaves an empty box with no text beside it all but invisible.
+class ReadableIndicatorStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+};
 
 // Shows the SVG picture `icon` in `label` at `size`, rendered for the label's device pixel ratio
 // so that it stays sharp on a scaled screen.

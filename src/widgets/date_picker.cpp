@@ -107,6 +107,7 @@ void DatePicker::showCalendar() {
     calendar->setFirstDayOfWeek(regional_.locale().firstDayOfWeek());
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     readableWeekends(calendar);
+    ownMonthArrows(calendar);
     calendar->setDateRange(low_, high_);
     calendar->setSelectedDate(value());
     auto* layout = new QVBoxLayout(popup);

@@ -5,9 +5,16 @@
 #include "widgets/grid.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -117,6 +124,57 @@ TEST(Palette, AColourIsMadeReadableKeepingItsHue) {
     }
     EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
     EXPECT_NEAR(contrastRatio(Qt::gray, Qt::gray), 1.0, 1e-9);
+}
+
+// A month calendar's month buttons carry the program's arrows, whatever the icon theme, the
+// previous month's pointing back: to the left, or to the right when written right to left.
+TEST(Palette, MonthCalendarsShowTheProgramsArrows) {
+    const auto image = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    const QImage left = image(QIcon(QStringLiteral(":/icons/arrow-left.svg")));
+    const QImage right = image(QIcon(QStringLiteral(":/icons/arrow-right.svg")));
+    ASSERT_FALSE(left.isNull());
+    ASSERT_NE(left, right);
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QCalendarWidget calendar;
+        calendar.setLayoutDirection(direction);
+        widgets::ownMonthArrows(&calendar);
+        const auto* previous = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
+        const auto* next = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+        ASSERT_TRUE(previous && next);
+        const bool rtl = direction == Qt::RightToLeft;
+        EXPECT_EQ(image(previous->icon()), rtl ? right : left) << rtl;
+        EXPECT_EQ(image(next->icon()), rtl ? left : right) << rtl;
+    }
+}
+
+// An empty check box or option button keeps an edge that reads on a dark window; on a light
+// palette it is drawn as the style draws it.
+TEST(Palette, CheckBoxesKeepTheirEdgeOnADarkWindow) {
+    const auto draw = [](const QStyle& style, QStyle::PrimitiveElement element, const QPalette& palette) {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(palette.color(QPalette::Window));
+        QStyleOptionButton option;
+        option.rect = QRect(2, 2, 16, 16);
+        option.palette = palette;
+        option.state = QStyle::State_Enabled | QStyle::State_Off;
+        QPainter painter(&image);
+        style.drawPrimitive(element, &option, &painter);
+        return image;
+    };
+    const auto sharpest = [](const QImage& image, const QColor& window) {
+        double best = 1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) best = std::max(best, contrastRatio(image.pixelColor(x, y), window));
+        return best;
+    };
+    const widgets::ReadableIndicatorStyle style(QStringLiteral("Fusion"));
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const auto element : {QStyle::PE_IndicatorCheckBox, QStyle::PE_IndicatorRadioButton}) {
+        SCOPED_TRACE(element);
+        EXPECT_GE(sharpest(draw(style, element, darkPalette()), darkPalette().color(QPalette::Window)), 3.0);
+        const QPalette light = QApplication::style()->standardPalette();
+        EXPECT_EQ(draw(style, element, light), draw(*plain, element, light));
+    }
 }
 
 }  // namespace
