@@ -1,5 +1,7 @@
 #include "shell/help_viewer.h"
 
+#include "widgets/colours.h"
+
 #include "errors/guard.h"
 #include "widgets/layout.h"
 
@@ -12,6 +14,35 @@
 #include <QUrl>
 
 namespace shell {
+
+namespace {
+
+// The help pages are written in the colours of a light page; on a dark palette their text, paper
+// and headings take the palette's colours, kept readable on its paper.
+class HelpBrowser final : public QTextBrowser {
+public:
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !widgets::isDark(palette())) return resource;
+        QString html = resource.typeId() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
+                                                                   : resource.toString();
+        const QPalette& p = palette();
+        const QColor paper = p.color(QPalette::Base);
+        const QColor text = p.color(QPalette::Text);
+        const std::pair<const char*, QColor> colours[] = {
+            {"#ffffff", paper},
+            {"#202020", text},
+            {"#1f4e79", widgets::readableOn(QColor(0x1f, 0x4e, 0x79), paper)},
+            {"#505050", widgets::readableOn(QColor(0x50, 0x50, 0x50), paper)},
+            {"#dde7f0", p.color(QPalette::AlternateBase)},
+        };
+        for (const auto& [page, shown] : colours)
+            html.replace(QLatin1String(page), shown.name(), Qt::CaseInsensitive);
+        return html;
+    }
+};
+
+}  // namespace
 
 namespace {
 QStringList lines(const QString& path) {
@@ -73,7 +104,7 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent) : QWidget(parent,
     tabs->addTab(searchTab, tr("Search"));
     tabs->setMaximumWidth(300);
 
-    browser = new QTextBrowser;
+    browser = new HelpBrowser;
     browser->setObjectName(QStringLiteral("browser"));
     browser->setSearchPaths({folder});
     browser->setOpenExternalLinks(false);

@@ -1,4 +1,5 @@
 #include "reports/chart.h"
+#include "shell/help_viewer.h"
 #include "shell/tip_dialog.h"
 #include "support/fixture.h"
 #include "widgets/colours.h"
@@ -178,3 +179,17 @@ TEST(Palette, CheckBoxesKeepTheirEdgeOnADarkWindow) {
 }
 
 }  // namespace
+
+// The help pages take the dark palette's text and paper, and their headings stay readable on it.
+TEST(Palette, HelpPagesFollowADarkPalette) {
+    const Palette use(darkPalette());
+    test::Fixture f;
+    shell::HelpViewer help(QStringLiteral(PELLOR_SOURCE_DIR "/data/help"));
+    help.showTopic(1);
+    const QString html = help.browser->document()->toHtml();
+    EXPECT_FALSE(html.contains(QStringLiteral("#202020"))) << "the light page's text colour";
+    EXPECT_TRUE(html.contains(darkPalette().color(QPalette::Base).name())) << "the palette's paper";
+    const QColor heading = widgets::readableOn(QColor(0x1f, 0x4e, 0x79), darkPalette().color(QPalette::Base));
+    EXPECT_GE(contrastRatio(heading, darkPalette().color(QPalette::Base)), widgets::kReadableContrast);
+    EXPECT_TRUE(html.contains(heading.name()));
+}
