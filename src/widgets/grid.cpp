@@ -12,6 +12,8 @@
 #include <QStyleOptionHeader>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace widgets {
 
 int GridModel::rowCount(const QModelIndex& parent) const {
@@ -142,8 +144,10 @@ void Grid::fit() {
     int others = 0;
     for (int c = 0; c < cols(); ++c)
         if (c != fitColumn_) others += columnWidth(c);
-    const int spare = viewport()->width() - others;
-    if (spare <= 0) return;
+    // Where the others leave too little, the column keeps room for its heading and a few words,
+    // and the grid scrolls sideways.
+    const int least = std::max(horizontalHeader()->sectionSizeHint(fitColumn_), fontMetrics().averageCharWidth() * 16);
+    const int spare = std::max(viewport()->width() - others, least);
     fitting_ = true;
     setColumnWidth(fitColumn_, spare);
     fitting_ = false;

@@ -76,6 +76,25 @@ TEST(GridHeadings, ColumnsWidenToTheirHeadingsAndNeverNarrow) {
     EXPECT_EQ(grid.columnWidth(2), 300);
 }
 
+// The column that takes the spare width gives it back when the grid narrows, down to room for its
+// heading and a few words; below that the grid scrolls sideways.
+TEST(GridHeadings, TheFittingColumnFollowsTheGridDownToItsLeast) {
+    widgets::Grid grid(QStringLiteral("g"));
+    grid.setCols(3);
+    grid.grid().setHeader(0, QStringLiteral("Tour"), Qt::AlignHCenter | Qt::AlignTop);
+    grid.setColumnWidth(1, 150);
+    grid.setColumnWidth(2, 150);
+    grid.setFitColumn(0);
+    grid.resize(1200, 300);
+    grid.show();
+    const int wide = grid.columnWidth(0);
+    EXPECT_EQ(wide, grid.viewport()->width() - 300);
+    grid.resize(320, 300);
+    const int least = grid.fontMetrics().averageCharWidth() * 16;
+    EXPECT_EQ(grid.columnWidth(0), std::max(least, grid.viewport()->width() - 300));
+    EXPECT_LT(grid.columnWidth(0), wide);
+}
+
 TEST(FixedFrame, StaysCentredOnAnOwnerThatIsStillTakingItsPlace) {
     QWidget owner;
     owner.setGeometry(100, 100, 400, 300);
