@@ -33,7 +33,7 @@ FinanceSummary::FinanceSummary(widgets::Ui& ui, QWidget* parent) : QDialog(paren
     setLayout(column({totals, List1, buttons({cmdOK})}));
     makeDefault(cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);  // Escape closes as a dialog does
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedSize(sizeHint());
     Form_Load();
 }
 

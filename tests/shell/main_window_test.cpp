@@ -8,6 +8,7 @@
 #include "store/tax_rates.h"
 #include "support/fixture.h"
 #include "widgets/grid_layout.h"
+#include "widgets/wizard.h"
 #include "widgets/layout.h"
 
 #include <QCoreApplication>
@@ -300,7 +301,16 @@ TEST(MainWindow, DialogsOfFixedSizeHaveNoMinimiseOrMaximiseButton) {
     const struct {
         QAction* item;
         const char* dialog;
-    } cases[] = {{f.main.menus.mnuAbout, "frmAbout"}, {f.main.menus.mnuHelpTipOfTheDay, "frmTip"}};
+    } cases[] = {{f.main.menus.mnuAbout, "frmAbout"},
+                 {f.main.menus.mnuHelpTipOfTheDay, "frmTip"},
+                 {f.main.menus.mnuConfigureTerminology, "frmTerminology"},
+                 {f.main.menus.mnuConfigTax, "frmTaxRate"},
+                 {f.main.menus.mnuConfigCustomField, "frmBookingUDF"},
+                 {f.main.menus.mnuConfigureTours, "frmConfigTours"},
+                 {f.main.menus.mnuBookingsRoomNotes, "frmRoomNotes"},
+                 {f.main.menus.mnuBookingsFinanceSummary, "frmFinanceSummary"},
+                 {f.main.menus.mnuConfigureWizard, "frmWizConfig_Welcome"},
+                 {f.main.menus.mnuCustMailingList, "frmWizMailList_Welcome"}};
     for (const auto& c : cases) {
         f.modal.expect(QString::fromLatin1(c.dialog), [&](QDialog& d) {
             const auto flags = d.windowFlags();
@@ -309,6 +319,8 @@ TEST(MainWindow, DialogsOfFixedSizeHaveNoMinimiseOrMaximiseButton) {
             EXPECT_EQ(d.minimumSize(), d.maximumSize()) << c.dialog;
             // Opened centred on the main window.
             EXPECT_EQ(d.parentWidget(), &f.main) << c.dialog;
+            // A wizard ends by its Cancel; closing its page would only show it again.
+            if (auto* page = dynamic_cast<widgets::WizardPage*>(&d)) page->cmdCancel->click();
             return QDialog::Accepted;
         });
         c.item->trigger();
