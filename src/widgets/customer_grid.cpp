@@ -52,28 +52,22 @@ CustomerGridModel::CustomerGridModel(const core::Regional& regional, CustomerCol
     : QAbstractTableModel(parent), regional_(regional), columns_(std::move(columns)) {}
 
 void CustomerGridModel::setCustomers(std::vector<store::CustomerListRow> rows, std::vector<core::Money> owed) {
-    std::vector<Entry> entries;
-    entries.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        entries.push_back({rows[i].id, rows[i].firstName, rows[i].lastName, static_cast<qint32>(i),
-                           i < owed.size() ? owed[i] : core::Money{}});
-    owing_ = !owed.empty();
+    std::vector<store::CustomerName> names;
+    names.reserve(rows.size());
+    for (const auto& row : rows) names.push_back({row.id, row.firstName, row.lastName});
+    std::vector<qint32> details(rows.size());
+    std::iota(details.begin(), details.end(), qint32{0});
     read_ = {};
     details_ = std::move(rows);
-    sortAndSet(std::move(entries));
+    sortAndSet(std::move(names), std::move(details), std::move(owed));
 }
 
 void CustomerGridModel::setNames(std::vector<store::CustomerName> names, Details details,
                                  std::vector<core::Money> owed) {
-    std::vector<Entry> entries;
-    entries.reserve(names.size());
-    for (size_t i = 0; i < names.size(); ++i)
-        entries.push_back({names[i].id, std::move(names[i].firstName), std::move(names[i].lastName), -1,
-                           i < owed.size() ? owed[i] : core::Money{}});
-    owing_ = !owed.empty();
     read_ = std::move(details);
     details_.clear();
-    sortAndSet(std::move(entries));
+    std::vector<qint32> unread(names.size(), -1);
+    sortAndSet(std::move(names), std::move(unread), std::move(owed));
 }
 
 namespace {
@@ -89,7 +83,8 @@ void stableByRank(std::vector<quint32>& order, const std::vector<quint32>& rankO
 }
 }  // namespace
 
-void CustomerGridModel::sortAndSet(std::vector<Entry> entries) {
+void CustomerGridModel::sortAndSet(std::vector<store::CustomerName> names, std::vector<qint32> details,
+                                   std::vector<core::Money> owed) {
     // Names repeat: each different name is given its place in the collation once. Rows that share
     // a name mostly share its text too, so the text's address finds the place before its contents.
     QHash<QString, quint32> byText;
@@ -111,13 +106,13 @@ void CustomerGridModel::sortAndSet(std::vector<Entry> entries) {
         seen = {name.constData(), name.size(), *text};
         return *text;
     };
-    std::vector<quint32> last(entries.size()), first(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        last[i] = note(entries[i].lastName);
-        first[i] = note(entries[i].firstName);
+    std::vector<quint32> last(names.size()), first(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        last[i] = note(names[i].lastName);
+        first[i] = note(names[i].firstName);
     }
 
-    // The places in the collation; names it holds equal share one, and the stored order decides.
+    // The places in the collation; names it holds equal share one, and the given order decides.
     std::vector<QCollatorSortKey> keys;
     keys.reserve(distinct.size());
     for (const auto& name : distinct) keys.push_back(regional_.collator().sortKey(name));
@@ -133,28 +128,39 @@ void CustomerGridModel::sortAndSet(std::vector<Entry> entries) {
     for (auto& r : first) r = place[r];
 
     // By first name, then by last name, each keeping the order before it.
-    std::vector<quint32> sorted(entries.size());
+    std::vector<quint32> sorted(names.size());
     std::iota(sorted.begin(), sorted.end(), quint32{0});
     stableByRank(sorted, first, distinct.size());
     stableByRank(sorted, last, distinct.size());
 
+    // The rows go into place once, into the room the last rows had.
     beginResetModel();
-    rows_.clear();
-    rows_.reserve(entries.size());
-    for (const quint32 i : sorted) rows_.push_back(std::move(entries[i]));
+    owing_ = !owed.empty();
+    names_.clear();
+    names_.reserve(names.size());
+    detailsAt_.clear();
+    detailsAt_.reserve(names.size());
+    owed_.clear();
+    if (owing_) owed_.reserve(names.size());
+    for (const quint32 row : sorted) {
+        names_.push_back(std::move(names[row]));
+        detailsAt_.push_back(details[row]);
+        if (owing_) owed_.push_back(row < owed.size() ? owed[row] : core::Money{});
+    }
     endResetModel();
 }
 
 const store::CustomerListRow* CustomerGridModel::detailsOf(size_t row) const {
-    const auto& e = rows_[row];
-    if (e.details < 0) {
+    auto& at = detailsAt_[row];
+    if (at < 0) {
         if (!read_) return nullptr;
-        auto read = read_(e.id);
-        if (!read) read = store::CustomerListRow{e.id, e.firstName, e.lastName, {}, {}, {}, {}, {}, {}, {}, {}, {}};
-        e.details = static_cast<qint32>(details_.size());
+        const auto& name = names_[row];
+        auto read = read_(name.id);
+        if (!read) read = store::CustomerListRow{name.id, name.firstName, name.lastName, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        at = static_cast<qint32>(details_.size());
         details_.push_back(std::move(*read));
     }
-    return &details_[static_cast<size_t>(e.details)];
+    return &details_[static_cast<size_t>(at)];
 }
 
 void CustomerGridModel::setHeadings(QStringList headings) {
@@ -164,7 +170,7 @@ void CustomerGridModel::setHeadings(QStringList headings) {
 }
 
 int CustomerGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(names_.size());
 }
 
 int CustomerGridModel::columnCount(const QModelIndex& parent) const {
@@ -174,7 +180,7 @@ int CustomerGridModel::columnCount(const QModelIndex& parent) const {
 QVariant CustomerGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const auto row = static_cast<size_t>(index.row());
-    const auto& e = rows_[row];
+    const auto& e = names_[row];
     if (role == kRowDataRole) return QVariant::fromValue(e.id);
     if (role == Qt::TextAlignmentRole) {
         if (index.column() == 4) return static_cast<int>(Qt::AlignRight | Qt::AlignTop);
@@ -192,7 +198,7 @@ QVariant CustomerGridModel::data(const QModelIndex& index, int role) const {
             if (index.column() == 2) return c->postCode;
             return columns_.phone(*c);
         }
-        case 4: return owing_ ? regional_.money(e.owed) : QString();
+        case 4: return owing_ && row < owed_.size() ? regional_.money(owed_[row]) : QString();
         default: return {};
     }
 }
@@ -205,12 +211,12 @@ QVariant CustomerGridModel::headerData(int section, Qt::Orientation orientation,
 }
 
 core::Id CustomerGridModel::customerId(int row) const {
-    return row >= 0 && row < rowCount() ? rows_[static_cast<size_t>(row)].id : 0;
+    return row >= 0 && row < rowCount() ? names_[static_cast<size_t>(row)].id : 0;
 }
 
 int CustomerGridModel::rowOf(core::Id customer) const {
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].id == customer) return static_cast<int>(i);
+    for (size_t i = 0; i < names_.size(); ++i)
+        if (names_[i].id == customer) return static_cast<int>(i);
     return -1;
 }
 

@@ -56,21 +56,18 @@ public:
     int rowOf(core::Id customer) const;  // -1 when the customer is not listed
 
 private:
-    struct Entry {
-        core::Id id = 0;
-        QString firstName;
-        QString lastName;
-        mutable qint32 details = -1;  // the row's place in `details_`, -1 while it is not read
-        core::Money owed;
-    };
-    // Sorts `entries` by last and then first name with the regional collation.
-    void sortAndSet(std::vector<Entry> entries);
+    // Sorts the rows by last and then first name with the regional collation; `details` and
+    // `owed` go along with `names`, row by row.
+    void sortAndSet(std::vector<store::CustomerName> names, std::vector<qint32> details,
+                    std::vector<core::Money> owed);
     const store::CustomerListRow* detailsOf(size_t row) const;
 
     const core::Regional& regional_;
     CustomerColumns columns_;
     QStringList headings_;
-    std::vector<Entry> rows_;
+    std::vector<store::CustomerName> names_;
+    mutable std::vector<qint32> detailsAt_;  // each row's place in `details_`, -1 while it is not read
+    std::vector<core::Money> owed_;
     bool owing_ = false;
     Details read_;
     mutable std::vector<store::CustomerListRow> details_;
