@@ -15,10 +15,8 @@ CustomFieldSettings::CustomFieldSettings(core::Settings& settings, QWidget* pare
     setObjectName(QStringLiteral("fraCustomField"));
     chkEnableCustomField = new QCheckBox(tr("Enable Custom Field"));
     chkEnableCustomField->setObjectName(QStringLiteral("chkEnableCustomField"));
-    txtCustomFieldTitle = new QLineEdit;
-    txtCustomFieldTitle->setObjectName(QStringLiteral("txtCustomFieldTitle"));
     // The title is stored as typed, an empty one too; it is as long as a text column may be.
-    txtCustomFieldTitle->setMaxLength(widgets::kTextLength);
+    txtCustomFieldTitle = widgets::textBox(QStringLiteral("txtCustomFieldTitle"));
     auto* fields = widgets::form({{tr("Custom Field Title:"), txtCustomFieldTitle}});
     setLayout(widgets::tight(widgets::column({chkEnableCustomField, fields})));
 

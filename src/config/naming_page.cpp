@@ -12,13 +12,6 @@ using errors::on;
 
 namespace {
 constexpr qint64 kCustom = -1;
-
-QLineEdit* wordBox(const QString& name) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setMaxLength(kTextLength);
-    return box;
-}
 }  // namespace
 
 NamingPage::NamingPage(Ui& ui, SetUpRecord& record, QWidget* parent)
@@ -28,8 +21,8 @@ NamingPage::NamingPage(Ui& ui, SetUpRecord& record, QWidget* parent)
     cboList = new ComboBox(QStringLiteral("cboList"));
     auto* reserve = plainLabel(tr("I'd like to reserve..."), QStringLiteral("lblReserve"));
     reserve->setBuddy(cboList);
-    txtSingular = wordBox(QStringLiteral("txtSingular"));
-    txtPlural = wordBox(QStringLiteral("txtPlural"));
+    txtSingular = textBox(QStringLiteral("txtSingular"));
+    txtPlural = textBox(QStringLiteral("txtPlural"));
     lblSingular = plainLabel(tr("Custom Singular Name (i.e. Room):"), QStringLiteral("lblSingular"));
     lblSingular->setBuddy(txtSingular);
     lblPlural = plainLabel(tr("Custom Plural Name (i.e. Rooms):"), QStringLiteral("lblPlural"));

@@ -82,7 +82,7 @@ RoomDialog::RoomDialog(Ui& ui, std::optional<core::Id> room, QWidget* parent)
     widgets::fixedFrame(*this);
     const auto& regional = ui.ctx.regional;
 
-    txtName = tours::nameBox(QStringLiteral("txtName"));
+    txtName = widgets::textBox(QStringLiteral("txtName"));
     cboChargePer = new ComboBox(QStringLiteral("cboChargePer"));
     txtUnitPrice = new UnitPriceBox(regional, [this] { txtUnitPrice_LostFocus(); });
     txtUnitPrice->setAlignment(Qt::AlignRight);

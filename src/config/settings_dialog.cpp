@@ -20,13 +20,6 @@ namespace {
 
 constexpr const char* kForm = "frmTerminology";
 
-QLineEdit* nameBox(const QString& name) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setMaxLength(kTextLength);
-    return box;
-}
-
 // A box followed by its unit.
 QHBoxLayout* withUnit(QWidget* box, const QString& unit) {
     return tight(row({box, plainLabel(unit), Stretch{}}));
@@ -57,12 +50,12 @@ SettingsDialog::SettingsDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(u
     cmdPostcode->addEntry(tr("Post Code"));
     cmdPostcode->addEntry(tr("Zip Code"));
     txtSalesTax = new PercentBox(QStringLiteral("txtSalesTax"), regional);
-    txtSalesTaxName = nameBox(QStringLiteral("txtSalesTaxName"));
+    txtSalesTaxName = textBox(QStringLiteral("txtSalesTaxName"));
     cmdTaxAdvanced = button(tr("Advanced..."), QStringLiteral("cmdTaxAdvanced"));
     chkEnableTax2 = new QCheckBox(tr("Enable Secondary Tax"));
     chkEnableTax2->setObjectName(QStringLiteral("chkEnableTax2"));
     txtSalesTax2 = new PercentBox(QStringLiteral("txtSalesTax2"), regional);
-    txtSalesTaxName2 = nameBox(QStringLiteral("txtSalesTaxName2"));
+    txtSalesTaxName2 = textBox(QStringLiteral("txtSalesTaxName2"));
     txtCostPerNight = new MoneyBox(QStringLiteral("txtCostPerNight"), regional, MoneyBox::Rounding::Price);
     cmdChargePer = new ComboBox(QStringLiteral("cmdChargePer"));
     cmdChargePer->addEntry(tr("Night"));

@@ -17,9 +17,7 @@ namespace setting = core::setting;
 namespace {
 
 QLineEdit* nameBox(const QString& name) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setMaxLength(kTextLength);
+    auto* box = textBox(name);
     box->setMinimumWidth(200);
     return box;
 }

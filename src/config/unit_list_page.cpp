@@ -14,9 +14,7 @@ UnitListPage::UnitListPage(Ui& ui, SetUpRecord& record, QWidget* parent)
                  tr("Enter your ") + record.WizConfig_CommoditySingular + tr(" information"), parent),
       record_(record) {
     const QString& singular = record.WizConfig_CommoditySingular;
-    txtName = new QLineEdit;
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setMaxLength(kTextLength);
+    txtName = textBox(QStringLiteral("txtName"));
     cmdAdd = button(tr("&Add"), QStringLiteral("cmdAdd"));
     cmdRemove = button(tr("&Remove"), QStringLiteral("cmdRemove"));
     for (auto* b : {cmdAdd, cmdRemove}) b->setMinimumWidth(90);

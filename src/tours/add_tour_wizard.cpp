@@ -105,7 +105,7 @@ AddTourPage::AddTourPage(Ui& ui, AddTourRecord& record, const QString& objectNam
 
 TourDetailsPage::TourDetailsPage(Ui& ui, AddTourRecord& record, QWidget* parent)
     : AddTourPage(ui, record, QStringLiteral("frmWizAdd_Details"), tr("Enter your tour details"), parent) {
-    txtName = nameBox(QStringLiteral("txtName"));
+    txtName = widgets::textBox(QStringLiteral("txtName"));
     txtMinPeople = countBox(QStringLiteral("txtMinPeople"), ui.ctx.regional, peopleRange());
     txtMaxPeople = countBox(QStringLiteral("txtMaxPeople"), ui.ctx.regional, peopleRange());
     txtNotes = new NotesBox(QStringLiteral("txtNotes"));
@@ -144,7 +144,7 @@ TourChargesPage::TourChargesPage(Ui& ui, AddTourRecord& record, QWidget* parent)
     cboChargePer = new ComboBox(QStringLiteral("cboChargePer"));
     txtUnitPrice = priceBox(QStringLiteral("txtUnitPrice"), ui.ctx.regional);
     cboTaxRate = new ComboBox(QStringLiteral("cboTaxRate"));
-    txtTaxName = nameBox(QStringLiteral("txtTaxName"));
+    txtTaxName = widgets::textBox(QStringLiteral("txtTaxName"));
     txtTaxPercentage = new PercentBox(QStringLiteral("txtTaxPercentage"), ui.ctx.regional);
     txtTaxPercentage->setNoValueMessage(
         tr("The percentage entered is not a number. Please enter a tax percentage to continue."));

@@ -41,13 +41,6 @@ bool commitPrice(widgets::MoneyBox& box, core::Prompter& prompts) {
     return false;
 }
 
-QLineEdit* nameBox(const QString& name) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setMaxLength(kNameLength);
-    return box;
-}
-
 NotesBox::NotesBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(name);
     setTabChangesFocus(true);

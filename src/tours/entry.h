@@ -45,8 +45,6 @@ widgets::WholeBox* countBox(const QString& name, const core::Regional& regional,
 widgets::MoneyBox* priceBox(const QString& name, const core::Regional& regional);
 // Reads a price box as `TypedBox::commit` does; an empty box is no price and is refused too.
 bool commitPrice(widgets::MoneyBox& box, core::Prompter& prompts);
-// A one-line box for a name of at most `kNameLength` characters.
-QLineEdit* nameBox(const QString& name);
 
 // A box for notes over several lines: Enter starts a new line, Tab moves on, and it takes at
 // most `kNotesLength` characters.

@@ -49,7 +49,7 @@ TourEditDialog::TourEditDialog(Ui& ui, core::Id tour, QWidget* parent) : QDialog
     const errors::Trap trap{"frmTourEdit", {}, "Form_Load"};
     fixedDialog(*this, QStringLiteral("frmTourEdit"), tr("Edit Tour Details"));
     lblMessage = message(tr("Please enter your tour details."));
-    txtName = nameBox(QStringLiteral("txtName"));
+    txtName = widgets::textBox(QStringLiteral("txtName"));
     txtMinPeople = countBox(QStringLiteral("txtMinPeople"), ui.ctx.regional, peopleRange());
     txtMaxPeople = countBox(QStringLiteral("txtMaxPeople"), ui.ctx.regional, peopleRange());
     txtMinPeople->setValue(2);

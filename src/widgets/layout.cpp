@@ -139,6 +139,13 @@ QLabel* plainLabel(const QString& text, const QString& name) {
     return label;
 }
 
+QLineEdit* textBox(const QString& name, int length) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setMaxLength(length);
+    return box;
+}
+
 void fixedFrame(QWidget& dialog) {
     dialog.setWindowFlags(kFixedFrameFlags);
     if (QWidget* owner = dialog.parentWidget()) new CentreOnOwner(dialog, *owner->window());

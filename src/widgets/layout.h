@@ -7,10 +7,13 @@
 //         buttons({cmdOK, cmdCancel}),
 //     }));
 
+#include "widgets/text_columns.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -57,6 +60,9 @@ QPushButton* button(const QString& text, const QString& name);
 // focus is. Call it once the button belongs to the dialog: a button made default before that is
 // not the dialog's own default, and loses the part at the first change of focus.
 void makeDefault(QPushButton* b);
+
+// A one-line box for a text column, taking at most `length` characters.
+QLineEdit* textBox(const QString& name, int length = kTextLength);
 
 // A label whose text is shown as it stands (no markup, no access key).
 QLabel* plainLabel(const QString& text, const QString& name = {});

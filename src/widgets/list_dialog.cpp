@@ -188,9 +188,7 @@ EditDialog::EditDialog(Ui& ui, const QString& objectName, const QString& caption
     setWindowTitle(caption);
     fixedDialog(*this);
     if (withName) {
-        txtName = new QLineEdit;
-        txtName->setObjectName(QStringLiteral("txtName"));
-        txtName->setMaxLength(nameLength);
+        txtName = textBox(QStringLiteral("txtName"), nameLength);
     }
     cmdOK = button(tr("OK"), QStringLiteral("cmdOK"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));
