@@ -83,10 +83,8 @@ BookingView::BookingView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     picBookingDates->setLayout(tight(row({dtFromDate, dtToDate})));
     picBookingDates->hide();
 
-    txtBookingNotes = new QPlainTextEdit;
-    txtBookingNotes->setObjectName(QStringLiteral("txtBookingNotes"));
+    txtBookingNotes = new NotesBox(QStringLiteral("txtBookingNotes"));
     txtBookingNotes->setToolTip(tr("Notes for this booking."));
-    txtBookingNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtBookingNotes->installEventFilter(this);
 
     cmdBack[0] = button(tr("&Back"), QStringLiteral("cmdBack_0"));

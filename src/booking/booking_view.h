@@ -16,7 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "widgets/notes_box.h"
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -78,7 +78,7 @@ public:
     QPushButton* cmdCancel;
     QFrame* Frame1;
     QWidget* picWizButts;
-    QPlainTextEdit* txtBookingNotes;
+    widgets::NotesBox* txtBookingNotes;
     QWidget* picBookingDates;
     widgets::DatePicker* dtFromDate;
     widgets::DatePicker* dtToDate;

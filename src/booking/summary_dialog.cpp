@@ -18,8 +18,7 @@ SummaryDialog::SummaryDialog(Ui& ui, core::Id booking, QWidget* parent) : QDialo
     widgets::fixedFrame(*this);
     setWindowTitle(tr("Reservation Summary"));
     labels.lblConfirmContact->setMinimumWidth(360);
-    txtBookingNotes = new QPlainTextEdit;
-    txtBookingNotes->setObjectName(QStringLiteral("txtBookingNotes"));
+    txtBookingNotes = new NotesBox(QStringLiteral("txtBookingNotes"));
     txtBookingNotes->setToolTip(tr("Notes for this booking."));
     txtBookingNotes->setEnabled(false);
     cmdEdit = button(tr("&Edit Booking"), QStringLiteral("cmdEdit"));

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include "widgets/notes_box.h"
 #include <QPushButton>
 
 
@@ -26,7 +26,7 @@ public:
     SummaryAnswer answer() const { return answer_; }
 
     ConfirmationLabels labels{{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, this};
-    QPlainTextEdit* txtBookingNotes;
+    widgets::NotesBox* txtBookingNotes;
     QPushButton* cmdEdit;
     QPushButton* cmdCancel;
     QPushButton* cmdClose;

@@ -136,7 +136,7 @@ RoomDialog::RoomDialog(Ui& ui, std::optional<core::Id> room, QWidget* parent)
     picCommission = panel(QStringLiteral("picCommission"), commission);
 
     cboTaxRate = new ComboBox(QStringLiteral("cboTaxRate"));
-    txtNotes = new tours::NotesBox(QStringLiteral("txtNotes"));
+    txtNotes = new widgets::NotesBox(QStringLiteral("txtNotes"));
     txtNotes->setFixedHeight(72);
     cmdOK = button(tr("OK"), QStringLiteral("cmdOK"));
     cmdCancel = button(tr("&Cancel"), QStringLiteral("cmdCancel"));

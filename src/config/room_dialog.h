@@ -46,7 +46,7 @@ public:
     QWidget* picBot;
     widgets::ComboBox* cboTaxRate;
     QLabel* lblNotes;
-    tours::NotesBox* txtNotes;
+    widgets::NotesBox* txtNotes;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
 

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include "widgets/notes_box.h"
 #include <QRadioButton>
 
 #include <array>
@@ -62,7 +62,7 @@ public:
     QLineEdit* txtName;
     widgets::WholeBox* txtMinPeople;
     widgets::WholeBox* txtMaxPeople;
-    NotesBox* txtNotes;
+    widgets::NotesBox* txtNotes;
 
 protected:
     bool store() override;

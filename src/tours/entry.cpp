@@ -41,24 +41,6 @@ bool commitPrice(widgets::MoneyBox& box, core::Prompter& prompts) {
     return false;
 }
 
-NotesBox::NotesBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
-    setObjectName(name);
-    setTabChangesFocus(true);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    errors::on(this, &QPlainTextEdit::textChanged, this, &NotesBox::keepWithinLength);
-}
-
-void NotesBox::keepWithinLength() {
-    const QString text = toPlainText();
-    if (text.size() <= kNotesLength) return;
-    // What was typed or pasted beyond the length is dropped; the cursor stays where it was.
-    const int at = std::min(textCursor().position(), kNotesLength);
-    setPlainText(text.left(kNotesLength));
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(at);
-    setTextCursor(cursor);
-}
-
 bool makeDepartures(platform::Database& db, const AddTourRecord& record, const QString& caption, QWidget* parent) {
     widgets::ProgressDialog progress(caption, QObject::tr("Making the departures..."),
                                      departureCount(recordRecurrence(record)), parent);

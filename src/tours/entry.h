@@ -7,12 +7,12 @@
 #include "core/prompts.h"
 #include "core/regional.h"
 #include "widgets/date_picker.h"
+#include "widgets/notes_box.h"
 #include "widgets/selection.h"
 #include "widgets/text_columns.h"
 #include "widgets/typed_boxes.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <array>
 #include <optional>
@@ -46,16 +46,6 @@ widgets::MoneyBox* priceBox(const QString& name, const core::Regional& regional)
 // Reads a price box as `TypedBox::commit` does; an empty box is no price and is refused too.
 bool commitPrice(widgets::MoneyBox& box, core::Prompter& prompts);
 
-// A box for notes over several lines: Enter starts a new line, Tab moves on, and it takes at
-// most `kNotesLength` characters.
-class NotesBox : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    explicit NotesBox(const QString& name, QWidget* parent = nullptr);
-
-private:
-    void keepWithinLength();
-};
 
 // The days of one departure, read and checked: a date that is no date, or a return before the
 // departure, is refused with its message, the focus goes to the box and none is given. A return

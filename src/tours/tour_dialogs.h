@@ -12,7 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "widgets/notes_box.h"
 #include <QPushButton>
 
 #include <optional>
@@ -32,7 +32,7 @@ public:
     QLineEdit* txtName;
     widgets::WholeBox* txtMinPeople;
     widgets::WholeBox* txtMaxPeople;
-    NotesBox* txtNotes;
+    widgets::NotesBox* txtNotes;
     widgets::ComboBox* cboChargePer;
     widgets::MoneyBox* txtUnitPrice;
     widgets::ComboBox* cboTaxRate;

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include "widgets/notes_box.h"
 #include <QPushButton>
 
 namespace tours {
@@ -25,7 +25,7 @@ public:
     QLabel* Label1_9;
     widgets::ComboBox* lstRooms;
     QLabel* Label1_0;
-    QPlainTextEdit* txtNotes;
+    widgets::NotesBox* txtNotes;
     QPushButton* cmdOk;
 
 protected:
