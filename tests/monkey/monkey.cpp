@@ -1,13 +1,15 @@
-// Works every window of the program at random, offscreen, from a seed that it prints: clicks on
-// buttons, lists, grids and labels, typing of awkward text, keys and access keys, menu commands,
-// random answers to every message, and the same inside every dialog that opens. It stops at the
-// first error report, crash, hang of over ten seconds or broken database rule, and prints the
-// actions that led there.
+// Works every window of the program at random, from a seed that it prints: clicks on buttons,
+// lists, grids and labels, typing of awkward text, keys and access keys, cutting, copying and
+// pasting with whatever the clipboard holds (nothing, text, a picture, a list of files), drops of
+// the same, menu commands, random answers to every message, and the same inside every dialog that
+// opens. It stops at the first error report, crash, hang of over ten seconds or broken database
+// rule, and prints the actions that led there.
 //
 //   pellor_monkey SEED ACTIONS [MINUTES]   stops after ACTIONS actions, or after MINUTES minutes
 //                                          where ACTIONS is 0
 //
-// It runs in the user's folders (HOME, XDG_*): scripts/monkey gives it temporary ones.
+// It runs offscreen unless QT_QPA_PLATFORM names another platform (xcb, on a display), and in the
+// user's folders (HOME, XDG_*): scripts/monkey gives it temporary ones.
 
 #include "invariants.h"
 #include "input.h"
@@ -19,16 +21,21 @@
 #include "tours/recurrence.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 
 #include <signal.h>
 #include <unistd.h>
@@ -39,8 +46,10 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <random>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -192,6 +201,9 @@ private:
     void typeInto(QWidget* box);
     void clickItem(QAbstractItemView* view);
     void key(QWidget& window);
+    void clipboardKey(QWidget* to);
+    void drop(QWidget* on);
+    QMimeData* someData(QString* what);
     void menuCommand();
     void checkDatabase(const char* when, bool wholeFile);
 
@@ -277,6 +289,10 @@ void Monkey::clickItem(QAbstractItemView* view) {
 void Monkey::key(QWidget& window) {
     QWidget* to = QApplication::focusWidget();
     if (!to || to->window() != &window) to = &window;
+    if (below(4) == 0) {
+        clipboardKey(to);
+        return;
+    }
     static const std::pair<Qt::Key, const char*> keys[] = {
         {Qt::Key_Return, "Enter"}, {Qt::Key_Escape, "Escape"}, {Qt::Key_Tab, "Tab"}, {Qt::Key_Backtab, "Shift+Tab"},
         {Qt::Key_Down, "Down"},    {Qt::Key_Up, "Up"},         {Qt::Key_Space, "Space"}, {Qt::Key_Delete, "Delete"}};
@@ -289,6 +305,75 @@ void Monkey::key(QWidget& window) {
     const auto& [k, name] = keys[below(int(std::size(keys)))];
     trail.add(QStringLiteral("%1 on %2").arg(QLatin1String(name), nameOf(to)));
     QTest::keyClick(to, k);
+}
+
+// What a clipboard or a drag may hold: nothing at all, text, a picture or a list of files.
+QMimeData* Monkey::someData(QString* what) {
+    auto* data = new QMimeData;
+    switch (below(4)) {
+        case 0: *what = QStringLiteral("nothing"); break;
+        case 1: {
+            const QString text = texts()[below(int(texts().size()))];
+            data->setText(text);
+            *what = QStringLiteral("the text \"%1\"").arg(shortText(text));
+            break;
+        }
+        case 2: {
+            QImage picture(16, 16, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            data->setImageData(picture);
+            *what = QStringLiteral("a picture");
+            break;
+        }
+        default:
+            data->setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/booking list.csv")),
+                           QUrl(QStringLiteral("https://example.org/a?b=c"))});
+            *what = QStringLiteral("two files");
+            break;
+    }
+    return data;
+}
+
+// Cut, copy or paste on the focused control; before a paste the clipboard may be given up, so
+// that nobody owns it, or given something new.
+void Monkey::clipboardKey(QWidget* to) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (below(3) == 0) {
+        if (below(2) == 0) {
+            trail.add(QStringLiteral("give up the clipboard"));
+            clipboard->clear();
+        } else {
+            QString what;
+            QMimeData* data = someData(&what);
+            trail.add(QStringLiteral("put %1 on the clipboard").arg(what));
+            clipboard->setMimeData(data);
+        }
+    }
+    static const std::tuple<Qt::Key, Qt::KeyboardModifiers, const char*> keys[] = {
+        {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+        {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
+        {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+        {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"}};
+    const auto& [k, modifiers, name] = keys[below(int(std::size(keys)))];
+    trail.add(QStringLiteral("%1 on %2").arg(QLatin1String(name), nameOf(to)));
+    QTest::keyClick(to, k, modifiers);
+}
+
+// Drags something onto `on` from outside the program and lets it go there.
+void Monkey::drop(QWidget* on) {
+    QString what;
+    std::unique_ptr<QMimeData> data(someData(&what));
+    auto* area = qobject_cast<QAbstractScrollArea*>(on);
+    QWidget* target = area ? area->viewport() : on;
+    const QPoint at = target->rect().center();
+    trail.add(QStringLiteral("drop %1 on %2").arg(what, nameOf(on)));
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return;
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target, &dropped);
 }
 
 void Monkey::menuCommand() {
@@ -374,7 +459,17 @@ void Monkey::act(QWidget& window) {
                 return;
             }
             [[fallthrough]];
-        case 6: key(window); return;
+        case 6:
+            if (below(8) == 0) {
+                std::vector<QWidget*> targets = boxes;
+                targets.insert(targets.end(), views.begin(), views.end());
+                if (QWidget* t = pick(targets)) {
+                    drop(t);
+                    return;
+                }
+            }
+            key(window);
+            return;
         default: menuCommand(); return;
     }
 }
@@ -482,7 +577,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: pellor_monkey SEED ACTIONS [MINUTES]\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
     });
@@ -491,9 +586,10 @@ int main(int argc, char* argv[]) {
     const quint32 seedNumber = static_cast<quint32>(std::stoul(argv[1]));
     const qint64 actions = std::stoll(argv[2]);
     const qint64 minutes = argc > 3 ? std::stoll(argv[3]) : 0;
-    std::printf("pellor_monkey: seed %u, %s\n", seedNumber,
+    std::printf("pellor_monkey: seed %u, %s, on %s\n", seedNumber,
                 qPrintable(actions > 0 ? QStringLiteral("%1 actions").arg(actions)
-                                       : QStringLiteral("%1 minutes").arg(minutes)));
+                                       : QStringLiteral("%1 minutes").arg(minutes)),
+                qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
 
     Monkey monkey(seedNumber, actions, minutes);
