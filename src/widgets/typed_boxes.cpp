@@ -3,7 +3,6 @@
 #include "errors/guard.h"
 #include "widgets/layout.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
 
