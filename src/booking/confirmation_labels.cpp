@@ -3,8 +3,10 @@
 #include "booking/contact_block.h"
 #include "charges/booking_totals.h"
 #include "charges/card.h"
+#include "core/text_helpers.h"
 #include "widgets/colours.h"
 #include "widgets/layout.h"
+#include "widgets/text_columns.h"
 
 namespace booking {
 
@@ -66,16 +68,25 @@ charges::BookingMoney ConfirmationLabels::showMoney(core::Context& ctx, core::Id
     show(4, regional.money(m.totalPayable));
     show(5, regional.money(m.payments));
     show(0, regional.money(m.balanceDue));
-    show(6, row.paymentMethod);
-    show(7, row.creditCardType);
+    show(6, core::shownText(row.paymentMethod, regional, widgets::kTextLength));
+    show(7, core::shownText(row.creditCardType, regional, widgets::kTextLength));
     show(8, charges::CardNumbers(ctx).shown(row.creditCardNo));
-    show(9, row.creditCardExpiry);
+    show(9, core::shownText(row.creditCardExpiry, regional, widgets::kTextLength));
     return m;
 }
 
-std::optional<store::Customer> ConfirmationLabels::showContact(platform::Database& db, core::Id customer) {
-    const auto c = customer != 0 ? store::customer(db, customer) : std::nullopt;
-    lblConfirmContact->setText(c ? contactBlock(*c) : QString());
+std::optional<store::Customer> ConfirmationLabels::showContact(core::Context& ctx, core::Id customer) {
+    const auto c = customer != 0 ? store::customer(ctx.db(), customer) : std::nullopt;
+    if (!c) {
+        lblConfirmContact->clear();
+        return c;
+    }
+    store::Customer shown = *c;
+    for (QString* field : {&shown.firstName, &shown.lastName, &shown.businessName, &shown.address1, &shown.address2,
+                           &shown.city, &shown.state, &shown.postCode, &shown.country, &shown.phone, &shown.homePhone,
+                           &shown.mobile, &shown.fax, &shown.email})
+        *field = core::shownText(*field, ctx.regional, widgets::kTextLength);
+    lblConfirmContact->setText(contactBlock(shown));
     return c;
 }
 

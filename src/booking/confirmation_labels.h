@@ -31,8 +31,9 @@ public:
     // The money of the booking by the one rule, and its payment with the card number masked.
     // Shows the booking's amounts and gives them back.
     charges::BookingMoney showMoney(core::Context& ctx, core::Id booking, const store::BookingSummaryRow& row);
-    // The contact block of the customer, empty for none; gives the customer.
-    std::optional<store::Customer> showContact(platform::Database& db, core::Id customer);
+    // The contact block of the customer, empty for none; gives the customer as stored. A field
+    // longer than its column is shown cut, with its length, so that the block shows at once.
+    std::optional<store::Customer> showContact(core::Context& ctx, core::Id customer);
 
     // Opens a new mail message to `email` when it is one plain address.
     static void openMail(widgets::Ui& ui, const QString& email);

@@ -41,7 +41,7 @@ void ConfirmStep::fill(QString& notes) {
     lblConfirmDates->setText(QStringLiteral("\r\n") + core::commodityWords(ctx.settings).plural + QStringLiteral(": ") +
                              store::bookedTourNames(db, booking).join(QStringLiteral(", ")));
     labels.lblConfirmAdultsChildren->setText(QString::number(row->noAdults) + QStringLiteral(" People"));
-    labels.showContact(db, row->customerId);
+    labels.showContact(ctx, row->customerId);
     labels.showMoney(ctx, booking, *row);
 }
 

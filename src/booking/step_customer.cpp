@@ -4,6 +4,7 @@
 #include "errors/guard.h"
 #include "store/bookings.h"
 #include "widgets/layout.h"
+#include "widgets/stored_text.h"
 
 #include <QComboBox>
 
@@ -135,7 +136,7 @@ void CustomerStep::fill() {
         }
         txtNoAdults->setValue(std::clamp<qint64>(guests->noAdults, 0, kMostGuests));
         txtNoChildren->setValue(std::clamp<qint64>(guests->noKids, 0, kMostGuests));
-        txtPickupPoint->setText(guests->pickupPoint);
+        showStored(txtPickupPoint, guests->pickupPoint);
         customer = guests->customerId;
         const auto c = customer != 0 ? store::customer(db, customer) : std::nullopt;
         if (c) {
@@ -147,6 +148,12 @@ void CustomerStep::fill() {
         ResetCustomerForm();
     }
     buildCustomFields(customer);
+    // A text that another program stored longer than its box is shown cut, with a word.
+    auto boxes = contact.boxes();
+    boxes.push_back(txtPickupPoint);
+    for (auto* control : customControls)
+        if (auto* text = qobject_cast<QLineEdit*>(control)) boxes.push_back(text);
+    if (const QString cut = cutNotice(boxes, ctx.regional); !cut.isEmpty()) ctx.prompts.tell(cut, core::Icon::Information);
 }
 
 void CustomerStep::buildCustomFields(core::Id customer) {
@@ -185,7 +192,7 @@ void CustomerStep::buildCustomFields(core::Id customer) {
                 auto* text = new QLineEdit;
                 text->setObjectName(QStringLiteral("txtCustom_%1").arg(texts++));
                 text->setMaxLength(widgets::kTextLength);
-                if (value != values.end()) text->setText(value->second);
+                if (value != values.end()) showStored(text, value->second);
                 control = text;
                 break;
             }
@@ -242,7 +249,7 @@ void CustomerStep::save(core::Id booking, qint64 guests) {
     auto& ctx = ui_.ctx;
     auto& db = ctx.db();
     core::Id customer = store::bookingGuests(db, booking)->customerId;
-    store::setBookingGuests(db, booking, txtPickupPoint->text(), guests, txtNoChildren->value());
+    store::setBookingGuests(db, booking, storedText(txtPickupPoint), guests, txtNoChildren->value());
     if (customer == 0) {
         customer = store::addCustomer(db, contact.read());
         store::setBookingCustomer(db, booking, customer);
@@ -255,7 +262,7 @@ void CustomerStep::save(core::Id booking, qint64 guests) {
         QString value;
         if (auto* check = qobject_cast<QCheckBox*>(customControls[i])) value = check->isChecked() ? "1" : "0";
         else if (auto* combo = qobject_cast<QComboBox*>(customControls[i])) value = combo->currentText();
-        else if (auto* text = qobject_cast<QLineEdit*>(customControls[i])) value = text->text();
+        else if (auto* text = qobject_cast<QLineEdit*>(customControls[i])) value = storedText(text);
         store::saveCustomFieldValue(db, customer, fields_[i].id, value);
     }
 }

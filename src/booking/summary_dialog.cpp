@@ -3,7 +3,9 @@
 #include "errors/guard.h"
 #include "store/bookings.h"
 #include "store/tax_rates.h"
+#include "core/text_helpers.h"
 #include "widgets/layout.h"
+#include "widgets/text_columns.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -72,7 +74,8 @@ void SummaryDialog::Form_Load() {
     rs.open = true;
     const auto row = store::bookingSummary(db, booking);
     if (!row) return;
-    txtBookingNotes->setPlainText(row->notes);
+    // The box only shows the notes: notes longer than their column are shown cut, with their length.
+    txtBookingNotes->setPlainText(core::shownText(row->notes, ctx.regional, widgets::kNotesLength));
     labels.lblConfirmAdultsChildren->setText(QString::number(row->noAdults) + QStringLiteral(" Guests"));
     const auto m = labels.showMoney(ctx, booking, *row);
     cTotalPayable = m.totalPayable;
@@ -83,7 +86,7 @@ void SummaryDialog::Form_Load() {
     cTip = m.tip;
     cPayments = m.payments;
     rsCustomer.open = row->customerId != 0;
-    const auto c = labels.showContact(db, row->customerId);
+    const auto c = labels.showContact(ctx, row->customerId);
     if (row->customerId == 0) labels.lblConfirmContact->setText(tr("No customer information entered."));
     sEmail = c ? c->email : QString();
 }

@@ -4,6 +4,7 @@
 #include "errors/trap.h"
 #include "store/booking_udf.h"
 #include "widgets/layout.h"
+#include "widgets/stored_text.h"
 #include "widgets/text_columns.h"
 
 #include <algorithm>
@@ -21,12 +22,14 @@ CustomFieldSettings::CustomFieldSettings(core::Settings& settings, QWidget* pare
     setLayout(widgets::tight(widgets::column({chkEnableCustomField, fields})));
 
     chkEnableCustomField->setChecked(settings_.get(core::setting::EnableCustomField));
-    txtCustomFieldTitle->setText(settings_.get(core::setting::CustomFieldTitle));
+    widgets::showStored(txtCustomFieldTitle, settings_.get(core::setting::CustomFieldTitle));
 }
 
 void CustomFieldSettings::closed() {
-    settings_.set(core::setting::EnableCustomField, chkEnableCustomField->isChecked());
-    settings_.set(core::setting::CustomFieldTitle, txtCustomFieldTitle->text());
+    settings_.batch([this] {
+        settings_.set(core::setting::EnableCustomField, chkEnableCustomField->isChecked());
+        settings_.set(core::setting::CustomFieldTitle, widgets::storedText(txtCustomFieldTitle));
+    });
 }
 
 widgets::ListDescription customFieldList() {

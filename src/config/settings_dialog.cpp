@@ -203,21 +203,23 @@ void SettingsDialog::cmdOK_Click() {
         change.commit();
     }
     auto& settings = ctx.settings;
-    settings.set(setting::ChargePer, cmdChargePer->currentText());
-    settings.set(setting::PostCode, cmdPostcode->currentText());
-    // The copies that the main window's labels show.
-    settings.set(setting::SalesTaxName, txtSalesTaxName->text());
-    settings.set(setting::SalesTaxPercentage, txtSalesTax->value());
-    settings.set(setting::SalesTaxName2, txtSalesTaxName2->text());
-    settings.set(setting::SalesTaxPercentage2, txtSalesTax2->value());
-    settings.set(setting::CostPerNight, txtCostPerNight->value());
-    settings.set(setting::CheckinTime, storedTime(dtFromTime->time()));
-    settings.set(setting::CheckoutTime, storedTime(dtToTime->time()));
-    settings.set(setting::TipPercentage, txtTip->value());
-    settings.set(setting::AutoSelectFirstUnit, chkAutoSelectFirstUnit->isChecked());
-    settings.set(setting::EnableCommission, chkEnableCommission->isChecked());
-    settings.set(setting::CreditCardValidation, chkCreditCardValidation->isChecked());
-    settings.set(setting::EnabledSalesTax2, chkEnableTax2->isChecked());
+    settings.batch([&] {
+        settings.set(setting::ChargePer, cmdChargePer->currentText());
+        settings.set(setting::PostCode, cmdPostcode->currentText());
+        // The copies that the main window's labels show.
+        settings.set(setting::SalesTaxName, txtSalesTaxName->text());
+        settings.set(setting::SalesTaxPercentage, txtSalesTax->value());
+        settings.set(setting::SalesTaxName2, txtSalesTaxName2->text());
+        settings.set(setting::SalesTaxPercentage2, txtSalesTax2->value());
+        settings.set(setting::CostPerNight, txtCostPerNight->value());
+        settings.set(setting::CheckinTime, storedTime(dtFromTime->time()));
+        settings.set(setting::CheckoutTime, storedTime(dtToTime->time()));
+        settings.set(setting::TipPercentage, txtTip->value());
+        settings.set(setting::AutoSelectFirstUnit, chkAutoSelectFirstUnit->isChecked());
+        settings.set(setting::EnableCommission, chkEnableCommission->isChecked());
+        settings.set(setting::CreditCardValidation, chkCreditCardValidation->isChecked());
+        settings.set(setting::EnabledSalesTax2, chkEnableTax2->isChecked());
+    });
     accept();
 }
 

@@ -150,16 +150,18 @@ void saveSetUpRecord(core::Context& ctx, const SetUpRecord& r) {
         change.commit();
     }
     auto& settings = ctx.settings;
-    settings.set(setting::SalesTaxPercentage2, r.WizConfig_SalesTaxPercentage2);
-    settings.set(setting::SalesTaxName2, r.WizConfig_SalesTaxName2);
-    settings.set(setting::EnabledSalesTax2, r.WizConfig_EnableTax2);
-    settings.set(setting::PostCode, r.WizConfig_PostCode);
-    settings.set(setting::CurrencySymbol, r.WizConfig_CurrencySymbol);
-    settings.set(setting::SalesTaxName, r.WizConfig_SalesTaxName);
-    settings.set(setting::SalesTaxPercentage, r.WizConfig_SalesTaxPercentage);
-    settings.set(setting::CostPerNight, r.WizConfig_CostPerNight);
-    settings.set(setting::CommoditySingular, r.WizConfig_CommoditySingular);
-    settings.set(setting::CommodityPlural, r.WizConfig_CommodityPlural);
+    settings.batch([&] {
+        settings.set(setting::SalesTaxPercentage2, r.WizConfig_SalesTaxPercentage2);
+        settings.set(setting::SalesTaxName2, r.WizConfig_SalesTaxName2);
+        settings.set(setting::EnabledSalesTax2, r.WizConfig_EnableTax2);
+        settings.set(setting::PostCode, r.WizConfig_PostCode);
+        settings.set(setting::CurrencySymbol, r.WizConfig_CurrencySymbol);
+        settings.set(setting::SalesTaxName, r.WizConfig_SalesTaxName);
+        settings.set(setting::SalesTaxPercentage, r.WizConfig_SalesTaxPercentage);
+        settings.set(setting::CostPerNight, r.WizConfig_CostPerNight);
+        settings.set(setting::CommoditySingular, r.WizConfig_CommoditySingular);
+        settings.set(setting::CommodityPlural, r.WizConfig_CommodityPlural);
+    });
 }
 
 bool mnuConfigureWizard_Click(Ui& ui, SetUpRecord& r, const std::function<void()>& addTour, QWidget* parent) {

@@ -78,6 +78,11 @@ void Settings::write(Section section, const QString& key, const QString& value) 
 
 QString Settings::get(const Setting<QString>& s) const { return read(s.section, s.key, s.fallback); }
 
+void Settings::set(const Setting<bool>& s, bool value) {
+    if (has(s.section, s.key) && textToBoolean(read(s.section, s.key, {})) == value) return;
+    write(s.section, s.key, booleanText(value));
+}
+
 bool Settings::get(const Setting<bool>& s) const {
     const bool fallback = textToBoolean(s.fallback).value_or(false);
     return textToBoolean(read(s.section, s.key, s.fallback)).value_or(fallback);

@@ -32,7 +32,8 @@ public:
     bool contains(const Setting<QString>& s) const { return has(s.section, s.key); }
 
     void set(const Setting<QString>& s, const QString& value) { write(s.section, s.key, value); }
-    void set(const Setting<bool>& s, bool value) { write(s.section, s.key, booleanText(value)); }
+    // A stored Boolean of another form that means the same ("false", "0") is left as it is.
+    void set(const Setting<bool>& s, bool value);
     void set(const Setting<qint64>& s, qint64 value) { write(s.section, s.key, QString::number(value)); }
     void set(const Setting<Percentage>& s, Percentage value) { write(s.section, s.key, value.decimalText()); }
     // Money is written with the decimals it needs ("10", "12.5").
@@ -42,6 +43,10 @@ public:
     void setTyped(const Setting<T>& s, const QString& typed) {
         write(s.section, s.key, typed);
     }
+
+    // Runs `writes` as one write of the settings files: a screen that saves several settings at
+    // once saves them through one batch, so that a file that cannot be written is told once.
+    void batch(const std::function<void()>& writes) { store_.batch(writes); }
 
     // Called with the key after every write, so that what shows a setting can follow it.
     using Listener = std::function<void(const QString& key)>;

@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QObject>
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
@@ -126,6 +128,18 @@ int GetDayOfWeekIndex(const QString& day) {
     for (int i = 0; i < 7; ++i)
         if (day == QLatin1String(names[i])) return i + 1;
     return 0;
+}
+
+QStringView leftCharacters(const QString& text, qsizetype most) {
+    if (text.size() <= most) return text;
+    if (most > 0 && text.at(most - 1).isHighSurrogate()) --most;
+    return QStringView(text).left(std::max<qsizetype>(most, 0));
+}
+
+QString shownText(const QString& text, const Regional& regional, qsizetype most) {
+    if (text.size() <= most) return text;
+    return leftCharacters(text, most).toString() + QStringLiteral("\u2026 (") + regional.number(qint64{text.size()}) +
+           QObject::tr(" characters)");
 }
 
 QString StripTerminator(const QString& text) {

@@ -26,6 +26,15 @@ int GetDayOfWeekIndex(const QString& day);
 // The text before its first character of code 0.
 QString StripTerminator(const QString& text);
 
+// How much of a text a label or box is given: a longer one takes long to lay out and is shown cut.
+inline constexpr qsizetype kShownCharacters = 2000;
+// The text as a label or box shows it: the whole text when it has at most `most` characters, else
+// its first `most` characters followed by "… (12,582,912 characters)", its length in the
+// regional form. A character is not split from its other half.
+QString shownText(const QString& text, const Regional& regional, qsizetype most = kShownCharacters);
+// The first `most` characters of a text, one fewer where the last would split a character.
+QStringView leftCharacters(const QString& text, qsizetype most);
+
 // The number a text begins with, as digits with a point ("3.5", "-2", "0"): leading blanks and
 // blanks between digits are skipped, a point is the decimal point, reading stops at the first
 // character that cannot continue the number.

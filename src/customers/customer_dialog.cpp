@@ -4,6 +4,7 @@
 #include "errors/guard.h"
 #include "widgets/colours.h"
 #include "widgets/layout.h"
+#include "widgets/stored_text.h"
 
 #include <QEvent>
 
@@ -46,6 +47,8 @@ CustomerDialog::CustomerDialog(Ui& ui, std::optional<core::Id> customer, QWidget
 
     if (customer_)
         if (const auto c = store::customer(ui_.ctx.db(), *customer_)) contact.show(*c);
+    if (const QString cut = cutNotice(contact.boxes(), ui_.ctx.regional); !cut.isEmpty())
+        ui_.ctx.prompts.tell(cut, core::Icon::Information);
     contact.txtFirstname->setFocus();
 }
 

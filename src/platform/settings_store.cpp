@@ -9,6 +9,8 @@
 
 #include <sys/statvfs.h>
 
+#include <utility>
+
 namespace platform {
 
 SettingsStore::SettingsStore(QString folder) : folder_(std::move(folder)) {}
@@ -39,15 +41,42 @@ QString SettingsStore::fileName(const QString& application) const {
 
 namespace {
 
-QString cause(const QString& file) {
+struct Cause {
+    QString why;
+    QString remedy;
+};
+
+Cause cause(const QString& file) {
     const QFileInfo info(file);
-    if (info.exists() && !info.isWritable()) return QObject::tr("the file is read-only for you");
-    if (!info.exists() && !QFileInfo(info.absolutePath()).isWritable())
-        return QObject::tr("its folder cannot be written");
+    if (info.exists() && !info.isWritable())
+        return {QObject::tr("the file is read-only for you"), QObject::tr("make the file writable for you")};
+    if (!info.exists()) {
+        // The nearest folder on the way to the file that exists: it is where the rest is made.
+        QFileInfo folder(info.absolutePath());
+        while (!folder.exists() && !folder.isRoot()) folder.setFile(folder.absolutePath());
+        if (!folder.isDir())
+            return {QObject::tr("its folder cannot be written: a file holds the name of a folder on its way (%1)")
+                        .arg(QDir::toNativeSeparators(folder.absoluteFilePath())),
+                    QObject::tr("move that file away")};
+        if (!folder.isWritable())
+            return {QObject::tr("its folder cannot be written"), QObject::tr("make the folder writable for you")};
+    }
     struct statvfs disk {};
     if (statvfs(QFile::encodeName(info.absolutePath()).constData(), &disk) == 0 && disk.f_bavail == 0)
-        return QObject::tr("the disk is full");
-    return QObject::tr("the system refused to write it");
+        return {QObject::tr("the disk is full"), QObject::tr("free some space on the disk")};
+    return {QObject::tr("the system refused to write it"),
+            QObject::tr("check that the file and its folder can be written")};
+}
+
+QString failure(const QString& file, const QStringList& keys) {
+    const Cause c = cause(file);
+    const QString what = keys.size() == 1 ? QObject::tr("The setting \"%1\"").arg(keys.front())
+                                          : QObject::tr("%1 settings").arg(keys.size());
+    return QObject::tr(
+               "%1 could not be saved in\n\n%2\n\nbecause %3. The program goes on with the settings as they "
+               "were.\n\nTo keep %4, %5, then make the change again.")
+        .arg(what, QDir::toNativeSeparators(file), c.why, keys.size() == 1 ? QObject::tr("it") : QObject::tr("them"),
+             c.remedy);
 }
 
 }  // namespace
@@ -70,16 +99,43 @@ QString SettingsStore::readProblem(const QString& application) const {
 void SettingsStore::set(const QString& application, const QString& section, const QString& key,
                         const QString& value) {
     const errors::Trap trap{"modSettings", NAMED(application, section, key, value)};
-    QDir().mkpath(folder_);
     auto& settings = file(application);
-    settings.setValue(section + QLatin1Char('/') + key, value);
-    settings.sync();
-    if (settings.status() == QSettings::NoError) return;
-    const QString message =
-        QObject::tr("The setting \"%1\" could not be saved in\n\n%2\n\nbecause %3. The program goes on without it.")
-            .arg(key, QDir::toNativeSeparators(settings.fileName()), cause(settings.fileName()));
-    // What could not be written is not kept, so that the file and the program agree.
-    files_.erase(application);
+    const QString path = section + QLatin1Char('/') + key;
+    const QVariant stored = settings.value(path);
+    if (stored.isValid() && stored.toString() == value) return;
+    settings.setValue(path, value);
+    if (QStringList& keys = held_[application]; !keys.contains(key)) keys.append(key);
+    if (holding_ == 0) writeHeld();
+}
+
+void SettingsStore::batch(const std::function<void()>& writes) {
+    const errors::Trap trap{"modSettings"};
+    ++holding_;
+    try {
+        writes();
+    } catch (...) {
+        // What was set before the failure is written as single writes would have written it;
+        // the failure that stopped the batch is the one reported.
+        if (--holding_ == 0) writeHeld(false);
+        throw;
+    }
+    if (--holding_ == 0) writeHeld();
+}
+
+void SettingsStore::writeHeld(bool tell) {
+    const auto held = std::exchange(held_, {});
+    QStringList messages;
+    for (const auto& [application, keys] : held) {
+        QDir().mkpath(folder_);
+        auto& settings = file(application);
+        settings.sync();
+        if (settings.status() == QSettings::NoError) continue;
+        messages << failure(settings.fileName(), keys);
+        // What could not be written is not kept, so that the file and the program agree.
+        files_.erase(application);
+    }
+    if (messages.isEmpty() || !tell) return;
+    const QString message = messages.join(QStringLiteral("\n\n"));
     if (!writeFailed) errors::raise(75, message);
     writeFailed(message);
 }

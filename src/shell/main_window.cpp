@@ -353,11 +353,13 @@ void MainWindow::sendKey(int key, Qt::KeyboardModifiers modifiers) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     errors::guarded([this] {
         const errors::Trap trap{"frmMain", {}, "Form_Unload"};
-        if (loaded_) {
-            calendarView->MainCalendar->SaveCalendarGridLayout();
-            widgets::SaveGridLayout(*customersView->gcust, ui_.ctx.settings);
-            widgets::SaveGridLayout(*arrivals->gArrivals, ui_.ctx.settings);
-        }
+        // The three grids' widths are one write.
+        if (loaded_)
+            ui_.ctx.settings.batch([this] {
+                calendarView->MainCalendar->SaveCalendarGridLayout();
+                widgets::SaveGridLayout(*customersView->gcust, ui_.ctx.settings);
+                widgets::SaveGridLayout(*arrivals->gArrivals, ui_.ctx.settings);
+            });
         if (help_) help_->close();
         errors::NotifyObjectUnload("frmMain", trapInstanceID);
     });

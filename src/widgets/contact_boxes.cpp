@@ -1,5 +1,6 @@
 #include "widgets/contact_boxes.h"
 
+#include "widgets/stored_text.h"
 #include "widgets/text_columns.h"
 
 namespace widgets {
@@ -13,10 +14,10 @@ QLineEdit* box(const char* name, int length = kTextLength) {
     return b;
 }
 void put(QLineEdit* b, const QString& text) {
-    if (b) b->setText(text);
+    if (b) showStored(b, text);
 }
 QString text(const QLineEdit* b) {
-    return b ? b->text() : QString();
+    return b ? storedText(b) : QString();
 }
 }  // namespace
 
@@ -75,10 +76,10 @@ store::Customer ContactBoxes::read(core::Id id) const {
 }
 
 void ContactBoxes::clear() {
-    for (auto* b : made()) b->clear();
+    for (auto* b : boxes()) showStored(b, {});
 }
 
-std::vector<QLineEdit*> ContactBoxes::made() const {
+std::vector<QLineEdit*> ContactBoxes::boxes() const {
     std::vector<QLineEdit*> boxes;
     for (auto* b : {txtFirstname, txtLastname, txtBusinessName, txtAddress1, txtAddress2, txtCity, txtState, txtCountry,
                     txtPostcode, txtPhone, txtHomePhone, txtMobile, txtFax, txtEmail})
@@ -87,8 +88,8 @@ std::vector<QLineEdit*> ContactBoxes::made() const {
 }
 
 std::vector<QWidget*> ContactBoxes::tabChain(std::initializer_list<QWidget*> after) const {
-    const auto boxes = made();
-    std::vector<QWidget*> chain(boxes.begin(), boxes.end());
+    const auto made = boxes();
+    std::vector<QWidget*> chain(made.begin(), made.end());
     chain.insert(chain.end(), after);
     return chain;
 }

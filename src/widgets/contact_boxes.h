@@ -22,10 +22,14 @@ public:
     // `allPhones` false makes no home phone, mobile or fax box: those three pointers stay null.
     explicit ContactBoxes(bool allPhones = true);
 
+    // Shows the customer; a text longer than its box is shown cut (stored_text.h).
     void show(const store::Customer& c);
-    // The boxes' texts, with the id given; a box that was not made reads as empty.
+    // The boxes' texts, with the id given; a box that was not made reads as empty, and a box that
+    // shows a stored text cut and unchanged reads as the whole text.
     store::Customer read(core::Id id = 0) const;
     void clear();
+    // Every box made, in the order of `tabChain`.
+    std::vector<QLineEdit*> boxes() const;
 
     // Every box made, in the order in which the dialogs tab through them (the names, the business
     // name, the address, the post code, the phones, the e-mail address), then `after`.
@@ -52,9 +56,6 @@ public:
     QLineEdit* txtMobile = nullptr;
     QLineEdit* txtFax = nullptr;
     QLineEdit* txtEmail;
-
-private:
-    std::vector<QLineEdit*> made() const;
 };
 
 }  // namespace widgets

@@ -1,6 +1,8 @@
 #include "widgets/customer_grid.h"
 
+#include "core/text_helpers.h"
 #include "widgets/grid.h"
+#include "widgets/text_columns.h"
 
 #include <QHash>
 
@@ -12,6 +14,15 @@ namespace widgets {
 
 namespace {
 QString piece(const QString& value, const QString& separator) { return value.isEmpty() ? QString() : value + separator; }
+
+// The row as its cells show it: a field longer than its column is cut, with its length, so that a
+// text stored by another program (an address of megabytes) is laid out at once.
+store::CustomerListRow shown(store::CustomerListRow row, const core::Regional& regional) {
+    for (QString* field : {&row.firstName, &row.lastName, &row.address1, &row.address2, &row.postCode, &row.phone,
+                           &row.city, &row.state, &row.country, &row.homePhone, &row.mobile})
+        if (field->size() > kTextLength) *field = core::shownText(*field, regional, kTextLength);
+    return row;
+}
 }  // namespace
 
 CustomerColumns customersViewColumns() {
@@ -58,7 +69,9 @@ void CustomerGridModel::setCustomers(std::vector<store::CustomerListRow> rows, s
     std::vector<qint32> details(rows.size());
     std::iota(details.begin(), details.end(), qint32{0});
     read_ = {};
-    details_ = std::move(rows);
+    details_.clear();
+    details_.reserve(rows.size());
+    for (auto& row : rows) details_.push_back(shown(std::move(row), regional_));
     sortAndSet(std::move(names), std::move(details), std::move(owed));
 }
 
@@ -158,7 +171,7 @@ const store::CustomerListRow* CustomerGridModel::detailsOf(size_t row) const {
         auto read = read_(name.id);
         if (!read) read = store::CustomerListRow{name.id, name.firstName, name.lastName, {}, {}, {}, {}, {}, {}, {}, {}, {}};
         at = static_cast<qint32>(details_.size());
-        details_.push_back(std::move(*read));
+        details_.push_back(shown(std::move(*read), regional_));
     }
     return &details_[static_cast<size_t>(at)];
 }
@@ -188,7 +201,7 @@ QVariant CustomerGridModel::data(const QModelIndex& index, int role) const {
     }
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
-        case 0: return e.firstName + QLatin1Char(' ') + e.lastName;
+        case 0: return core::shownText(e.firstName + QLatin1Char(' ') + e.lastName, regional_, 2 * kTextLength + 1);
         case 1:
         case 2:
         case 3: {

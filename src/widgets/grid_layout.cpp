@@ -6,7 +6,10 @@ namespace widgets {
 
 void SaveGridLayout(const Grid& grid, core::Settings& settings) {
     const errors::Trap trap{"modMain"};
-    for (int n = 0; n < grid.cols(); ++n) settings.set(core::setting::gridColumnWidth(grid.objectName(), n), grid.colWidthTwips(n));
+    settings.batch([&] {
+        for (int n = 0; n < grid.cols(); ++n)
+            settings.set(core::setting::gridColumnWidth(grid.objectName(), n), grid.colWidthTwips(n));
+    });
 }
 
 void LoadGridLayout(Grid& grid, const core::Settings& settings) {

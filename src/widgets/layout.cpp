@@ -132,6 +132,20 @@ void tabOrder(std::initializer_list<QWidget*> widgets) {
 
 QString literal(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
 
+QString captionOf(const QWidget* box) {
+    for (const QLabel* label : box->window()->findChildren<QLabel*>()) {
+        if (label->buddy() != box) continue;
+        QString text = label->text();
+        text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+        text.remove(QLatin1Char('&'));
+        text.replace(QChar(0x1), QLatin1Char('&'));
+        text = text.trimmed();
+        if (text.endsWith(QLatin1Char(':'))) text.chop(1);
+        return text.trimmed();
+    }
+    return box->objectName();
+}
+
 QLabel* plainLabel(const QString& text, const QString& name) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);

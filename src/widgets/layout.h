@@ -64,6 +64,10 @@ void makeDefault(QPushButton* b);
 // A one-line box for a text column, taking at most `length` characters.
 QLineEdit* textBox(const QString& name, int length = kTextLength);
 
+// What the label whose buddy is `box` says, without its access key and colon ("&Name:" gives
+// "Name"); the box's objectName when no label of its window names it.
+QString captionOf(const QWidget* box);
+
 // A label whose text is shown as it stands (no markup, no access key).
 QLabel* plainLabel(const QString& text, const QString& name = {});
 

@@ -1,8 +1,8 @@
 #include "widgets/typed_boxes.h"
 
 #include "errors/guard.h"
+#include "widgets/layout.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -16,15 +16,6 @@ using core::Percentage;
 namespace {
 
 constexpr int kMaxTextLength = 64;
-
-QString withoutAccessKey(QString text) {
-    text.replace(QLatin1String("&&"), QString(QChar(0x1)));
-    text.remove(QLatin1Char('&'));
-    text.replace(QChar(0x1), QLatin1Char('&'));
-    text = text.trimmed();
-    if (text.endsWith(QLatin1Char(':'))) text.chop(1);
-    return text.trimmed();
-}
 
 // A number in the regional form too large for the value it was typed for.
 bool tooLarge(const core::Regional& regional, QString text) {
@@ -50,10 +41,7 @@ TypedBox::TypedBox(const QString& name, const core::Regional& regional, QWidget*
 }
 
 QString TypedBox::fieldName() const {
-    if (!fieldName_.isEmpty()) return fieldName_;
-    for (const QLabel* label : window()->findChildren<QLabel*>())
-        if (label->buddy() == this) return withoutAccessKey(label->text());
-    return objectName();
+    return fieldName_.isEmpty() ? captionOf(this) : fieldName_;
 }
 
 bool TypedBox::commit(core::Prompter& prompts) {

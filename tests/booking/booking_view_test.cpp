@@ -190,6 +190,35 @@ TEST(BookingView, TheSameMoneyOnThePaymentStepAndTheConfirmation) {
     EXPECT_TRUE(summary.labels.lblConfirm[10]->isHidden());
 }
 
+// A 12 MB address that another program stored: the customer step shows it cut and says so, and
+// saves it whole when it was not changed; the confirmation and the summary show it cut, with its
+// length, and open at once.
+TEST(BookingView, AnAddressLongerThanItsBoxIsShownCutWithItsLengthAndSavedWhole) {
+    test::Booking f;
+    auto& db = f.ctx.db();
+    const QString address = QString(12 * 1024 * 1024 / 8, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("Long Rd "));
+    ASSERT_EQ(address.size(), 12'582'912);
+    db.run("INSERT INTO Customer (FirstName, LastName, Address1, City) VALUES ('Ann', 'Lee', ?, 'Hobart')", {address});
+    const qint64 customer = db.lastInsertId();
+    f.startOnToday();
+    db.run("UPDATE Booking SET CustomerID = ? WHERE ID = ?", {customer, f.bookingId()});
+    f.prompts.expect(QStringLiteral("Address: 12,582,912 characters, of which the box shows the first 255"));
+    f.jump(1);
+    auto& c = f.view().customerStep->contact;
+    EXPECT_EQ(c.txtAddress1->text(), address.left(255));
+    f.type(c.txtCity, QStringLiteral("Launceston"));
+    f.jump(3);
+    EXPECT_EQ(db.value("SELECT City FROM Customer WHERE ID = ?", {customer})->toText(), QStringLiteral("Launceston"));
+    EXPECT_EQ(db.value("SELECT Address1 FROM Customer WHERE ID = ?", {customer})->toText(), address);
+
+    const QString cut = address.left(255) + QString::fromUtf8("… (12,582,912 characters), Launceston");
+    const QString confirmed = f.view().confirmStep->labels.lblConfirmContact->text();
+    EXPECT_TRUE(confirmed.contains(cut)) << confirmed.left(400).toStdString();
+    EXPECT_LT(confirmed.size(), 1000);
+    booking::SummaryDialog summary(f.ui, f.bookingId());
+    EXPECT_EQ(summary.labels.lblConfirmContact->text(), confirmed);
+}
+
 TEST(BookingView, ABookingThatFillsItsDepartureOpensAndSavesAgain) {
     test::Booking f;
     const qint64 d = f.departure(on(2027, 1, 5), on(2027, 1, 6), 4);

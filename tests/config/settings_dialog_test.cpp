@@ -1,4 +1,5 @@
 #include "config/settings_dialog.h"
+#include "config/setup_wizard.h"
 #include "core/settings.h"
 #include "store/tax_rates.h"
 #include "support/fixture.h"
@@ -131,6 +132,39 @@ TEST(SettingsDialog, CancelWritesNothing) {
     }));
     EXPECT_EQ(f.rate(2).name, QStringLiteral("Sales Tax"));
     EXPECT_EQ(f.stored("EnabledSalesTax2"), QStringLiteral("<none>"));
+}
+
+// A screen that saves many settings into a file that cannot be written says so once.
+TEST(SettingsDialog, SettingsThatCannotBeSavedAreToldOnceAScreen) {
+    struct Case {
+        const char* screen;
+        std::function<void(Settings&)> save;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"settings dialog",
+         [](Settings& f) { EXPECT_TRUE(f.open([](config::SettingsDialog& d) { d.cmdOk->click(); })); },
+         "14 settings could not be saved"},
+        {"set-up wizard",
+         [](Settings& f) {
+             config::SetUpRecord r;
+             config::fillSetUpRecord(f.ctx, r);
+             config::saveSetUpRecord(f.ctx, r);
+         },
+         "10 settings could not be saved"},
+    };
+    for (const auto& c : cases) {
+        Settings f;
+        // The settings folder cannot be made: a file holds its name.
+        test::writeFile(f.paths.configFolder, "not a folder");
+        f.store.writeFailed = [&f](const QString& message) { f.prompts.tell(message, core::Icon::Exclamation); };
+        f.prompts.expect(QString::fromLatin1(c.told));
+        c.save(f);
+        EXPECT_TRUE(f.prompts.done()) << c.screen;
+        ASSERT_EQ(f.prompts.asked.size(), 1u) << c.screen;
+        EXPECT_TRUE(f.prompts.asked[0].contains(QStringLiteral("move that file away"))) << c.screen;
+        EXPECT_EQ(f.stored("SalesTaxName"), QStringLiteral("<none>")) << c.screen;
+    }
 }
 
 TEST(SettingsDialog, TimesAreReadInEitherStoredForm) {

@@ -110,6 +110,27 @@ TEST(CustomersView, AddAndEdit) {
     EXPECT_EQ(f.open.opened[0].toString(), QStringLiteral("mailto:ann@example.org"));
 }
 
+// Texts that another program stored longer than their boxes: the dialog says so, and OK keeps
+// them whole unless they were changed.
+TEST(CustomersView, TheCustomerDialogKeepsTextsLongerThanItsBoxesUnlessChanged) {
+    View f;
+    const QString email = QString(300, QLatin1Char('e')) + QStringLiteral("@example.org");
+    const QString mobile = QString(80, QLatin1Char('5'));
+    const core::Id ann = f.b.customer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    f.ctx.db().run("UPDATE Customer SET Email = ?, Mobile = ? WHERE ID = ?", {email, mobile, ann});
+    f.main.mnuCustomersView_Click();
+    f.prompts.expect(QStringLiteral("Mobile/Cell: 80 characters, of which the box shows the first 50\nEmail: 312 "
+                                    "characters, of which the box shows the first 255"));
+    f.expectCustomer([](customers::CustomerDialog& c) {
+        EXPECT_EQ(c.contact.txtMobile->text().size(), 50);
+        c.contact.txtMobile->setText(QStringLiteral("0400 000 000"));
+    });
+    f.view.cmdEditCustomer->click();
+    const auto stored = store::customer(f.ctx.db(), ann).value();
+    EXPECT_EQ(stored.email, email);
+    EXPECT_EQ(stored.mobile, QStringLiteral("0400 000 000"));
+}
+
 TEST(CustomersView, DeletingACustomerWithBookingsClearsTheCurrentBooking) {
     View f;
     const core::Id ann = f.b.customer(QStringLiteral("Ann"), QStringLiteral("Lee"));

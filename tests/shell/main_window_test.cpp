@@ -465,6 +465,31 @@ TEST(Startup, ALaterStartWithoutTips) {
     EXPECT_TRUE(f.main.isVisible());
 }
 
+// A later start writes no setting that is already as the start would set it, so that the files
+// stay byte for byte, a value in them that is not UTF-8 too.
+TEST(Startup, ALaterStartLeavesTheSettingsFilesAsTheyAre) {
+    for (const char* firstRun : {"False", "false", "0"}) {
+        Shell f;
+        QDir().mkpath(f.paths.configFolder);
+        const QString config = f.store.fileName(QStringLiteral("Quorvel Pellor"));
+        const QString options = f.store.fileName(QStringLiteral("pellor"));
+        const QByteArray configBytes = QByteArray("[Config]\nFirstRun=") + firstRun +
+                                       "\nSalesTaxName=Taxe sp\xe9" "ciale\nCommoditySingular=Tour\n";
+        const QByteArray optionsBytes = "[Options]\nShow%20Tips%20at%20Startup=0\n";
+        test::writeFile(config, configBytes);
+        test::writeFile(options, optionsBytes);
+        const QDateTime past = test::agePast(config);
+        test::agePast(options);
+        expectSplash(f);
+        shell::Main(f.ui, f.main);
+        EXPECT_TRUE(f.main.isVisible()) << firstRun;
+        EXPECT_EQ(test::readAll(config), configBytes) << firstRun;
+        EXPECT_EQ(test::readAll(options), optionsBytes) << firstRun;
+        EXPECT_EQ(QFileInfo(config).lastModified(), past) << firstRun;
+        EXPECT_EQ(QFileInfo(options).lastModified(), past) << firstRun;
+    }
+}
+
 TEST(Startup, UnreadableSettingsAreReadAsTheirDefaults) {
     Shell f;
     f.settings.setText(QStringLiteral("FirstRun"), QStringLiteral("abc"));

@@ -96,6 +96,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size()) << path.toStdString();
 }
 
+QDateTime agePast(const QString& path) {
+    const QDateTime past(QDate(2001, 2, 3), QTime(4, 5, 6));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(past, QFileDevice::FileModificationTime))
+        << path.toStdString();
+    return past;
+}
+
 bool endsTheRun(Fixture& f, const std::function<void()>& work) {
     f.ended = false;
     errors::guarded(work);

@@ -88,6 +88,10 @@ QByteArray readAll(const QString& path);
 // Makes or replaces a file with these bytes; a failure fails the test.
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// Gives a file the modification time of a day long past, so that a write of it, however soon,
+// shows in its time; gives that time.
+QDateTime agePast(const QString& path);
+
 // Runs `work` as a Qt handler would, and tells whether it ended the run.
 bool endsTheRun(Fixture& f, const std::function<void()>& work);
 

@@ -1,5 +1,7 @@
 #include "store/customers.h"
 #include "widgets/contact_boxes.h"
+#include "widgets/layout.h"
+#include "widgets/stored_text.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -80,6 +82,59 @@ TEST(ContactBoxes, EachBoxTakesAtMostItsColumnsLength) {
                    {"Fax", read.fax, 255},
                    {"Email", read.email, 255}};
     for (const auto& c : columns) EXPECT_EQ(c.text.size(), c.length) << c.column;
+}
+
+// A text stored longer than its box (by another program) is shown cut and saved whole unless the
+// user changes it; the box still refuses what is typed past its length.
+TEST(ContactBoxes, AStoredTextLongerThanItsBoxIsShownCutAndKeptWhole) {
+    const QString stored = QStringLiteral("12 Long Road ") + QString(600, QLatin1Char('x'));
+    const core::Regional regional(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case {
+        const char* name;
+        std::function<void(QLineEdit*)> work;
+        QString read;
+    };
+    const Case cases[] = {
+        {"unchanged", [](QLineEdit*) {}, stored},
+        {"typed past its length", [](QLineEdit* b) {
+             b->end(false);
+             QTest::keyClicks(b, QStringLiteral("yz"));
+         }, stored},
+        {"shortened by a key", [](QLineEdit* b) {
+             b->end(false);
+             QTest::keyClick(b, Qt::Key_Backspace);
+         }, stored.left(254)},
+        {"typed over", [](QLineEdit* b) {
+             b->selectAll();
+             QTest::keyClicks(b, QStringLiteral("1 Quay"));
+         }, QStringLiteral("1 Quay")},
+    };
+    for (const auto& c : cases) {
+        Form f(true);
+        auto* label = new QLabel(QStringLiteral("&Address:"), &f.form);
+        label->setBuddy(f.boxes.txtAddress1);
+        auto customer = everyColumn();
+        customer.address1 = stored;
+        f.boxes.show(customer);
+        EXPECT_EQ(f.shown("txtAddress1"), stored.left(255)) << c.name;
+        EXPECT_EQ(widgets::cutNotice(f.boxes.boxes(), regional),
+                  QStringLiteral("Some stored texts are longer than their boxes take, and are shown cut:\n\nAddress: 613 "
+                                 "characters, of which the box shows the first 255\n\nEach is kept whole when you save, "
+                                 "unless you change its box."))
+            << c.name;
+        c.work(f.boxes.txtAddress1);
+        auto read = customer;
+        read.address1 = c.read;
+        EXPECT_EQ(f.boxes.read(), read) << c.name;
+    }
+    // A short text afterwards is the box's own: nothing is left of the long one.
+    Form f(true);
+    auto customer = everyColumn();
+    customer.address1 = stored;
+    f.boxes.show(customer);
+    f.boxes.clear();
+    EXPECT_EQ(f.boxes.read(), store::Customer{});
+    EXPECT_TRUE(widgets::cutNotice(f.boxes.boxes(), regional).isEmpty());
 }
 
 }  // namespace

@@ -55,4 +55,22 @@ TEST(CustomerGrid, TheCustomersViewRow) {
     EXPECT_EQ(model.index(0, 4).data().toString(), QStringLiteral("$12.35"));
 }
 
+// A field that another program stored longer than its column is shown cut, with its length, read
+// either way the grid reads its rows.
+TEST(CustomerGrid, AFieldLongerThanItsColumnIsShownCutWithItsLength) {
+    const core::Regional us(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto c = customer(9, "Ann", "Lee");
+    c.address1 = QString(1'000'000, QLatin1Char('x'));
+    c.city = QStringLiteral("Hobart");
+    const QString shown = QString(255, QLatin1Char('x')) + QString::fromUtf8("… (1,000,000 characters), Hobart, ");
+    widgets::CustomerGridModel given(us, widgets::customersViewColumns());
+    given.setHeadings({"Name", "Address"});
+    given.setCustomers({c});
+    EXPECT_EQ(given.index(0, 1).data().toString(), shown);
+    widgets::CustomerGridModel read(us, widgets::customersViewColumns());
+    read.setHeadings({"Name", "Address"});
+    read.setNames({{9, c.firstName, c.lastName}}, [&c](core::Id) { return std::optional(c); });
+    EXPECT_EQ(read.index(0, 1).data().toString(), shown);
+}
+
 }  // namespace
