@@ -239,6 +239,11 @@ QString fileStateMessage(FileState state, const QString& path, const QStringList
                            "program again.")
             .arg(shown, what);
     };
+    const auto aboutFile = [&](const QString& what, const QString& toDo) {
+        return QObject::tr("The database file\n\n%1\n\n%2 Nothing was changed.\n\n%3, then start the program "
+                           "again.")
+            .arg(file, what, toDo);
+    };
     QString what;
     switch (state) {
         case FileState::Empty: what = QObject::tr("is empty: it holds no data at all."); break;
@@ -266,30 +271,25 @@ QString fileStateMessage(FileState state, const QString& path, const QStringList
                                folder);
         case FileState::FolderNotAFolder: return aboutFolder(QObject::tr("is not a folder but a file."), folder);
         case FileState::DanglingLink:
-            return QObject::tr("The database file\n\n%1\n\nis a link to\n\n%2\n\nwhich does not exist. Nothing was "
-                               "changed.\n\nPut the database back where the link leads, or remove the link to start "
-                               "with a new, empty database, then start the program again.")
-                .arg(file, QDir::toNativeSeparators(QFileInfo(path).symLinkTarget()));
+            return aboutFile(QObject::tr("is a link to\n\n%1\n\nwhich does not exist.")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(path).symLinkTarget())),
+                             QObject::tr("Put the database back where the link leads, or remove the link to start "
+                                         "with a new, empty database"));
         case FileState::LinkLoop:
-            return QObject::tr("The database file\n\n%1\n\nis a link that leads round in a circle and never to a "
-                               "file. Nothing was changed.\n\nMake the link lead to the database, or remove it to "
-                               "start with a new, empty database, then start the program again.")
-                .arg(file);
+            return aboutFile(QObject::tr("is a link that leads round in a circle and never to a file."),
+                             QObject::tr("Make the link lead to the database, or remove it to start with a new, "
+                                         "empty database"));
         case FileState::NotAFile:
-            return QObject::tr("The database file\n\n%1\n\nis not a file but %2. Nothing was changed.\n\nMove it "
-                               "away to start with a new, empty database, or put the database in its place, then "
-                               "start the program again.")
-                .arg(file, kindOf(path));
+            return aboutFile(QObject::tr("is not a file but %1.").arg(kindOf(path)),
+                             QObject::tr("Move it away to start with a new, empty database, or put the database in "
+                                         "its place"));
         case FileState::Unreadable:
-            return QObject::tr("The database file\n\n%1\n\ncannot be read: you have no permission to read it. "
-                               "Nothing was changed.\n\nAsk for read and write access to the file, then start the "
-                               "program again.")
-                .arg(file);
+            return aboutFile(QObject::tr("cannot be read: you have no permission to read it."),
+                             QObject::tr("Ask for read and write access to the file"));
         case FileState::InUse:
-            return QObject::tr("The database file\n\n%1\n\nis in use by another program, which has kept it locked "
-                               "for too long. Nothing was changed.\n\nClose the other program that has the database "
-                               "open (a database tool or a copy being made), then start this program again.")
-                .arg(file);
+            return aboutFile(QObject::tr("is in use by another program, which has kept it locked for too long."),
+                             QObject::tr("Close the other program that has the database open (a database tool or a "
+                                         "copy being made)"));
         case FileState::Missing:
         case FileState::Usable: return {};
     }
