@@ -149,7 +149,7 @@ std::unique_ptr<Database> Database::open(const QString& path, Sql where) {
     try {
         // One thread uses the connection: SQLite need not lock it at every call.
         auto handle = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
-        handle->setBusyTimeout(5000);
+        handle->setBusyTimeout(kBusyTimeoutMs);
         // A rollback journal keeps the database one file that users can copy; every commit waits
         // until it is on the disk, and a deleted row leaves no trace in the file.
         handle->exec("PRAGMA journal_mode = DELETE");
@@ -174,7 +174,7 @@ std::unique_ptr<Database> Database::reader() const {
     try {
         auto handle =
             std::make_unique<SQLite::Database>(db_->getFilename(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
-        handle->setBusyTimeout(5000);
+        handle->setBusyTimeout(kBusyTimeoutMs);
         auto reader = std::make_unique<Database>(std::move(handle));
         reader->raises_ = false;
         return reader;
@@ -210,6 +210,16 @@ Database::Use::Use(Database& db, const Sql& sql, std::initializer_list<SqlValue>
             slot_->statement.reset();
         }
         db.failed(e, sql);
+    }
+    if (db.beforeFirstWrite_ && !sqlite3_stmt_readonly(statement_->handle())) {
+        const auto check = std::move(db.beforeFirstWrite_);
+        db.beforeFirstWrite_ = nullptr;
+        try {
+            check();
+        } catch (...) {
+            if (slot_) slot_->inUse = false;
+            throw;
+        }
     }
 }
 

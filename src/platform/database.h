@@ -20,6 +20,9 @@
 
 namespace platform {
 
+// How long a statement waits for another program's lock on the file before it fails.
+inline constexpr int kBusyTimeoutMs = 5000;
+
 // What the user is told when SQLite finds the database file damaged while working on it.
 QString damagedDatabaseText(const QString& file);
 
@@ -143,6 +146,10 @@ public:
 
     // True while a transaction is open on this connection.
     bool inTransaction() const;
+    // Runs `check` once, before the first statement that would change the file; it may end the
+    // run, and then nothing is written.
+    void beforeFirstWrite(std::function<void()> check) { beforeFirstWrite_ = std::move(check); }
+
     // A second, read-only connection to the same file, for work on another thread. Its failures
     // are thrown as SQLite::Exception, for the thread that waits for the work to raise.
     std::unique_ptr<Database> reader() const;
@@ -151,6 +158,7 @@ private:
     friend class Transaction;
     [[noreturn]] void failed(const SQLite::Exception& e, const Sql& sql) const;
     bool raises_ = true;
+    std::function<void()> beforeFirstWrite_;
     struct Cached {
         std::unique_ptr<Statement> statement;
         bool inUse = false;

@@ -1,34 +1,54 @@
 #pragma once
-// The lock beside a database file that lets one program at a time work on it. It is held from
-// the moment the database opens to the end of the run, and released by the system when the
-// program dies.
+// The lock that lets one program at a time work on a database file. It is a lock of the system on
+// a descriptor of the file itself, found by its canonical path, so that every way of naming the
+// file (a symbolic link, a hard link, a folder link, "./" in the path) meets the same lock. It is
+// held from the moment the database opens to the end of the run, and released by the system when
+// the program ends or dies.
 
 #include <QString>
-
-#include <memory>
-
-class QLockFile;
 
 namespace platform {
 
 class DatabaseLock {
 public:
-    // The lock of the database at `databaseFile`: the file "db.sqlite.lock" beside it.
+    enum class Outcome {
+        Taken,   // this program holds the lock
+        Held,    // another program holds it
+        Failed,  // the lock could not be made: `reason` says why
+    };
+
+    // The lock of the database at `databaseFile`, which need not exist yet.
     explicit DatabaseLock(const QString& databaseFile);
     ~DatabaseLock();
     DatabaseLock(const DatabaseLock&) = delete;
     DatabaseLock& operator=(const DatabaseLock&) = delete;
 
-    // Takes the lock; false when another program holds it. A lock left by a program that died
-    // is taken over.
-    bool take();
-    // Who holds the lock when `take` failed: the process id, 0 when it cannot be told.
-    qint64 holder() const;
-    QString file() const;
+    // Takes the lock without waiting. When there is no database file, the lock is taken on the
+    // file that is being made beside it (`building()`), so that two programs starting at once
+    // cannot both make one; `install` then moves it into place, still locked.
+    Outcome take();
+    // Why the lock could not be made: the file and the system's words.
+    QString reason() const { return reason_; }
+
+    // True when `take` found no database file and locked the file that is to be made.
+    bool building() const { return building_; }
+    // The file that is to be made, empty: the schema is written into it.
+    QString buildingFile() const;
+    // Moves the made file into the database's place, still locked. False, with a reason, when it
+    // cannot be moved; the file that was made is then removed.
+    bool install();
+
+    // The database file after following its links: the file that is locked and worked on.
+    QString file() const { return file_; }
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    Outcome fail(const QString& path, int error);
+    void release();
+
     QString file_;
+    QString reason_;
+    int fd_ = -1;
+    bool building_ = false;
 };
 
 }  // namespace platform

@@ -23,6 +23,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <SQLiteCpp/Exception.h>
+
 #include <algorithm>
 
 namespace shell {
@@ -132,34 +134,62 @@ void MainWindow::openDatabase() {
     while (directory.size() > 1 && (directory.endsWith(QLatin1Char('/')) || directory.endsWith(QLatin1Char('\\'))))
         directory.chop(1);
     const QString file = QDir(directory).filePath(QStringLiteral("db.sqlite"));
-    // A file that cannot be worked on is named and left as it is, before anything is typed.
-    QStringList missing;
-    const auto fileState = store::checkDatabaseFile(file, &missing);
-    if (fileState != store::FileState::Missing && fileState != store::FileState::Usable) {
-        ui_.ctx.prompts.tell(store::fileStateMessage(fileState, file, missing), core::Icon::Critical);
+    const QString schema = QDir(ui_.ctx.paths.programFolder).filePath(QStringLiteral("schema.sql"));
+    auto& prompts = ui_.ctx.prompts;
+    // A place or file that cannot be worked on is named and left as it is, before anything is typed.
+    const auto refuse = [&](store::FileState state, const QStringList& missing = {}) {
+        prompts.tell(store::fileStateMessage(state, file, missing), core::Icon::Critical);
         errors::endProgram();
-    }
-    if (fileState == store::FileState::Missing) {
-        if (QDir::cleanPath(directory) == QDir::cleanPath(ui_.ctx.paths.dataFolder))
-            platform::makePrivateFolder(directory);
-        if (!QFileInfo(directory).isDir()) errors::raise(76, QStringLiteral("Path not found: ") + directory);
-    }
-    // One program at a time works on a database.
+    };
+    if (QDir::cleanPath(directory) == QDir::cleanPath(ui_.ctx.paths.dataFolder) && !QFileInfo::exists(directory))
+        platform::makePrivateFolder(directory);
+    // Only names are looked at before the lock: nothing is opened that could hold the start up.
+    const auto place = store::checkDatabasePlace(file);
+    if (place != store::FileState::Missing && place != store::FileState::Usable) refuse(place);
+
+    // One program at a time works on a database, whatever way its path is written.
     auto lock = std::make_unique<platform::DatabaseLock>(file);
-    if (!lock->take()) {
-        const qint64 holder = lock->holder();
-        ui_.ctx.prompts.tell(
-            tr("The database\n\n%1\n\nis open in another window of this program%2. Use that window, or close it "
-               "and start the program again.")
-                .arg(QDir::toNativeSeparators(file),
-                     holder > 0 ? tr(" (process %1)").arg(holder) : QString()),
-            core::Icon::Exclamation);
+    const auto outcome = lock->take();
+    const auto cannotLock = [&](const QString& reason) {
+        prompts.tell(tr("The database file\n\n%1\n\ncannot be locked against a second program: %2. Nothing was "
+                        "changed.\n\nMend what the system reports (free some space on the disk, or ask for write "
+                        "access to the folder), then start the program again.")
+                         .arg(QDir::toNativeSeparators(file), reason),
+                     core::Icon::Critical);
+        errors::endProgram();
+    };
+    if (outcome == platform::DatabaseLock::Outcome::Held) {
+        prompts.tell(tr("The database\n\n%1\n\nis open in another window of this program. Use that window, or close "
+                        "it and start the program again.")
+                         .arg(QDir::toNativeSeparators(file)),
+                     core::Icon::Exclamation);
         errors::endProgram();
     }
+    if (outcome == platform::DatabaseLock::Outcome::Failed) cannotLock(lock->reason());
+
+    const bool made = lock->building();
+    if (made) {
+        if (const auto failure = store::buildDatabase(lock->buildingFile(), schema)) {
+            QFile::remove(lock->buildingFile());
+            prompts.tell(tr("The database file\n\n%1\n\ncannot be made: %2. Nothing was changed.\n\nFree some "
+                            "space on the disk, or set another database folder, then start the program again.")
+                             .arg(QDir::toNativeSeparators(file), *failure),
+                         core::Icon::Critical);
+            errors::endProgram();
+        }
+        if (!lock->install()) cannotLock(lock->reason());
+    } else {
+        QStringList missing;
+        const auto state = store::checkDatabaseFile(lock->file(), schema, &missing);
+        if (state != store::FileState::Usable) refuse(state, missing);
+        // Another program (a database tool) that keeps SQLite's own lock is met now.
+        const auto locked = store::checkDatabaseInUse(lock->file(), platform::kBusyTimeoutMs);
+        if (locked != store::FileState::Usable) refuse(locked);
+    }
+    const QString canonical = lock->file();
     ui_.ctx.holdLock(std::move(lock));
-    if (fileState == store::FileState::Missing)
-        store::createDatabase(file, QDir(ui_.ctx.paths.programFolder).filePath(QStringLiteral("schema.sql")));
-    ui_.ctx.setDatabase(platform::Database::open(file));
+    ui_.ctx.setDatabase(platform::Database::open(canonical));
+    if (!made) checkPagesAside(file);
 
     rs.open = true;
     const auto version = store::databaseVersion(ui_.ctx.db());
@@ -171,6 +201,31 @@ void MainWindow::openDatabase() {
                              core::Icon::Critical);
         errors::endProgram();
     }
+}
+
+// Reading every page takes 0.3 s on a ten-year ledger: too long to keep the start waiting.
+void MainWindow::checkPagesAside(const QString& file) {
+    databaseFile_ = file;
+    pagesSound_ = std::async(std::launch::async, [this, reader = ui_.ctx.db().reader()] {
+        const bool sound = store::pagesAreSound(*reader);
+        QMetaObject::invokeMethod(this, [this] { errors::guarded([this] { pagesVerdict(); }); }, Qt::QueuedConnection);
+        return sound;
+    });
+    ui_.ctx.db().beforeFirstWrite([this] { pagesVerdict(); });
+}
+
+void MainWindow::pagesVerdict() {
+    if (!pagesSound_.valid()) return;
+    bool sound = true;
+    try {
+        sound = pagesSound_.get();
+    } catch (const SQLite::Exception&) {
+        // A reading that failed otherwise (another program's lock) says nothing of the pages; the
+        // program's own connection meets the same failure and reports it.
+    }
+    if (sound) return;
+    ui_.ctx.prompts.tell(store::fileStateMessage(store::FileState::Damaged, databaseFile_), core::Icon::Critical);
+    errors::endProgram();
 }
 
 void MainWindow::load() {

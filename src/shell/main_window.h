@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -142,6 +143,11 @@ protected:
 private:
     void connectCommands();
     void openDatabase();
+    // Reads every page of the database on a connection and thread of its own; a damaged file is
+    // told, and the run ended, when the reading ends or before the first change, whichever
+    // comes first.
+    void checkPagesAside(const QString& file);
+    void pagesVerdict();
     void showView(QWidget* view);
     widgets::Ui& ui_;
     bool loaded_ = false;
@@ -150,6 +156,8 @@ private:
     std::unique_ptr<HelpViewer> help_;
     QPrinter printer_;
     reports::MailingListRecord mailingList_;  // the mailing list's file name, kept until the program ends
+    QString databaseFile_;
+    std::future<bool> pagesSound_;  // waited for when the window goes
 };
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "errors/trap.h"
 #include "platform/database.h"
+#include "platform/database_lock.h"
 #include "platform/files.h"
 #include "platform/open_request.h"
 #include "support/fixture.h"
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -122,6 +125,101 @@ TEST(Database, StoredDatesAreZeroPaddedAndDaysHalfOpen) {
         if (c.read.isValid()) {
             EXPECT_EQ(read, c.read) << c.stored;
         }
+    }
+}
+
+using Outcome = platform::DatabaseLock::Outcome;
+
+TEST(DatabaseLock, OneFileHoweverItsPathIsWritten) {
+    test::Fixture f;
+    f.newDatabase();
+    const QString file = f.databaseFile();
+    const QString other = f.folder() + QStringLiteral("/other");
+    QDir().mkpath(other);
+    ASSERT_TRUE(QFile::link(file, other + QStringLiteral("/symbolic.sqlite")));
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(other + QStringLiteral("/hard.sqlite")).constData()), 0);
+    ASSERT_TRUE(QFile::link(f.paths.dataFolder, f.folder() + QStringLiteral("/folder-link")));
+    const QString names[] = {
+        file,
+        f.paths.dataFolder + QStringLiteral("/./db.sqlite"),
+        other + QStringLiteral("/../data/db.sqlite"),
+        f.folder() + QStringLiteral("/folder-link/db.sqlite"),
+        other + QStringLiteral("/symbolic.sqlite"),
+        other + QStringLiteral("/hard.sqlite"),
+    };
+    {
+        platform::DatabaseLock first(other + QStringLiteral("/symbolic.sqlite"));
+        ASSERT_EQ(first.take(), Outcome::Taken);
+        EXPECT_EQ(first.file(), QFileInfo(file).canonicalFilePath());
+        for (const QString& name : names) {
+            platform::DatabaseLock second(name);
+            EXPECT_EQ(second.take(), Outcome::Held) << name.toStdString();
+        }
+        // Another process meets the same lock.
+        test::OtherProgram program(other + QStringLiteral("/hard.sqlite"));
+        EXPECT_FALSE(program.holdsLock());
+    }
+    // Released with its holder, and taken over from a program that died holding it.
+    test::OtherProgram program(file);
+    EXPECT_TRUE(program.holdsLock());
+    platform::DatabaseLock again(other + QStringLiteral("/hard.sqlite"));
+    EXPECT_EQ(again.take(), Outcome::Held);
+    program.kill();
+    EXPECT_EQ(again.take(), Outcome::Taken);
+    EXPECT_FALSE(again.building());
+}
+
+TEST(DatabaseLock, AMissingFileIsMadeOnceUnderTheLock) {
+    test::Fixture f;
+    QDir().mkpath(f.paths.dataFolder);
+    const QString file = f.databaseFile();
+    platform::DatabaseLock first(file);
+    // A file that a start cut off left behind is made again from nothing.
+    test::writeFile(first.buildingFile(), "left by a start that was cut off");
+    ASSERT_EQ(first.take(), Outcome::Taken);
+    ASSERT_TRUE(first.building());
+    EXPECT_EQ(QFileInfo(first.buildingFile()).size(), 0);
+    // A second program starting at the same moment cannot make it too.
+    platform::DatabaseLock second(file);
+    EXPECT_EQ(second.take(), Outcome::Held);
+    test::writeFile(first.buildingFile(), "made");
+    ASSERT_TRUE(first.install());
+    EXPECT_FALSE(QFileInfo::exists(first.buildingFile()));
+    EXPECT_EQ(test::readAll(file), QByteArray("made"));
+    // Moved into place, it is still locked.
+    EXPECT_EQ(second.take(), Outcome::Held);
+    EXPECT_FALSE(QFileInfo::exists(first.buildingFile()));
+    test::OtherProgram program(file);
+    EXPECT_FALSE(program.holdsLock());
+}
+
+TEST(DatabaseLock, ALockThatCannotBeMadeSaysWhy) {
+    test::Fixture f;
+    QDir().mkpath(f.paths.dataFolder);
+    const QString file = f.databaseFile();
+    {
+        // A folder where the file that is to be made goes.
+        platform::DatabaseLock lock(file);
+        QDir().mkpath(lock.buildingFile());
+        EXPECT_EQ(lock.take(), Outcome::Failed);
+        EXPECT_TRUE(lock.reason().contains(QStringLiteral("db.sqlite.new: Is a directory"))) << lock.reason().toStdString();
+        QDir().rmdir(lock.buildingFile());
+    }
+    {
+        // A file that appeared in the database's place while it was made is not replaced.
+        platform::DatabaseLock lock(file);
+        ASSERT_EQ(lock.take(), Outcome::Taken);
+        test::writeFile(file, "someone else's");
+        EXPECT_FALSE(lock.install());
+        EXPECT_TRUE(lock.reason().contains(QStringLiteral("db.sqlite: File exists"))) << lock.reason().toStdString();
+        EXPECT_EQ(test::readAll(file), QByteArray("someone else's"));
+        EXPECT_FALSE(QFileInfo::exists(lock.buildingFile()));
+    }
+    {
+        // No folder at all.
+        platform::DatabaseLock lock(f.folder() + QStringLiteral("/none/db.sqlite"));
+        EXPECT_EQ(lock.take(), Outcome::Failed);
+        EXPECT_TRUE(lock.reason().contains(QStringLiteral("No such file or directory"))) << lock.reason().toStdString();
     }
 }
 

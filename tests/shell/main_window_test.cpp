@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -130,6 +131,20 @@ TEST(MainWindow, AFileThatCannotBeWorkedOnIsNamedAndLeftAsItIs) {
     };
     const Case cases[] = {
         {"empty", [&](const QString& file, Shell&) { bytes(file, {}); }, "is empty"},
+        {"a link to no file",
+         [&](const QString& file, Shell& f) { QFile::link(f.folder() + QStringLiteral("/gone.sqlite"), file); },
+         "is a link to"},
+        {"a link to itself", [&](const QString& file, Shell&) { QFile::link(file, file); }, "leads round in a circle"},
+        {"a folder", [&](const QString& file, Shell&) { QDir().mkpath(file); }, "is not a file but a folder"},
+        // Opening a named pipe for reading would wait for a writer that never comes.
+        {"a named pipe", [&](const QString& file, Shell&) { ::mkfifo(QFile::encodeName(file).constData(), 0600); },
+         "is not a file but a named pipe"},
+        {"a table without one of its columns",
+         [&](const QString&, Shell& f) {
+             f.newDatabase().run("ALTER TABLE Tour DROP COLUMN Notes");
+             f.ctx.setDatabase(nullptr);
+         },
+         "it lacks the columns Tour.Notes"},
         {"random bytes", [&](const QString& file, Shell&) { bytes(file, QByteArray(4096, '\x5a')); },
          "is not a database of this program"},
         {"cut short",
@@ -150,46 +165,149 @@ TEST(MainWindow, AFileThatCannotBeWorkedOnIsNamedAndLeftAsItIs) {
         Shell f;
         QDir().mkpath(f.paths.dataFolder);
         c.make(f.databaseFile(), f);
-        const QByteArray before = [&] {
-            QFile in(f.databaseFile());
-            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-        }();
-        f.prompts.expect(QStringLiteral("It was not changed."));
+        const QByteArray before = test::fingerprint(f.databaseFile());
+        f.prompts.expect(QLatin1String(c.says));
         EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); })) << c.name;
         ASSERT_EQ(f.prompts.asked.size(), 1u) << c.name;
         EXPECT_TRUE(f.prompts.asked[0].contains(QDir::toNativeSeparators(f.databaseFile()))) << c.name;
-        EXPECT_TRUE(f.prompts.asked[0].contains(QLatin1String(c.says))) << c.name << ": " << f.prompts.asked[0].toStdString();
+        EXPECT_TRUE(f.prompts.asked[0].contains(QStringLiteral("was not changed")) ||
+                    f.prompts.asked[0].contains(QStringLiteral("Nothing was changed")))
+            << c.name << ": " << f.prompts.asked[0].toStdString();
         EXPECT_TRUE(f.errorTexts.empty()) << c.name;
-        QFile in(f.databaseFile());
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-        EXPECT_EQ(in.readAll(), before) << c.name;
+        EXPECT_EQ(test::fingerprint(f.databaseFile()), before) << c.name;
         EXPECT_FALSE(QFileInfo::exists(f.databaseFile() + QStringLiteral("-journal"))) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(f.databaseFile() + QStringLiteral(".new"))) << c.name;
     }
 }
 
-TEST(MainWindow, OneProgramAtATimeOnADatabase) {
+TEST(MainWindow, OneProgramAtATimeOnADatabaseHoweverItsPathIsWritten) {
     Shell f;
     f.main.load();
-    EXPECT_TRUE(QFileInfo::exists(f.databaseFile() + QStringLiteral(".lock")));
-    {
-        // A second start on the same database is refused and names the process that holds it.
+    const QString folder = f.paths.dataFolder;
+    const QString file = f.databaseFile();
+    const QString links = f.folder() + QStringLiteral("/links");
+    QDir().mkpath(links + QStringLiteral("/symbolic"));
+    QDir().mkpath(links + QStringLiteral("/hard"));
+    ASSERT_TRUE(QFile::link(file, links + QStringLiteral("/symbolic/db.sqlite")));
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(links + QStringLiteral("/hard/db.sqlite")).constData()), 0);
+    ASSERT_TRUE(QFile::link(folder, links + QStringLiteral("/folder")));
+    const QByteArray before = test::readAll(file);
+    // The second program's database folder.
+    const struct {
+        const char* name;
+        QString folder;
+    } cases[] = {
+        {"the same folder", folder},
+        {"./ in the folder", folder + QStringLiteral("/./")},
+        {"a link to the folder", links + QStringLiteral("/folder")},
+        {"a symbolic link to the file", links + QStringLiteral("/symbolic")},
+        {"a hard link to the file", links + QStringLiteral("/hard")},
+    };
+    for (const auto& c : cases) {
         test::Fixture other;
-        other.settings.set(core::setting::DBPath, f.paths.dataFolder);
+        other.settings.set(core::setting::DBPath, c.folder);
         shell::MainWindow second{other.ui};
-        other.prompts.expect(QStringLiteral("is open in another window of this program (process %1)")
-                                 .arg(QCoreApplication::applicationPid()));
-        EXPECT_TRUE(test::endsTheRun(other, [&] { second.load(); }));
+        other.prompts.expect(QStringLiteral("is open in another window of this program. Use that window"));
+        EXPECT_TRUE(test::endsTheRun(other, [&] { second.load(); })) << c.name;
+        EXPECT_EQ(other.prompts.icons.back(), core::Icon::Exclamation);
+        EXPECT_FALSE(QFileInfo::exists(links + QStringLiteral("/symbolic/db.sqlite-journal"))) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(links + QStringLiteral("/hard/db.sqlite-journal"))) << c.name;
+    }
+    EXPECT_EQ(test::readAll(file), before);
+    // The file that is worked on is the one the links lead to.
+    EXPECT_EQ(f.ctx.db().path(), QFileInfo(file).canonicalFilePath());
+}
+
+TEST(MainWindow, AnotherProcessOnTheDatabaseAndOneThatDied) {
+    Shell f;
+    f.newDatabase();
+    f.ctx.setDatabase(nullptr);
+    test::OtherProgram program(f.databaseFile());
+    ASSERT_TRUE(program.holdsLock());
+    {
+        Shell second;
+        second.settings.set(core::setting::DBPath, f.paths.dataFolder);
+        second.prompts.expect(QStringLiteral("is open in another window of this program"));
+        EXPECT_TRUE(test::endsTheRun(second, [&] { second.main.load(); }));
+    }
+    // The system lets go of a dead program's lock: there is nothing to clear away.
+    program.kill();
+    EXPECT_FALSE(test::endsTheRun(f, [&] { f.main.load(); }));
+}
+
+TEST(MainWindow, ALockThatCannotBeMadeSaysWhy) {
+    Shell f;
+    // The new database is made beside its place first; a folder there cannot be made into it.
+    QDir().mkpath(f.databaseFile() + QStringLiteral(".new"));
+    f.prompts.expect(QStringLiteral("cannot be locked against a second program: ") +
+                     QDir::toNativeSeparators(f.databaseFile()) + QStringLiteral(".new: Is a directory."));
+    EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); }));
+    EXPECT_FALSE(QFileInfo::exists(f.databaseFile()));
+    EXPECT_TRUE(QFileInfo(f.databaseFile() + QStringLiteral(".new")).isDir());
+}
+
+TEST(MainWindow, ADatabaseFolderThatIsNoneIsNamedAndNothingIsMade) {
+    struct Case {
+        const char* name;
+        QString folder;  // the setting DBPath
+        const char* says;
+    };
+    Shell probe;
+    const QString file = probe.folder() + QStringLiteral("/a-file");
+    const Case cases[] = {
+        {"a missing folder", probe.folder() + QStringLiteral("/none/"), "does not exist"},
+        {"a file", file, "is not a folder but a file"},
+        {"a relative path", QStringLiteral("data/"), "is not a full path"},
+    };
+    for (const Case& c : cases) {
+        Shell f;
+        test::writeFile(file, "not a folder");
+        f.settings.set(core::setting::DBPath, c.folder);
+        f.prompts.expect(QLatin1String(c.says));
+        EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); })) << c.name;
+        const QString shown = QDir::toNativeSeparators(QDir::cleanPath(c.folder));
+        EXPECT_TRUE(f.prompts.asked.back().contains(QStringLiteral("\n\n") + shown + QStringLiteral("\n\n")))
+            << c.name << ": " << f.prompts.asked.back().toStdString();
+        EXPECT_TRUE(f.prompts.asked.back().contains(QStringLiteral("Nothing was changed."))) << c.name;
+        EXPECT_TRUE(f.prompts.asked.back().contains(QStringLiteral("DBPath"))) << c.name;
+        EXPECT_TRUE(f.errorTexts.empty()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(probe.folder() + QStringLiteral("/none"))) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("data/db.sqlite"))) << c.name;
+        EXPECT_EQ(test::readAll(file), QByteArray("not a folder")) << c.name;
     }
 }
 
-TEST(MainWindow, ALockLeftByAProgramThatDiedIsTakenOver) {
+TEST(MainWindow, ADamagedPageIsFoundBeforeTheFirstChange) {
     Shell f;
-    QDir().mkpath(f.paths.dataFolder);
-    QFile lock(f.databaseFile() + QStringLiteral(".lock"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(4194303) + "\npellor\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    lock.close();
-    EXPECT_FALSE(test::endsTheRun(f, [&] { f.main.load(); }));
+    auto& db = f.newDatabase();
+    // Enough lines that the table's root is an interior page of its tree.
+    {
+        platform::Transaction change(db);
+        for (int i = 0; i < 3000; ++i)
+            db.run("INSERT INTO InvoiceLine (BookingID, Name, Amount) VALUES (?, ?, ?)",
+                   {i, QStringLiteral("Harbour cruise for two, with lunch on the island"), i * 100});
+        change.commit();
+    }
+    const qint64 root = db.value("SELECT rootpage FROM sqlite_schema WHERE name = 'InvoiceLine'")->toInteger();
+    const qint64 pageSize = db.value("PRAGMA page_size")->toInteger();
+    f.ctx.setDatabase(nullptr);
+    {
+        QFile file(f.databaseFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek((root - 1) * pageSize));
+        ASSERT_EQ(file.read(1), QByteArray("\x05"));  // an interior page of a table
+        ASSERT_TRUE(file.seek((root - 1) * pageSize + 12));
+        file.write(QByteArray(static_cast<int>(pageSize) - 12, '\xa5'));
+    }
+    const QByteArray before = test::readAll(f.databaseFile());
+    f.prompts.expect(QStringLiteral("is damaged: parts of it cannot be read. It was not changed."));
+    EXPECT_TRUE(test::endsTheRun(f, [&] {
+        f.main.load();
+        f.ctx.db().run("INSERT INTO Tour (Name) VALUES ('Harbour')");
+    }));
+    EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(f.databaseFile())));
+    EXPECT_TRUE(f.errorTexts.empty());
+    EXPECT_EQ(test::readAll(f.databaseFile()), before);
 }
 
 // Write access is the one check that root passes whatever the modes say: as root the test runs
@@ -214,30 +332,36 @@ TEST(MainWindow, AReadOnlyDatabaseIsNamedBeforeTheWindowShows) {
     }
     struct Case {
         const char* name;
+        bool database;
         QFile::Permissions file;
         QFile::Permissions folder;
+        const char* says;
     };
     const auto rw = QFile::ReadOwner | QFile::WriteOwner;
     const auto rwx = rw | QFile::ExeOwner;
-    for (const Case& c : {Case{"file read-only", QFile::ReadOwner, rwx}, Case{"folder read-only", rw, QFile::ReadOwner | QFile::ExeOwner}}) {
+    const char* const readOnly = "cannot be written: the file or its folder is read-only for you";
+    for (const Case& c : {Case{"file read-only", true, QFile::ReadOwner, rwx, readOnly},
+                          Case{"folder read-only", true, rw, QFile::ReadOwner | QFile::ExeOwner, readOnly},
+                          Case{"no database, folder read-only", false, {}, QFile::ReadOwner | QFile::ExeOwner, readOnly},
+                          Case{"file unreadable", true, QFile::WriteOwner, rwx, "cannot be read: you have no permission"}}) {
         Shell f;
-        f.newDatabase();
-        f.ctx.setDatabase(nullptr);
-        const QByteArray before = [&] {
-            QFile in(f.databaseFile());
-            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-        }();
-        QFile::setPermissions(f.databaseFile(), c.file);
+        if (c.database) {
+            f.newDatabase();
+            f.ctx.setDatabase(nullptr);
+        } else {
+            QDir().mkpath(f.paths.dataFolder);
+        }
+        const QByteArray before = test::readAll(f.databaseFile());
+        if (c.database) QFile::setPermissions(f.databaseFile(), c.file);
         QFile::setPermissions(f.paths.dataFolder, c.folder);
-        f.prompts.expect(QStringLiteral("cannot be written: the file or its folder is read-only for you"));
+        f.prompts.expect(QLatin1String(c.says));
         EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); })) << c.name;
         EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(f.databaseFile()))) << c.name;
         EXPECT_FALSE(f.main.isVisible()) << c.name;
-        QFile in(f.databaseFile());
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << c.name;
-        EXPECT_EQ(in.readAll(), before) << c.name;
         QFile::setPermissions(f.paths.dataFolder, rwx);
-        QFile::setPermissions(f.databaseFile(), rw);
+        if (c.database) QFile::setPermissions(f.databaseFile(), rw);
+        EXPECT_EQ(test::readAll(f.databaseFile()), before) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(f.databaseFile() + QStringLiteral(".new"))) << c.name;
     }
 }
 

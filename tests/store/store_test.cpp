@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <SQLiteCpp/Database.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +67,21 @@ TEST(Schema, TheVersionAndAMissingSchema) {
     EXPECT_THROW(store::createDatabase(f.folder() + QStringLiteral("/x.sqlite"), f.folder() + QStringLiteral("/none.sql")),
                  errors::TrappedError);
     EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("/x.sqlite")));
+}
+
+TEST(Schema, AFileThatAnotherProgramKeepsLockedIsInUse) {
+    test::Fixture f;
+    f.newDatabase();
+    EXPECT_EQ(store::checkDatabaseInUse(f.databaseFile(), 10), store::FileState::Usable);
+    // A database tool in the middle of a change of its own.
+    SQLite::Database tool(f.databaseFile().toStdString(), SQLite::OPEN_READWRITE);
+    tool.exec("BEGIN EXCLUSIVE");
+    EXPECT_EQ(store::checkDatabaseInUse(f.databaseFile(), 10), store::FileState::InUse);
+    const QString message = store::fileStateMessage(store::FileState::InUse, f.databaseFile());
+    EXPECT_TRUE(message.contains(f.databaseFile()));
+    EXPECT_TRUE(message.contains(QStringLiteral("is in use by another program"))) << message.toStdString();
+    tool.exec("COMMIT");
+    EXPECT_EQ(store::checkDatabaseInUse(f.databaseFile(), 10), store::FileState::Usable);
 }
 
 TEST(Arrivals, TheDeparturesThatRunOverADay) {

@@ -1,12 +1,18 @@
 #include "support/fixture.h"
 
 #include "errors/guard.h"
+#include "platform/database_lock.h"
 #include "store/schema.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace test {
 
@@ -102,6 +108,45 @@ QDateTime agePast(const QString& path) {
     EXPECT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(past, QFileDevice::FileModificationTime))
         << path.toStdString();
     return past;
+}
+
+OtherProgram::OtherProgram(const QString& databaseFile) {
+    // Everything but the lock itself is made before the child parts from this process.
+    platform::DatabaseLock lock(databaseFile);
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        ADD_FAILURE() << "no pipe for the other program";
+        return;
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        const char taken = lock.take() == platform::DatabaseLock::Outcome::Taken ? 'y' : 'n';
+        (void)!::write(ready[1], &taken, 1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char taken = 'n';
+    EXPECT_EQ(::read(ready[0], &taken, 1), 1) << "the other program did not start";
+    ::close(ready[0]);
+    holds_ = taken == 'y';
+}
+
+void OtherProgram::kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    holds_ = false;
+}
+
+QByteArray fingerprint(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) return "<missing>";
+    if (S_ISLNK(st.st_mode)) return "link to " + QFile::encodeName(QFile::symLinkTarget(path));
+    if (S_ISREG(st.st_mode)) return readAll(path);
+    return "kind " + QByteArray::number(st.st_mode) + " changed " + QByteArray::number(qint64(st.st_mtim.tv_sec)) +
+           "." + QByteArray::number(qint64(st.st_mtim.tv_nsec));
 }
 
 bool endsTheRun(Fixture& f, const std::function<void()>& work) {

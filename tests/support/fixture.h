@@ -92,6 +92,28 @@ void writeFile(const QString& path, const QByteArray& bytes);
 // shows in its time; gives that time.
 QDateTime agePast(const QString& path);
 
+// Another program on a database file: a child process that holds the database's lock until it is
+// killed, as a program that dies is.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& databaseFile);
+    ~OtherProgram() { kill(); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    // Whether the child took the lock.
+    bool holdsLock() const { return holds_; }
+    // Kills the child and waits for its end.
+    void kill();
+
+private:
+    int pid_ = -1;
+    bool holds_ = false;
+};
+
+// What a path names, for telling that it was not changed: the bytes of a file, the target of a
+// link, the kind and time of anything else. Nothing is opened but a regular file.
+QByteArray fingerprint(const QString& path);
+
 // Runs `work` as a Qt handler would, and tells whether it ended the run.
 bool endsTheRun(Fixture& f, const std::function<void()>& work);
 
