@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/open_request.h"
 #include "platform/settings_store.h"
+#include "widgets/card_number_box.h"
 #include "widgets/modal.h"
 #include "widgets/ui.h"
 
@@ -87,6 +88,10 @@ public:
 QByteArray readAll(const QString& path);
 // Makes or replaces a file with these bytes; a failure fails the test.
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// What a card box's buffer holds besides its text: every character past the text that is not zero.
+// Empty where every change has overwritten what it freed.
+QString leftInBuffer(const widgets::CardNumberBox& box);
 
 // Runs `work` as a Qt handler would, and tells whether it ended the run.
 bool endsTheRun(Fixture& f, const std::function<void()>& work);
