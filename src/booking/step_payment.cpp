@@ -99,7 +99,7 @@ PaymentStep::PaymentStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(
     cboPaymentMethod = new ComboBox(QStringLiteral("cboPaymentMethod"));
     cboPaymentMethod->setMinimumWidth(200);
     txtCreditCardType = textBox("txtCreditCardType");
-    txtCreditCardNo = textBox("txtCreditCardNo");
+    txtCreditCardNo = new CardNumberBox(QStringLiteral("txtCreditCardNo"));
     txtCreditCardExpiry = textBox("txtCreditCardExpiry");
     picCreditCardInfo = new QWidget;
     picCreditCardInfo->setObjectName(QStringLiteral("picCreditCardInfo"));
@@ -148,7 +148,7 @@ PaymentStep::PaymentStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(
     on(cmdDeleteOrderItem, &QPushButton::clicked, this, &PaymentStep::cmdDeleteOrderItem_Click);
     on(cmdPaidInFull, &QPushButton::clicked, this, &PaymentStep::cmdPaidInFull_Click);
     on(cboPaymentMethod, &ComboBox::clicked, this, &PaymentStep::cboPaymentMethod_Click);
-    on(txtCreditCardNo, &QLineEdit::textChanged, this, [this] { typedSealed_.reset(); });
+    on(txtCreditCardNo, &CardNumberBox::textChanged, this, [this] { typedSealed_.reset(); });
     on(gNewInvoice, &QAbstractItemView::doubleClicked, this, [this] {
         if (gNewInvoice->selectedRowData(0) != 0) cmdEditOrderItem_Click();
     });
@@ -358,22 +358,20 @@ void PaymentStep::cmdDeleteOrderItem_Click() {
     RefreshNewInvoiceItemsList(row, 0);
 }
 
-bool PaymentStep::commitBoxes() {
-    return TypedBox::commitAll({txtTip, txtTotalPayable, txtAmountPayed, txtBalanceDue, txtCommission}, ui_.ctx.prompts) &&
-           sealTypedCard();
+bool PaymentStep::commitBoxes() { return commitMoneyBoxes() && sealTypedCard(); }
+
+bool PaymentStep::commitMoneyBoxes() {
+    return TypedBox::commitAll({txtTip, txtTotalPayable, txtAmountPayed, txtBalanceDue, txtCommission}, ui_.ctx.prompts);
 }
 
-bool PaymentStep::cardUnchanged() const { return !storedCard_.isEmpty() && txtCreditCardNo->text() == cardMask_; }
+bool PaymentStep::cardUnchanged() const { return !storedCard_.isEmpty() && txtCreditCardNo->holds(cardMask_); }
 
 bool PaymentStep::sealTypedCard() {
     const errors::Trap trap{"frmMain"};
     auto& ctx = ui_.ctx;
-    if (cboPaymentMethod->currentText() != kCreditCard || cardUnchanged()) return true;
-    QString typed = txtCreditCardNo->text().trimmed();
-    if (typed.isEmpty()) return true;
+    if (cboPaymentMethod->currentText() != kCreditCard || cardUnchanged() || txtCreditCardNo->isBlank()) return true;
     charges::CardNumbers cards(ctx);
     if (const auto problem = cards.readyToSeal()) {
-        platform::wipe(typed);
         ctx.prompts.tell(*problem + QStringLiteral("\n\n") +
                              tr("The card number typed cannot be stored until then: clear it, or choose another "
                                 "payment method, to go on."),
@@ -381,6 +379,8 @@ bool PaymentStep::sealTypedCard() {
         txtCreditCardNo->setFocus();
         return false;
     }
+    // Read over the box's own buffer; a copy that trimming makes is wiped.
+    QString typed = txtCreditCardNo->borrowed().trimmed();
     typedSealed_ = cards.seal(typed);
     platform::wipe(typed);
     return typedSealed_.has_value();
@@ -395,18 +395,22 @@ void PaymentStep::hideEvent(QHideEvent* event) {
 bool PaymentStep::check() {
     const errors::Trap trap{"frmMain"};
     auto& ctx = ui_.ctx;
-    if (!commitBoxes()) return false;
-    if (!ctx.settings.get(core::setting::CreditCardValidation)) return true;
+    if (!commitMoneyBoxes()) return false;
     // The masked text of a stored number was not typed: it is not checked again.
-    if (cardUnchanged()) return true;
-    QString sCardNo = charges::cardDigitsTyped(txtCreditCardNo->text());
-    const bool valid = sCardNo.isEmpty() || charges::IsValidCreditCardNumber(sCardNo, ctx.regional);
-    platform::wipe(sCardNo);
-    if (valid) return true;
-    ctx.prompts.tell(tr("Credit Card number is not valid. Please enter a valid Credit Card to continue."),
-                     core::Icon::Critical);
-    txtCreditCardNo->setFocus();
-    return false;
+    if (ctx.settings.get(core::setting::CreditCardValidation) && !cardUnchanged()) {
+        QString sCardNo = charges::cardDigitsTyped(txtCreditCardNo->borrowed());
+        const bool valid = sCardNo.isEmpty() || charges::IsValidCreditCardNumber(sCardNo, ctx.regional);
+        platform::wipe(sCardNo);
+        if (!valid) {
+            // The box keeps the number for correction; the box's next change or leaving the step
+            // overwrites it.
+            ctx.prompts.tell(tr("Credit Card number is not valid. Please enter a valid Credit Card to continue."),
+                             core::Icon::Critical);
+            txtCreditCardNo->setFocus();
+            return false;
+        }
+    }
+    return sealTypedCard();
 }
 
 Saved PaymentStep::perform() {
@@ -422,7 +426,7 @@ Saved PaymentStep::perform() {
     if (p.paymentMethod == kCreditCard) {
         if (cardUnchanged()) {
             p.creditCardNo = storedCard_;
-        } else if (!txtCreditCardNo->text().trimmed().isEmpty()) {
+        } else if (!txtCreditCardNo->isBlank()) {
             // Reading the boxes has sealed the number typed, or refused it; none is ever stored open.
             if (!typedSealed_ && !sealTypedCard())
                 errors::raise(errors::number::kInternal, QStringLiteral("A card number could not be sealed"));

@@ -3,6 +3,7 @@
 // its totals by the one money rule, and the payment method, tip, payments and card details.
 
 #include "store/invoice_lines.h"
+#include "widgets/card_number_box.h"
 #include "widgets/grid.h"
 #include "widgets/selection.h"
 #include "widgets/typed_boxes.h"
@@ -28,11 +29,11 @@ public:
     // Builds the invoice the first time (or asks to rebuild the tour lines), then loads the
     // payment columns and shows the totals.
     void fill();
-    // Reads the money boxes and refuses a typed card number that cannot be sealed; false after a
-    // refusal.
+    // Reads the money boxes and seals a typed card number, refusing one that cannot be sealed;
+    // false after a refusal.
     bool commitBoxes();
-    // Reads the money boxes and, with card validation on, refuses a typed card number that fails
-    // the check digit test.
+    // As `commitBoxes`, but with card validation on a typed card number is first put to the check
+    // digit test: one that fails is refused before anything else is done with it.
     bool check();
     // Writes the payment columns: the card number sealed, and the card fields only for "Credit Card".
     // Nothing is written when the booking, its departures or its customer are no longer stored.
@@ -73,7 +74,7 @@ public:
     widgets::ComboBox* cboPaymentMethod;
     QWidget* picCreditCardInfo;
     QLineEdit* txtCreditCardType;
-    QLineEdit* txtCreditCardNo;
+    widgets::CardNumberBox* txtCreditCardNo;
     QLineEdit* txtCreditCardExpiry;
     QWidget* picBookingCommission;
     widgets::ComboBox* cboAccount;
@@ -83,12 +84,13 @@ private:
     // Adds the tour lines of the booking's departures; false (after a message) when one could not
     // be added. The caller holds the transaction.
     bool addTourLines(core::Id booking, qint64 guests);
+    bool commitMoneyBoxes();
     // The box still shows the stored number, masked: nothing was typed over it.
     bool cardUnchanged() const;
     // Seals the number typed where it is to be stored; false, after saying why, when it cannot be.
     bool sealTypedCard();
-    // Leaving the step, by another step or another view, takes a typed card number off the screen:
-    // the box is left with the stored number masked.
+    // Leaving the step, by another step or another view, takes a typed card number off the screen
+    // and out of memory: the box is left with the stored number masked.
     void hideEvent(QHideEvent* event) override;
     widgets::Ui& ui_;
     Progress& progress_;

@@ -26,16 +26,20 @@ bool IsValidCreditCardNumber(const QString& sCardNo, const core::Regional& regio
     trap.locals(NAMED(anDigits, nDigits, ofsCurrentDigit, ofsCurrentCharacter, CurrentCharacter, Multiplier, CheckSum,
                       DigitValue, Result, ValidDigits));
     // The digits are the card's: none is left behind in memory, whichever way the test ends.
+    // Trimmed here, so that a copy made for it is one of ours to wipe.
+    QString trimmed = sCardNo.trimmed();
     struct Wiped {
         std::vector<qint64>& digits;
         QString& character;
+        QString& trimmed;
         ~Wiped() {
             platform::wipe(digits.data(), digits.size() * sizeof(qint64));
             platform::wipe(character);
+            platform::wipe(trimmed);
         }
-    } wiped{anDigits, CurrentCharacter};
-    const bool blank = std::all_of(sCardNo.begin(), sCardNo.end(), [](QChar c) { return c.isSpace(); });
-    auto number = regional.normalisedNumber(sCardNo);
+    } wiped{anDigits, CurrentCharacter, trimmed};
+    const bool blank = trimmed.isEmpty();
+    auto number = regional.normalisedNumber(trimmed);
     const bool readsAsNumber = number.has_value();
     if (number) platform::wipe(*number);
     if (blank || !readsAsNumber) return false;

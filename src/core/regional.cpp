@@ -244,6 +244,8 @@ std::optional<QString> Regional::normalisedNumber(const QString& text) const {
     const QString point = locale_.decimalPoint();
     const QString group = locale_.groupSeparator();
     QString out;
+    // Never grown, so that no part of the number is left behind in a buffer given up.
+    out.reserve(s.size());
     bool seenPoint = false;
     bool digits = false;
     // Group separators count only where they group thousands: the first group has one to three

@@ -40,8 +40,10 @@ struct Booking : Fixture {
         return id;
     }
     qint64 count(const char* sql) { return ctx.db().value(platform::Sql(sql))->toInteger(); }
-    // Types as a keyboard does, one character a key press (QTest's own typing takes ASCII only).
-    void type(QLineEdit* box, const QString& text) {
+    // Types as a keyboard does, one character a key press (QTest's own typing takes ASCII only),
+    // into a line edit or the card box.
+    template <class Box>
+    void type(Box* box, const QString& text) {
         box->setFocus();
         box->selectAll();
         for (const QChar ch : text) {

@@ -250,6 +250,7 @@ TEST(CardKey, LeavingThePaymentStepTakesTheNumberOffTheScreen) {
     f.type(p.txtCreditCardNo, QStringLiteral("4111111111111111"));
     f.main.ShowArrivals();
     EXPECT_EQ(p.txtCreditCardNo->text(), QString());
+    EXPECT_EQ(test::leftInBuffer(*p.txtCreditCardNo), QString());
 
     f.prompts.expect(QStringLiteral("Update existing booking dates?"), core::Answer::No);
     f.main.mnuReservationAdd_Click();
@@ -268,7 +269,46 @@ TEST(CardKey, LeavingThePaymentStepTakesTheNumberOffTheScreen) {
     f.type(p.txtCreditCardNo, QStringLiteral("5555555555554444"));
     f.main.ShowArrivals();
     EXPECT_EQ(p.txtCreditCardNo->text(), QStringLiteral("\u2022\u2022\u2022\u2022 1111"));
+    EXPECT_EQ(test::leftInBuffer(*p.txtCreditCardNo), QString());
     EXPECT_EQ(storedCard(f, f.bookingId()), stored);
+    EXPECT_TRUE(f.prompts.done());
+}
+
+// With card validation on, a number that fails the check is refused before anything else is
+// done with it: no key is made for it and nothing is sealed. It stays in the box for correction,
+// and the correction overwrites it.
+TEST(CardKey, ARefusedNumberIsNeverSealedAndItsCorrectionOverwritesIt) {
+    test::Booking f;
+    f.settings.set(core::setting::CreditCardValidation, true);
+    const QString key = f.paths.configFolder + QStringLiteral("/card.key");
+    f.startOnToday();
+    f.jump(2);
+    auto& p = *f.view().paymentStep;
+    SelectCombo(*p.cboPaymentMethod, QStringLiteral("Credit Card"));
+    f.type(p.txtCreditCardNo, QStringLiteral("4111 1111 1111 1112"));
+    f.prompts.expect(QStringLiteral("Credit Card number is not valid."));
+    f.next();
+    ASSERT_EQ(f.step(), 2);
+    EXPECT_FALSE(QFileInfo::exists(key));
+    EXPECT_EQ(storedCard(f, f.bookingId()), QString());
+    EXPECT_EQ(p.txtCreditCardNo->text(), QStringLiteral("4111 1111 1111 1112"));
+    EXPECT_TRUE(p.txtCreditCardNo->hasFocus());
+
+    // Reached again by the keyboard, the box has its text selected, as a line edit does; a shorter
+    // number typed over it leaves none of its digits behind.
+    QTest::keyClick(p.txtCreditCardNo, Qt::Key_Tab);
+    EXPECT_TRUE(p.txtCreditCardExpiry->hasFocus());
+    QTest::keyClick(p.txtCreditCardExpiry, Qt::Key_Backtab);
+    ASSERT_TRUE(p.txtCreditCardNo->hasFocus());
+    QTest::keyClicks(p.txtCreditCardNo, QStringLiteral("378282246310005"));
+    EXPECT_EQ(p.txtCreditCardNo->text(), QStringLiteral("378282246310005"));
+    EXPECT_EQ(test::leftInBuffer(*p.txtCreditCardNo), QString());
+    f.next();
+    ASSERT_EQ(f.step(), 3);
+    EXPECT_TRUE(QFileInfo::exists(key));
+    EXPECT_EQ(f.view().confirmStep->labels.lblConfirm[8]->text(), QStringLiteral("\u2022\u2022\u2022\u2022 0005"));
+    EXPECT_EQ(p.txtCreditCardNo->text(), QStringLiteral("\u2022\u2022\u2022\u2022 0005"));
+    EXPECT_EQ(test::leftInBuffer(*p.txtCreditCardNo), QString());
     EXPECT_TRUE(f.prompts.done());
 }
 

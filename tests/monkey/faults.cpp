@@ -53,15 +53,8 @@ public:
 // One booking from step 0 to its confirmation, on the one departure of the database.
 void bookingRoad(shell::MainWindow& main, core::Id departure, int n) {
     auto& view = *main.bookingView;
-    main.DoEditBooking(0);
-    auto* list = view.lstTours;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->entryData(i) == departure)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
-    drivers::click(view.cmdNext[0]);
+    drivers::startBooking(main, departure, QStringLiteral("Zoë"));
     auto& contact = view.customerStep->contact;
-    contact.txtFirstname->setFocus();
-    drivers::typeText(contact.txtFirstname, QStringLiteral("Zoë"));
     contact.txtLastname->setFocus();
     drivers::typeText(contact.txtLastname, QStringLiteral("O'Brien %1").arg(n));
     for (int step = 1; step <= 3; ++step) drivers::click(view.cmdNext[0]);
@@ -83,15 +76,9 @@ void generation(drivers::Program& p, shell::MainWindow& main, int n) {
 
 int work(int argc, char* argv[], const QString& kind) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Only what could tell why the work failed reaches the terminal, a hundred times over.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    drivers::printOnlyFailures();
     QApplication app(argc, argv);
     initResources();
-    errors::setErrorPresenter([](const QString& title, const QString& text) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(text));
-    });
     YesPrompter prompts;
     widgets::ExecModal modal;
     drivers::Program p(prompts, modal);

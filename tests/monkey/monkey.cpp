@@ -19,6 +19,7 @@
 #include "errors/report.h"
 #include "shell/startup.h"
 #include "tours/recurrence.h"
+#include "widgets/card_number_box.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -413,7 +414,8 @@ void Monkey::act(QWidget& window) {
             if (c->isEditable()) boxes.push_back(c);
         } else if ((qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget()) &&
                     !qobject_cast<QAbstractSpinBox*>(w->parentWidget())) ||
-                   qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                   qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<widgets::CardNumberBox*>(w) ||
+                   qobject_cast<QPlainTextEdit*>(w) ||
                    qobject_cast<QTextEdit*>(w))
             boxes.push_back(w);
         else if (auto* v = qobject_cast<QAbstractItemView*>(w))

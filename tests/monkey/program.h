@@ -3,7 +3,12 @@
 // folders from HOME and XDG_*, a fixed day and an English (United States) locale, and prompts,
 // dialogs and open requests handed in by the driver. Nothing opens outside the program.
 
+#include "input.h"
+
+#include "booking/booking_view.h"
+#include "booking/step_customer.h"
 #include "core/context.h"
+#include "errors/report.h"
 #include "platform/clock.h"
 #include "platform/open_request.h"
 #include "platform/paths.h"
@@ -12,6 +17,8 @@
 #include "widgets/ui.h"
 
 #include <QLocale>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -34,5 +41,31 @@ struct Program {
     core::Context ctx;
     widgets::Ui ui;
 };
+
+// For a driver that runs unwatched: only what could tell why its work failed reaches the terminal,
+// Qt's critical messages and the program's error reports, which do not stop the run.
+inline void printOnlyFailures() {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    errors::setErrorPresenter([](const QString& title, const QString& text) {
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(text));
+    });
+}
+
+// Starts a new booking and takes it to the customer step, the departure chosen by a click, and
+// types `firstName` there.
+inline void startBooking(shell::MainWindow& main, core::Id departure, const QString& firstName) {
+    auto& view = *main.bookingView;
+    main.DoEditBooking(0);
+    auto* list = view.lstTours;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->entryData(i) == departure)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+    click(view.cmdNext[0]);
+    auto& contact = view.customerStep->contact;
+    contact.txtFirstname->setFocus();
+    typeText(contact.txtFirstname, firstName);
+}
 
 }  // namespace drivers

@@ -92,6 +92,13 @@ platform::Database& Fixture::newDatabase() {
     return ctx.db();
 }
 
+QString leftInBuffer(const widgets::CardNumberBox& box) {
+    QString left;
+    for (const QChar c : box.storage().mid(box.text().size()))
+        if (!c.isNull()) left += c;
+    return left;
+}
+
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/open_request.h"
 #include "platform/settings_store.h"
+#include "widgets/card_number_box.h"
 #include "widgets/modal.h"
 #include "widgets/ui.h"
 
@@ -113,6 +114,10 @@ private:
 // What a path names, for telling that it was not changed: the bytes of a file, the target of a
 // link, the kind and time of anything else. Nothing is opened but a regular file.
 QByteArray fingerprint(const QString& path);
+
+// What a card box's buffer holds besides its text: every character past the text that is not zero.
+// Empty where every change has overwritten what it freed.
+QString leftInBuffer(const widgets::CardNumberBox& box);
 
 // Runs `work` as a Qt handler would, and tells whether it ended the run.
 bool endsTheRun(Fixture& f, const std::function<void()>& work);
