@@ -18,8 +18,7 @@ ArrivalsView::ArrivalsView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     setObjectName(QStringLiteral("picArrivals"));
     Label1_8 = heading(tr("Simple Calendar"), QStringLiteral("Label1_8"));
 
-    dtCalendar = new QCalendarWidget;
-    dtCalendar->setObjectName(QStringLiteral("dtCalendar"));
+    dtCalendar = new MonthCalendar(QStringLiteral("dtCalendar"));
     dtCalendar->setGridVisible(false);
     dtCalendar->setFirstDayOfWeek(ui.ctx.regional.locale().firstDayOfWeek());
     dtCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -58,10 +57,9 @@ ArrivalsView::ArrivalsView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     }));
     setLayout(column({Label1_8, shape}));
 
-    on(dtCalendar, &QCalendarWidget::clicked, this, [this] {
-        emit dateClicked();
-        gArrivals->setFocus();
-    });
+    on(dtCalendar, &MonthCalendar::dayChanged, this, [this] { emit dayChosen(); });
+    // The keyboard stays in the month view, so that the arrows go on moving the day.
+    on(dtCalendar, &MonthCalendar::dayClicked, this, [this] { gArrivals->setFocus(); });
     on(cboSimpleCalSort, &ComboBox::clicked, this, [this] { emit sortChosen(); });
     on(cmdAddReservation, &QPushButton::clicked, this, &ArrivalsView::cmdAddReservation_Click);
 }

@@ -5,7 +5,6 @@
 #include "widgets/selection.h"
 #include "widgets/ui.h"
 
-#include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -23,7 +22,7 @@ public:
     void setHeadings();
     void cmdAddReservation_Click();
 
-    QCalendarWidget* dtCalendar;
+    widgets::MonthCalendar* dtCalendar;
     widgets::Grid* gArrivals;
     QLabel* lblSortBy;
     widgets::ComboBox* cboSimpleCalSort;
@@ -37,8 +36,9 @@ public:
     QLabel* Label1_8;
 
 signals:
-    // The user clicked a day: the main window lists it and brings the view to the front.
-    void dateClicked();
+    // Another day was chosen in the month view, by the mouse, the keyboard or code: the main
+    // window lists it and brings the view to the front.
+    void dayChosen();
     // The sort combo's entry was chosen (from code: the list itself never changes order).
     void sortChosen();
     // "Add Reservation": a booking is to start on the selected departure; 0 when no departure

@@ -41,8 +41,7 @@ SeasonsDialog::SeasonsDialog(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui)
     }));
     lstList->setFixedWidth(150);
 
-    // Arrow keys move the selection as a click does.
-    on(lstList, &QListWidget::currentRowChanged, this, &SeasonsDialog::lstList_Click);
+    on(lstList, &ListBox::clicked, this, &SeasonsDialog::lstList_Click);
     on(lstList, &QListWidget::itemDoubleClicked, this, &SeasonsDialog::lstList_DblClick);
     on(cboHighLow, &ComboBox::clicked, this, &SeasonsDialog::cboHighLow_Click);
     on(cmdOK, &QPushButton::clicked, this, [this] { accept(); });

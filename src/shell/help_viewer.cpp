@@ -74,8 +74,7 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent) : QWidget(parent,
         }
     }
 
-    lstContents = new QListWidget;
-    lstContents->setObjectName(QStringLiteral("lstContents"));
+    lstContents = new widgets::ListBox(QStringLiteral("lstContents"));
     for (const auto& [number, topic] : topics_) {
         auto* item = new QListWidgetItem(topic.title, lstContents);
         item->setData(Qt::UserRole, topic.page);
@@ -83,13 +82,11 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent) : QWidget(parent,
     txtIndex = new QLineEdit;
     txtIndex->setObjectName(QStringLiteral("txtIndex"));
     txtIndex->setPlaceholderText(tr("Type the first letters of a word"));
-    lstIndex = new QListWidget;
-    lstIndex->setObjectName(QStringLiteral("lstIndex"));
+    lstIndex = new widgets::ListBox(QStringLiteral("lstIndex"));
     txtSearch = new QLineEdit;
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setPlaceholderText(tr("Words to find"));
-    lstResults = new QListWidget;
-    lstResults->setObjectName(QStringLiteral("lstResults"));
+    lstResults = new widgets::ListBox(QStringLiteral("lstResults"));
 
     auto* contentsTab = new QWidget;
     contentsTab->setLayout(widgets::column({lstContents}));
@@ -113,15 +110,15 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent) : QWidget(parent,
     setLayout(widgets::row({tabs, browser}));
     filterIndex(QString());
 
-    const auto openItem = [this](QListWidgetItem* item) {
-        if (item) open(item->data(Qt::UserRole).toString());
-    };
-    errors::on(lstContents, &QListWidget::itemActivated, this, openItem);
-    errors::on(lstContents, &QListWidget::itemClicked, this, openItem);
-    errors::on(lstIndex, &QListWidget::itemActivated, this, openItem);
-    errors::on(lstIndex, &QListWidget::itemClicked, this, openItem);
-    errors::on(lstResults, &QListWidget::itemActivated, this, openItem);
-    errors::on(lstResults, &QListWidget::itemClicked, this, openItem);
+    // A topic chosen in a list, by the mouse or the keys, shows at once; Enter shows it again.
+    for (widgets::ListBox* list : {lstContents, lstIndex, lstResults}) {
+        const auto openChosen = [this, list] {
+            const int row = list->selectedRow();
+            if (row >= 0) open(list->item(row)->data(Qt::UserRole).toString());
+        };
+        errors::on(list, &widgets::ListBox::clicked, this, openChosen);
+        errors::on(list, &QListWidget::itemActivated, this, openChosen);
+    }
     errors::on(txtIndex, &QLineEdit::textChanged, this, [this](const QString& t) { filterIndex(t); });
     errors::on(txtSearch, &QLineEdit::returnPressed, this, [this] { runSearch(); });
     errors::on(txtSearch, &QLineEdit::textChanged, this, [this] { runSearch(); });

@@ -1,8 +1,9 @@
 #pragma once
 // The program's help: pages that it ships, with their contents, an index and a search.
 
+#include "widgets/selection.h"
+
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QWidget>
@@ -27,11 +28,11 @@ public:
     QString currentPage() const;
 
     QTabWidget* tabs;
-    QListWidget* lstContents;
+    widgets::ListBox* lstContents;
     QLineEdit* txtIndex;
-    QListWidget* lstIndex;
+    widgets::ListBox* lstIndex;
     QLineEdit* txtSearch;
-    QListWidget* lstResults;
+    widgets::ListBox* lstResults;
     QTextBrowser* browser;
 
 private:

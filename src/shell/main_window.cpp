@@ -101,7 +101,7 @@ void MainWindow::connectCommands() {
     }
 
     on(toolbar.calendar, &QAction::triggered, this, &MainWindow::mnuCalendarSimple_Click);
-    on(arrivals, &calendar::ArrivalsView::dateClicked, this, &MainWindow::ShowArrivals);
+    on(arrivals, &calendar::ArrivalsView::dayChosen, this, &MainWindow::ShowArrivals);
     on(arrivals, &calendar::ArrivalsView::sortChosen, this, &MainWindow::ShowArrivals);
     connectBookingCommands();
     connectTourCommands();
@@ -262,7 +262,7 @@ void MainWindow::load() {
     state.WizConfig_ShowWelcome = state.WizOConfig_ShowWelcome = state.WizMailList_ShowWelcome = true;
     reportsView->cboGraphStyle->select(0);
     reportsView->cboGraphType->select(0);
-    arrivals->dtCalendar->setSelectedDate(ctx.clock.today());
+    arrivals->dtCalendar->setSelectedDateQuietly(ctx.clock.today());
     ShowArrivals();
 
     for (auto* back : bookingView->cmdBack) back->setEnabled(false);
@@ -334,7 +334,7 @@ void MainWindow::mnuReservationsArrivals_Click() {
 
 void MainWindow::mnuReservationToday_Click() {
     const errors::Trap trap{"frmMain"};
-    arrivals->dtCalendar->setSelectedDate(ui_.ctx.clock.today());
+    arrivals->dtCalendar->setSelectedDateQuietly(ui_.ctx.clock.today());
     mnuReservationsArrivals_Click();
     ShowArrivals();
 }

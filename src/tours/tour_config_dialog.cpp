@@ -49,8 +49,12 @@ TourConfigDialog::TourConfigDialog(Ui& ui, AddTourRecord& record, QWidget* paren
     cmdEditDate = button(tr("Edit Date"), QStringLiteral("cmdEditDate"));
     cmdRemoveDate = button(tr("Remove Date"), QStringLiteral("cmdRemoveDate"));
     cmdCancel = button(tr("&Close"), QStringLiteral("cmdCancel"));
-    for (auto* b : {cmdAdd, cmdEdit, cmdRemove, cmdAddDate, cmdAddManyDates, cmdEditDate, cmdRemoveDate, cmdCancel})
+    for (auto* b : {cmdAdd, cmdEdit, cmdRemove, cmdAddDate, cmdAddManyDates, cmdEditDate, cmdRemoveDate, cmdCancel}) {
         b->setFixedWidth(104);
+        // A button pressed by its access key takes the focus as a click does, so that the tour
+        // list loses it before the command, not at the next click after the command changed it.
+        on(b, &QPushButton::pressed, this, [b] { b->setFocus(Qt::ShortcutFocusReason); });
+    }
     lstTours->setFixedHeight(96);
     gTourDates->setMinimumHeight(150);
     auto* rule = new QFrame;
@@ -101,9 +105,9 @@ bool TourConfigDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<core::Id> TourConfigDialog::selectedTour() const {
-    const auto items = lstTours->selectedItems();
-    if (items.isEmpty()) return std::nullopt;
-    return lstTours->entryData(lstTours->row(items.front()));
+    const int row = lstTours->selectedRow();
+    if (row < 0) return std::nullopt;
+    return lstTours->entryData(row);
 }
 
 void TourConfigDialog::Setup(core::Id SelectID) {

@@ -79,7 +79,8 @@ QString GridModel::text(int r, int column) const {
     return column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)].text : QString();
 }
 
-Grid::Grid(const QString& name, QWidget* parent) : QTableView(parent), model_(this) {
+Grid::Grid(const QString& name, QWidget* parent)
+    : QTableView(parent), model_(this), choice_(*this, [this] { emit rowChanged(); }) {
     setObjectName(name);
     setModel(&model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -106,6 +107,23 @@ Grid::Grid(const QString& name, QWidget* parent) : QTableView(parent), model_(th
 void Grid::setCols(int count) { model_.setColumns(count); }
 
 void Grid::setSourceModel(QAbstractItemModel* model) { setModel(model); }
+
+void Grid::setModel(QAbstractItemModel* model) {
+    QTableView::setModel(model);
+    choice_.attach();
+}
+
+void Grid::focusInEvent(QFocusEvent* event) {
+    choice_.focusIn([this, event] { QTableView::focusInEvent(event); });
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    choice_.mousePress([this, event] { QTableView::mousePressEvent(event); });
+}
+
+QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    return choice_.command(QTableView::selectionCommand(index, event));
+}
 
 int Grid::twipsToPixels(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
 int Grid::pixelsToTwips(int pixels) const { return qRound(pixels * 1440.0 / logicalDpiX()); }

@@ -3,6 +3,8 @@
 // alignment, and a hidden number on each row (the id of what the row shows). Column widths are
 // kept in twips, as the settings store them.
 
+#include "widgets/selection.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QTableView>
@@ -84,7 +86,9 @@ public:
     // The hidden number of the selected row; `none` when no row is selected.
     qint64 selectedRowData(qint64 none = 0) const;
     int selectedRow() const;
+    // Makes `row` current and selected, which raises `rowChanged` when it was not.
     void selectRow(int row);
+    void setModel(QAbstractItemModel* model) override;
 
     int twipsToPixels(int twips) const;
     int pixelsToTwips(int pixels) const;
@@ -96,14 +100,22 @@ public:
 signals:
     // The user changed a column's width by dragging its border.
     void columnResizedByUser(int column);
+    // The selected row changed, by the mouse, the keyboard or code; also a click on the selected
+    // row. A refill of the rows is quiet and leaves no row selected.
+    void rowChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fit();
     GridModel model_;
+    RowChoice choice_;
     int fitColumn_ = -1;
     bool fitting_ = false;
 };

@@ -3,6 +3,9 @@
 #include "errors/guard.h"
 #include "errors/trap.h"
 
+#include <QEvent>
+#include <QTableView>
+
 namespace widgets {
 
 namespace {
@@ -15,6 +18,63 @@ qint64 numberIn(const QString& text) {
     return n;
 }
 }  // namespace
+
+RowChoice::RowChoice(QAbstractItemView& view, std::function<void()> notice)
+    : view_(view), notice_(std::move(notice)) {
+    // A click on the row already chosen tells of it again; a press that changed the row has told.
+    QObject::connect(&view_, &QAbstractItemView::clicked, &view_, [this] {
+        errors::guarded([this] {
+            if (!changedByPress_) notice_();
+            changedByPress_ = false;
+        });
+    });
+    attach();
+}
+
+void RowChoice::attach() {
+    QObject::disconnect(connection_);
+    if (view_.selectionModel() == nullptr) return;
+    // A move to another column of the same row changes no choice.
+    connection_ = QObject::connect(view_.selectionModel(), &QItemSelectionModel::currentChanged, &view_,
+                                   [this](const QModelIndex& current, const QModelIndex& previous) {
+                                       if (current.isValid() == previous.isValid() && current.row() == previous.row())
+                                           return;
+                                       errors::guarded([this] { changed(); });
+                                   });
+}
+
+void RowChoice::changed() {
+    if (quiet_ > 0) return;
+    // A press makes its row current before it selects it: the press tells once it is done.
+    if (pressing_) changedByPress_ = true;
+    else notice_();
+}
+
+void RowChoice::focusIn(const std::function<void()>& base) {
+    // The view makes its first row current when it takes the focus without one; that row is not
+    // highlighted, and no command may take it for the user's choice.
+    const bool had = view_.currentIndex().isValid();
+    const Quiet quiet{*this};
+    base();
+    const QModelIndex current = view_.currentIndex();
+    if (!had && current.isValid() && view_.selectionModel() && !view_.selectionModel()->isSelected(current))
+        view_.selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+}
+
+void RowChoice::mousePress(const std::function<void()>& base) {
+    changedByPress_ = false;
+    pressing_ = true;
+    base();
+    pressing_ = false;
+    if (changedByPress_) notice_();
+}
+
+QItemSelectionModel::SelectionFlags RowChoice::command(QItemSelectionModel::SelectionFlags flags) const {
+    // Ctrl with a click or Space would leave the current row unselected: the row stays chosen.
+    if (view_.selectionMode() == QAbstractItemView::SingleSelection && (flags & QItemSelectionModel::Deselect))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return flags;
+}
 
 ComboBox::ComboBox(const QString& name, QWidget* parent) : QComboBox(parent) {
     setObjectName(name);
@@ -33,9 +93,31 @@ void ComboBox::select(int index) {
     emit clicked();
 }
 
-ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent) {
+ListBox::ListBox(const QString& name, QWidget* parent)
+    : QListWidget(parent), choice_(*this, [this] { emit clicked(); }) {
     setObjectName(name);
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { emit clicked(); });
+}
+
+int ListBox::selectedRow() const {
+    const int r = currentRow();
+    return r >= 0 && item(r)->isSelected() ? r : -1;
+}
+
+void ListBox::clear() {
+    const RowChoice::Quiet quiet{choice_};
+    QListWidget::clear();
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    choice_.focusIn([this, event] { QListWidget::focusInEvent(event); });
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    choice_.mousePress([this, event] { QListWidget::mousePressEvent(event); });
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    return choice_.command(QListWidget::selectionCommand(index, event));
 }
 
 void ListBox::addEntry(const QString& text, qint64 data) {
@@ -49,8 +131,37 @@ qint64 ListBox::entryData(int index) const {
 }
 
 void ListBox::select(int index) {
-    setCurrentRow(index);
+    {
+        const RowChoice::Quiet quiet{choice_};
+        setCurrentRow(index);
+    }
     emit clicked();
+}
+
+MonthCalendar::MonthCalendar(const QString& name, QWidget* parent) : QCalendarWidget(parent) {
+    setObjectName(name);
+    if (auto* days = findChild<QTableView*>()) days->viewport()->installEventFilter(this);
+    connect(this, &QCalendarWidget::selectionChanged, this, [this] {
+        if (quiet_) return;
+        changedByPress_ = true;
+        emit dayChanged();
+    });
+    connect(this, &QCalendarWidget::clicked, this, [this] {
+        if (!changedByPress_) emit dayChanged();
+        changedByPress_ = false;
+        emit dayClicked();
+    });
+}
+
+void MonthCalendar::setSelectedDateQuietly(const QDate& date) {
+    quiet_ = true;
+    setSelectedDate(date);
+    quiet_ = false;
+}
+
+bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) changedByPress_ = false;
+    return QCalendarWidget::eventFilter(watched, event);
 }
 
 void SelectCombo(ComboBox& combo, const QString& text) {

@@ -7,6 +7,7 @@
 #include "tours/tour_dialogs.h"
 #include "tours/tour_notes_dialog.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -306,6 +307,64 @@ TEST(ConfigureTours, AddTourSelectsTheNewTour) {
     });
     d.cmdAdd->click();
     EXPECT_EQ(d.lstTours->selectedItems().front()->text(), QStringLiteral("Zulu"));
+}
+
+}  // namespace
+
+namespace {
+
+// Worked from the keyboard, as a user does: the tour chosen by the arrows is the tour whose
+// departure Remove Date takes; with the tour removed by its access key no tour or date is chosen.
+TEST(ConfigureTours, RemoveDateTakesTheDepartureOfTheTourChosenByTheKeys) {
+    Tours f;
+    const core::Id bay = f.tour(QStringLiteral("Bay"));
+    const core::Id harbour = f.tour(QStringLiteral("Harbour"));
+    f.tour(QStringLiteral("Zephyr"));
+    const core::Id bayLatest = f.departure(bay, "2026-12-10 09:00:00", "2026-12-10 17:00:00");
+    f.departure(harbour, "2026-12-01 09:00:00", "2026-12-01 17:00:00");
+    const core::Id harbourLatest = f.departure(harbour, "2026-12-20 09:00:00", "2026-12-20 17:00:00");
+
+    TourConfigDialog d(f.ui, f.record);
+    d.Setup(-1);  // as the Tours menu opens it
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.lstTours->setFocus();
+    // Taking the focus chooses no tour: the list shows none highlighted and none is chosen.
+    EXPECT_EQ(d.lstTours->selectedRow(), -1);
+    EXPECT_EQ(d.gTourDates->selectedRowData(), bayLatest);
+
+    QTest::keyClick(d.lstTours, Qt::Key_Down);
+    QTest::keyClick(d.lstTours, Qt::Key_Down);
+    EXPECT_EQ(d.lstTours->selectedRow(), 1);
+    ASSERT_EQ(d.gTourDates->rows(), 2);
+    EXPECT_EQ(d.gTourDates->grid().text(0, 0), QStringLiteral("12/20/2026"));
+    EXPECT_EQ(d.gTourDates->selectedRowData(), harbourLatest);
+
+    f.prompts.expect(QStringLiteral("Delete tour date?"), Answer::Yes);
+    QTest::mouseClick(d.cmdRemoveDate, Qt::LeftButton);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM TourInstance WHERE TourID = 2"), 1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM TourInstance WHERE TourID = 1"), 1);
+    EXPECT_EQ(d.lstTours->selectedRow(), 1);
+    EXPECT_EQ(d.gTourDates->rows(), 1);
+
+    // End chooses the tour without departures; Alt+R removes it with the focus in the list.
+    d.lstTours->setFocus();
+    QTest::keyClick(d.lstTours, Qt::Key_End);
+    EXPECT_EQ(d.gTourDates->rows(), 0);
+    f.prompts.expect(QStringLiteral("Delete tour?"), Answer::Yes);
+    QTest::keyClick(d.lstTours, Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.prompts.done(); }));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM Tour"), 2);
+    EXPECT_EQ(d.lstTours->selectedRow(), -1);
+
+    // The next command finds nothing chosen and says so; it takes no other tour's date.
+    f.prompts.expect(QStringLiteral("No date has been selected. Please select a date to continue."));
+    QTest::mouseClick(d.cmdRemoveDate, Qt::LeftButton);
+    f.prompts.expect(QStringLiteral("No tour has been selected. Please select a tour to continue."));
+    QTest::mouseClick(d.cmdAddManyDates, Qt::LeftButton);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM TourInstance"), 2);
+    EXPECT_TRUE(f.prompts.done());
+    EXPECT_TRUE(f.modal.done());
 }
 
 }  // namespace

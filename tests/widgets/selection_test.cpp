@@ -4,6 +4,11 @@
 #include "widgets/grid_layout.h"
 #include "widgets/selection.h"
 
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +32,122 @@ TEST(Selection, ByTextAndByHiddenNumber) {
     EXPECT_EQ(combo.currentIndex(), 0);
     EXPECT_EQ(clicks, 2);
     EXPECT_THROW(widgets::SelectCombo_ItemData(combo, QStringLiteral("seven")), errors::TrappedError);
+}
+
+// The ways a choice changes without the user choosing, each of which must stay quiet or choose
+// nothing, and the ways it changes by choice, each told once.
+TEST(Selection, AListTellsOfEachChoiceOnceAndOfNoOther) {
+    QWidget window;
+    auto* list = new widgets::ListBox(QStringLiteral("lst"), &window);
+    auto* other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    for (const char* name : {"Bay", "Cove", "Harbour"}) list->addEntry(QString::fromLatin1(name));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QSignalSpy clicked(list, &widgets::ListBox::clicked);
+
+    // The focus alone makes no row current.
+    list->setFocus();
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(clicked.count(), 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->selectedRow(), 0);
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_C);
+    EXPECT_EQ(list->selectedRow(), 1);
+    EXPECT_EQ(clicked.count(), 3);
+    // One click on another row tells once; a click on the chosen row tells again.
+    const auto click = [list](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+    click(2);
+    EXPECT_EQ(clicked.count(), 4);
+    click(2);
+    EXPECT_EQ(clicked.count(), 5);
+    // Ctrl with a click or Space leaves the row chosen.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(2)).center());
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list->selectedRow(), 2);
+    // Code: `select` tells once, changed or not; a refill is quiet.
+    const int before = static_cast<int>(clicked.count());
+    list->select(0);
+    list->select(0);
+    EXPECT_EQ(clicked.count(), before + 2);
+    list->clear();
+    EXPECT_EQ(clicked.count(), before + 2);
+    EXPECT_EQ(list->selectedRow(), -1);
+}
+
+TEST(Selection, AComboTellsOfTheKeysOnTheClosedBoxButNotOfItsFilling) {
+    QWidget window;
+    auto* combo = new widgets::ComboBox(QStringLiteral("cbo"), &window);
+    QSignalSpy clicked(combo, &widgets::ComboBox::clicked);
+    for (const char* name : {"Cash", "Cheque", "Credit Card"}) combo->addEntry(QString::fromLatin1(name));
+    EXPECT_EQ(clicked.count(), 0);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    QTest::keyClick(combo, Qt::Key_End);
+    QTest::keyClick(combo, Qt::Key_Home);
+    QTest::keyClick(combo, Qt::Key_C);  // type-ahead: the next entry beginning with C
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(clicked.count(), 4);
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(clicked.count(), 4);
+}
+
+TEST(Selection, AGridTellsOfAnotherRowNotOfAnotherColumnOrARefill) {
+    QWidget window;
+    auto* grid = new widgets::Grid(QStringLiteral("g"), &window);
+    grid->setCols(2);
+    std::vector<widgets::GridRow> rows;
+    for (qint64 id : {11, 12, 13}) rows.push_back({{{QString::number(id)}, {QStringLiteral("x")}}, id});
+    grid->grid().setRows(rows);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QSignalSpy changed(grid, &widgets::Grid::rowChanged);
+    grid->setFocus();
+    EXPECT_EQ(grid->selectedRowData(), 0);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    EXPECT_EQ(grid->selectedRowData(), 13);
+    EXPECT_EQ(changed.count(), 2);
+    grid->grid().setRows(rows);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(grid->selectedRowData(), 0);
+    grid->selectRow(1);
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST(Selection, AMonthViewTellsOfEachDayOnceUnlessSetQuietly) {
+    widgets::MonthCalendar calendar(QStringLiteral("cal"));
+    calendar.setFirstDayOfWeek(Qt::Sunday);
+    calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar.setSelectedDateQuietly(QDate(2026, 12, 29));
+    calendar.show();
+    QApplication::setActiveWindow(&calendar);
+    QSignalSpy changed(&calendar, &widgets::MonthCalendar::dayChanged);
+    QSignalSpy clicked(&calendar, &widgets::MonthCalendar::dayClicked);
+    auto* days = calendar.findChild<QTableView*>();
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_PageUp);
+    EXPECT_EQ(calendar.selectedDate(), QDate(2026, 11, 30));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(clicked.count(), 0);
+    // A click on another day tells once, and on the chosen day again.
+    const QModelIndex at = days->currentIndex();
+    const QModelIndex before = days->model()->index(at.row(), at.column() - 1);
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(before).center());
+    EXPECT_EQ(calendar.selectedDate(), QDate(2026, 11, 29));
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(before).center());
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(clicked.count(), 2);
+    calendar.setSelectedDateQuietly(QDate(2027, 1, 1));
+    EXPECT_EQ(changed.count(), 4);
 }
 
 TEST(GridLayout, WidthsInTwipsUnderTheGridsName) {
