@@ -396,8 +396,10 @@ bool PaymentStep::check() {
     const errors::Trap trap{"frmMain"};
     auto& ctx = ui_.ctx;
     if (!commitMoneyBoxes()) return false;
-    // The masked text of a stored number was not typed: it is not checked again.
-    if (ctx.settings.get(core::setting::CreditCardValidation) && !cardUnchanged()) {
+    // The masked text of a stored number was not typed: it is not checked again. A number left in
+    // the hidden card box after another method was chosen is not the booking's: it is not checked.
+    if (ctx.settings.get(core::setting::CreditCardValidation) && cboPaymentMethod->currentText() == kCreditCard &&
+        !cardUnchanged()) {
         QString sCardNo = charges::cardDigitsTyped(txtCreditCardNo->borrowed());
         const bool valid = sCardNo.isEmpty() || charges::IsValidCreditCardNumber(sCardNo, ctx.regional);
         platform::wipe(sCardNo);

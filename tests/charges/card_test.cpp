@@ -312,6 +312,27 @@ TEST(CardKey, ARefusedNumberIsNeverSealedAndItsCorrectionOverwritesIt) {
     EXPECT_TRUE(f.prompts.done());
 }
 
+// The card check is for a booking paid by card: a refused number left in the hidden card box
+// after another method was chosen does not hold the booking up, and is neither checked nor stored.
+TEST(CardKey, AnotherMethodIsNotHeldUpByANumberLeftInTheCardBox) {
+    test::Booking f;
+    f.settings.set(core::setting::CreditCardValidation, true);
+    f.startOnToday();
+    f.jump(2);
+    auto& p = *f.view().paymentStep;
+    SelectCombo(*p.cboPaymentMethod, QStringLiteral("Credit Card"));
+    f.type(p.txtCreditCardNo, QStringLiteral("4111 1111 1111 1112"));
+    f.prompts.expect(QStringLiteral("Credit Card number is not valid."));
+    f.next();
+    ASSERT_EQ(f.step(), 2);
+    SelectCombo(*p.cboPaymentMethod, QStringLiteral("Cash"));
+    ASSERT_EQ(p.cboPaymentMethod->currentText(), QStringLiteral("Cash"));
+    f.next();
+    EXPECT_EQ(f.step(), 3);
+    EXPECT_EQ(storedCard(f, f.bookingId()), QString());
+    EXPECT_TRUE(f.prompts.done());
+}
+
 TEST(InvoiceRules, TheTourLineByItsChargeBasis) {
     test::Fixture f;
     store::TourLineSource d;
