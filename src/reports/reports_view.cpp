@@ -77,10 +77,8 @@ ReportsView::ReportsView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     picReportRoom->setObjectName(QStringLiteral("picReportRoom"));
     picReportRoom->setLayout(tight(row({lblReportCommodity, cboReportRoom})));
     picReportRoom->hide();
-    cmdReportExport = new QPushButton(tr("Export CSV..."));
-    cmdReportExport->setObjectName(QStringLiteral("cmdReportExport"));
-    cmdExpand = new QPushButton(tr("<< Expand"));
-    cmdExpand->setObjectName(QStringLiteral("cmdExpand"));
+    cmdReportExport = button(tr("Export CSV..."), QStringLiteral("cmdReportExport"));
+    cmdExpand = button(tr("<< Expand"), QStringLiteral("cmdExpand"));
     c = new Chart;
     c->setObjectName(QStringLiteral("c"));
     on(cboGraphType, &ComboBox::clicked, this, &ReportsView::cboGraphType_Click);

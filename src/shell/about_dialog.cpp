@@ -62,9 +62,7 @@ AboutDialog::AboutDialog(core::Context& ctx, QWidget* parent) : QDialog(parent),
     lblDisclaimer->setFont(fine);
 
     cmdOK = button(tr("OK"), QStringLiteral("cmdOK"));
-    cmdSysInfo = new QPushButton(tr("&System Info..."));
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setAutoDefault(false);
+    cmdSysInfo = button(tr("&System Info..."), QStringLiteral("cmdSysInfo"));
 
     setLayout(column({
         row({column({Picture4, Stretch{}}), Space{12},

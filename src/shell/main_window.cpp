@@ -8,6 +8,7 @@
 #include "shell/tip_dialog.h"
 #include "store/payment_methods.h"
 #include "store/schema.h"
+#include "widgets/access_keys.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/grid_layout.h"
 #include "widgets/layout.h"
@@ -51,6 +52,8 @@ MainWindow::MainWindow(widgets::Ui& ui) : ui_(ui) {
         picBack->addWidget(widgets::scrolled(view));
     showView(arrivals);
     setCentralWidget(picBack);
+    // Alt and a letter of a control on the view in front works that control, before the menus.
+    new widgets::ScreenAccessKeys(*this, [this] { return currentView(); });
     // The window may be made as small as its menus and toolbar shown whole; a view larger than
     // what is left scrolls. Its least size is never more than the screen holds with the frame.
     constexpr int kLeastHeight = 480;

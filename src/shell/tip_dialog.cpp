@@ -50,9 +50,7 @@ TipDialog::TipDialog(core::Context& ctx, QWidget* parent) : QDialog(parent), ctx
 
     chkLoadTipsAtStartup = new QCheckBox(tr("&Show Tips at Startup"));
     chkLoadTipsAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
-    cmdNextTip = new QPushButton(tr("&Next Tip"));
-    cmdNextTip->setObjectName(QStringLiteral("cmdNextTip"));
-    cmdNextTip->setAutoDefault(false);
+    cmdNextTip = button(tr("&Next Tip"), QStringLiteral("cmdNextTip"));
     cmdOK = button(tr("OK"), QStringLiteral("cmdOK"));
 
     setLayout(column({paper, row({chkLoadTipsAtStartup, Stretch{}, cmdNextTip, cmdOK})}));

@@ -24,9 +24,7 @@ void fixedDialog(QDialog& d, const QString& name, const QString& caption) {
 }
 
 QPushButton* okButton() {
-    auto* b = new QPushButton(QObject::tr("OK"));
-    b->setObjectName(QStringLiteral("cmdOK"));
-    b->setDefault(true);
+    auto* b = button(QObject::tr("OK"), QStringLiteral("cmdOK"));
     b->setMinimumWidth(96);
     return b;
 }
@@ -73,6 +71,7 @@ TourEditDialog::TourEditDialog(Ui& ui, core::Id tour, QWidget* parent) : QDialog
                       Stretch{}, buttons({cmdOK, cmdCancel})}));
     tabOrder({txtName, txtMinPeople, txtMaxPeople, txtNotes, cboChargePer, txtUnitPrice, cboTaxRate, cmdOK,
                  cmdCancel});
+    makeDefault(cmdOK);
     on(cmdOK, &QPushButton::clicked, this, &TourEditDialog::cmdOK_Click);
     load();
     setFixedSize(sizeHint().expandedTo(QSize(440, 0)));
@@ -155,6 +154,7 @@ RecurringDeparturesDialog::RecurringDeparturesDialog(Ui& ui, AddTourRecord& reco
                       row({end, dtEnd, Stretch{}}),
                       buttons({cmdOK, cmdCancel})}));
     tabOrder({dtStart, txtDuration, txtRecur, lstList, dtEnd, cmdOK, cmdCancel});
+    makeDefault(cmdOK);
     on(cmdOK, &QPushButton::clicked, this, &RecurringDeparturesDialog::cmdOK_Click);
     load();
     setFixedSize(sizeHint().expandedTo(QSize(400, 0)));
@@ -224,6 +224,7 @@ DepartureDialog::DepartureDialog(Ui& ui, core::Id tour, std::optional<core::Id> 
     setLayout(column({lblMessage, form({{tr("&Departure Date:"), dtDeparture}, {tr("&Return Date:"), dtReturn}}),
                       Stretch{}, buttons({cmdOK, cmdCancel})}));
     tabOrder({dtDeparture, dtReturn, cmdOK, cmdCancel});
+    makeDefault(cmdOK);
     on(cmdOK, &QPushButton::clicked, this, &DepartureDialog::cmdOK_Click);
     load();
     setFixedSize(sizeHint().expandedTo(QSize(340, 0)));

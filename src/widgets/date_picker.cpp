@@ -72,6 +72,18 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     TypedBox::keyPressEvent(event);
 }
 
+void DatePicker::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+        case Qt::ActiveWindowFocusReason:
+        case Qt::OtherFocusReason: selectAll(); break;
+        default: break;  // a click, or the return from a menu or the calendar, keeps the cursor
+    }
+}
+
 QSize DatePicker::sizeHint() const {
     const QFontMetrics fm(font());
     QString widest = regional_.shortDate(QDate(2000, 12, 28));

@@ -32,8 +32,10 @@ protected:
     QString noValueText() const override;
     QString rangeText() const override;
     void keyPressEvent(QKeyEvent* event) override;
-    // A click puts the cursor where it lands, so that a part of the date can be typed over.
-    void focusInEvent(QFocusEvent* event) override { QLineEdit::focusInEvent(event); }
+    // A click puts the cursor where it lands, so that a part of the date can be typed over; Tab,
+    // an access key or the opening of the box's window selects the whole date, so that a date
+    // typed replaces it.
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

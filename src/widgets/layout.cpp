@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -10,6 +11,23 @@
 namespace widgets {
 
 namespace {
+// A push button that Enter and Return press while it has the focus, in a dialog or not. It leaves
+// the dialog's default button as it is: Enter elsewhere in the dialog presses that.
+class PushButton final : public QPushButton {
+public:
+    explicit PushButton(const QString& text) : QPushButton(text) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat()) click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 void fill(QBoxLayout* layout, std::initializer_list<Item> items) {
     for (const auto& item : items) {
         if (const auto* w = std::get_if<QWidget*>(&item)) layout->addWidget(*w);
@@ -110,7 +128,7 @@ QLabel* instructions(const QString& text, const QString& name) {
 }
 
 QPushButton* button(const QString& text, const QString& name) {
-    auto* b = new QPushButton(text);
+    auto* b = new PushButton(text);
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;

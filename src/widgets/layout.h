@@ -54,7 +54,9 @@ QHBoxLayout* buttons(std::initializer_list<QWidget*> buttons);
 // A line of instructions above a form.
 QLabel* instructions(const QString& text, const QString& name = {});
 
-// A push button that Enter does not press unless it is the dialog's default.
+// A push button that Enter presses while it has the focus. Elsewhere in a dialog Enter presses the
+// dialog's default button (`makeDefault`), and no other: a button that takes the focus does not
+// become the default.
 QPushButton* button(const QString& text, const QString& name);
 // Makes `b` the default button of the dialog it is laid out in, which Enter presses wherever the
 // focus is. Call it once the button belongs to the dialog: a button made default before that is

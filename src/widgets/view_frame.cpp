@@ -26,6 +26,8 @@ QScrollArea* scrolled(QWidget* view) {
     auto* area = new QScrollArea;
     area->setObjectName(view->objectName() + QStringLiteral("Scroll"));
     area->setFrameShape(QFrame::NoFrame);
+    // The area shows nothing of its own to be focused: Tab goes straight to the view's controls.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setWidget(view);
     return area;

@@ -3,6 +3,7 @@
 #include "widgets/typed_boxes.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -206,6 +207,38 @@ TEST(TypedBoxes, ADateTypedOverTheBoxOrAPartOfIt) {
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_EQ(announced, QDate(2026, 6, 15));
     EXPECT_TRUE(f.prompts.done());
+}
+
+TEST(TypedBoxes, ADateBoxFocusedByTabOrItsOpeningSelectsItsDate) {
+    // A date typed into the box replaces the one shown, however the focus came, but after a click
+    // the cursor stays where it landed, so that a part of the date can be typed over.
+    enum class Way { Tab, Backtab, Activation, Code, Click };
+    for (const Way way : {Way::Tab, Way::Backtab, Way::Activation, Way::Code, Way::Click}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        test::Fixture f;
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* box = new widgets::DatePicker(QStringLiteral("dtStart"), f.regional, &window);
+        auto* after = new QLineEdit(&window);
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(box), static_cast<QWidget*>(after)})
+            layout->addWidget(w);
+        box->setValue(QDate(2026, 12, 30));
+        // The box that has the focus when its window opens takes it again as the window becomes
+        // the active one.
+        (way == Way::Activation ? static_cast<QWidget*>(box) : way == Way::Backtab ? after : before)->setFocus();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        if (way == Way::Tab) QTest::keyClick(before, Qt::Key_Tab);
+        if (way == Way::Backtab) QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        if (way == Way::Code) box->setFocus();
+        if (way == Way::Click) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(box, QStringLiteral("1/5/2027"));
+        if (way == Way::Click) EXPECT_NE(box->text(), QStringLiteral("1/5/2027"));
+        else EXPECT_EQ(box->text(), QStringLiteral("1/5/2027"));
+    }
 }
 
 }  // namespace
