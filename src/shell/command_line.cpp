@@ -66,6 +66,8 @@ bool CommandLine::accept(const QStringList& arguments) {
     return false;
 }
 
-QString CommandLine::faultReport() const { return parser_.value(showFault_); }
+QString CommandLine::faultReport() const {
+    return parser_.value(showFault_);
+}
 
 }  // namespace shell

@@ -11,8 +11,8 @@ namespace {
 
 struct Case {
     const char* name;
-    QStringList arguments;
-    QString platform;  // QT_QPA_PLATFORM; empty for none
+    const char* arguments;  // separated by spaces
+    const char* platform;   // QT_QPA_PLATFORM; empty for none
     int status;
     QString out;  // the standard output
     QString err;
@@ -34,20 +34,19 @@ TEST(CommandLine, IsAnsweredBeforeAnyFileIsMade) {
     const QString usage = QStringLiteral("Usage: %1 [options]\n").arg(program);
     const QString noDisplay =
         QStringLiteral("pellor: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
-    const QString offscreen = QStringLiteral("offscreen");
+    const QString unknown = QStringLiteral("Unknown option 'bogus'.\n") + usage;
+    const QString version = QStringLiteral("Pellor Reservation " PELLOR_VERSION_TEXT "\n");
     const Case cases[] = {
-        {"help", {QStringLiteral("--help")}, {}, 0, usage, {}, true},
-        {"short help", {QStringLiteral("-h")}, {}, 0, usage, {}, true},
-        {"version", {QStringLiteral("--version")}, {}, 0, QStringLiteral("Pellor Reservation " PELLOR_VERSION_TEXT "\n"), {}},
-        {"help after Qt's options", {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse"),
-                                     QStringLiteral("--help")}, {}, 0, usage, {}, true},
-        {"unknown option", {QStringLiteral("--bogus")}, offscreen, 2, {}, QStringLiteral("Unknown option 'bogus'.\n") + usage},
-        {"unknown option after Qt's -platform", {QStringLiteral("-platform"), offscreen, QStringLiteral("--bogus")}, {}, 2,
-         {}, QStringLiteral("Unknown option 'bogus'.\n") + usage},
-        {"stray argument", {QStringLiteral("stray")}, offscreen, 2, {}, QStringLiteral("Unexpected argument 'stray'.\n") + usage},
-        {"no display", {}, {}, 1, {}, noDisplay},
-        {"X11 without a display", {}, QStringLiteral("xcb"), 1, {}, noDisplay},
-        {"Wayland without a display", {}, QStringLiteral("wayland"), 1, {}, noDisplay},
+        {"help", "--help", "", 0, usage, {}, true},
+        {"short help", "-h", "", 0, usage, {}, true},
+        {"version", "--version", "", 0, version, {}},
+        {"help after Qt's options", "-style fusion -reverse --help", "", 0, usage, {}, true},
+        {"unknown option", "--bogus", "offscreen", 2, {}, unknown},
+        {"unknown option after Qt's -platform", "-platform offscreen --bogus", "", 2, {}, unknown},
+        {"stray argument", "stray", "offscreen", 2, {}, QStringLiteral("Unexpected argument 'stray'.\n") + usage},
+        {"no display", "", "", 1, {}, noDisplay},
+        {"X11 without a display", "", "xcb", 1, {}, noDisplay},
+        {"Wayland without a display", "", "wayland", 1, {}, noDisplay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,11 +60,11 @@ TEST(CommandLine, IsAnsweredBeforeAnyFileIsMade) {
         for (const char* xdg : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
             env.insert(QString::fromLatin1(xdg), home.filePath(QString::fromLatin1(xdg).toLower()));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        if (!c.platform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), c.platform);
+        if (*c.platform) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));
         QProcess run;
         run.setProcessEnvironment(env);
         run.setWorkingDirectory(home.path());
-        run.start(program, c.arguments);
+        run.start(program, QString::fromLatin1(c.arguments).split(QLatin1Char(' '), Qt::SkipEmptyParts));
         ASSERT_TRUE(run.waitForFinished(60000));
         EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(run.exitCode(), c.status);
