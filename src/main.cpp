@@ -1,11 +1,11 @@
 // Pellor Reservation: the program's start.
 
 #include "core/context.h"
-#include "errors/exception_filter.h"
 #include "errors/framework.h"
 #include "errors/guard.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
+#include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "widgets/message_box.h"
@@ -13,6 +13,8 @@
 
 #include <QFileInfo>
 #include <QIcon>
+
+#include <cstdio>
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -23,14 +25,21 @@ int main(int argc, char* argv[]) {
     const rlimit none{0, 0};
     setrlimit(RLIMIT_CORE, &none);
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    QApplication::setApplicationName(QStringLiteral("Pellor Reservation"));
+    QApplication::setApplicationVersion(QStringLiteral(PELLOR_VERSION_TEXT));
+    // Nothing is read or made before the command line is answered and a display is known.
+    shell::CommandLine options;
+    options.answerHelpAndVersion(argc, argv);
+    if (!options.displayAvailable()) {
+        std::fputs("pellor: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n", stderr);
+        return 1;
+    }
     Q_INIT_RESOURCE(icons);
     shell::Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pellor Reservation"));
+    if (!options.accept(QApplication::arguments())) return 2;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pellor.svg")));
     QApplication::setDesktopFileName(QStringLiteral("org.pellor.Reservation"));
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() >= 3 && arguments[1] == QLatin1String(errors::kShowFaultArgument))
-        return shell::showFaultReport(arguments[2]);
+    if (const QString report = options.faultReport(); !report.isEmpty()) return shell::showFaultReport(report);
 
     const platform::Paths paths = platform::Paths::forUser();
     platform::SettingsStore store(paths.configFolder);
