@@ -125,6 +125,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The panel of step `i` in front.
+    void showPanel(int i);
     // The panel of step `i` in front, and the buttons of that step.
     void finishShowing(int i);
     // Tells the user which part of the booking has gone and goes back to the step where it is

@@ -20,9 +20,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
+#include <QWindow>
 
 #include <SQLiteCpp/Exception.h>
 
@@ -350,8 +353,18 @@ void MainWindow::FirstRun() {
            "useful to follow the getting started tutorial. Would you like to view it now?"),
         core::Buttons::YesNoCancel, core::Icon::Question);
     if (answer == core::Answer::Yes) {
-        helpViewer().showTopic(kGettingStartedTopic);
+        HelpViewer& help = helpViewer();
+        help.showTopic(kGettingStartedTopic);
+        // The wizard's first page takes the focus and brings the main window up with it; the
+        // tutorial then comes in front of both, once, and stays usable beside the wizard.
+        const QPointer<QObject> raised = new QObject(&help);
+        on(qApp, &QGuiApplication::focusWindowChanged, raised.data(), [&help, once = raised.data()](QWindow* focused) {
+            if (!focused || focused == help.windowHandle() || focused->modality() == Qt::NonModal) return;
+            help.raise();
+            once->deleteLater();
+        });
         mnuConfigureWizard_Click();
+        delete raised;
         return;
     }
     if (prompts.ask(tr("Would you like to run the 'Configuration Wizard' now?"), core::Buttons::YesNoCancel,
@@ -426,6 +439,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     QMainWindow::mousePressEvent(event);
+    // Only the bare window moves it: a press that a label or a panel let pass comes up here too.
+    if (childAt(event->position().toPoint())) return;
     errors::guarded([this] { widgets::StartMove(this); });
 }
 

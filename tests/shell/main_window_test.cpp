@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QFile>
@@ -720,6 +722,56 @@ TEST(MainWindow, AtItsLeastSizeTheBookingViewScrollsRatherThanSqueezingItsBoxes)
             << box->objectName().toStdString();
     EXPECT_GT(widgets::areaOf(view)->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(f.main.currentView(), view);
+}
+
+// A click on a label or a picture of the splash leaves it up; a click on the free area of its
+// frame closes it.
+TEST(Startup, OnlyTheFreeAreaOfTheSplashFrameClosesIt) {
+    test::Fixture f;
+    struct Case {
+        const char* pressed;  // none: the frame itself
+        bool closes;
+    };
+    for (const Case& c : {Case{"lblProductName", false}, Case{"Picture1", false}, Case{"Label2", false},
+                          Case{nullptr, true}}) {
+        SCOPED_TRACE(c.pressed ? c.pressed : "the frame");
+        shell::Splash splash({});
+        splash.show();
+        QWidget* target = c.pressed ? splash.Frame1->findChild<QWidget*>(QLatin1String(c.pressed)) : splash.Frame1;
+        ASSERT_NE(target, nullptr);
+        const QPoint at = c.pressed ? target->rect().center() : QPoint(3, 3);
+        if (!c.pressed) {
+            ASSERT_EQ(splash.Frame1->childAt(at), nullptr);
+        }
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        EXPECT_EQ(splash.isVisible(), !c.closes);
+        EXPECT_EQ(splash.result(), c.closes ? QDialog::Accepted : 0);
+    }
+}
+
+// The tutorial opened at the first run stays usable while the set-up wizard is open: the wizard
+// blocks only the main window.
+TEST(Startup, TheTutorialIsUsableDuringTheSetUpWizard) {
+    Shell f;
+    f.main.load();
+    f.main.show();
+    f.prompts.expect(QStringLiteral("getting started tutorial"), Answer::Yes);
+    f.modal.expect(QStringLiteral("frmWizConfig_Welcome"), [&f](QDialog& d) {
+        // Shown as a modal dialog is.
+        d.setAttribute(Qt::WA_ShowModal, true);
+        d.show();
+        auto& help = f.main.helpViewer();
+        EXPECT_TRUE(help.isVisible());
+        auto* tabs = help.findChild<QTabWidget*>(QStringLiteral("tabs"));
+        QTabBar* bar = tabs->tabBar();
+        const int other = tabs->currentIndex() == 1 ? 2 : 1;
+        QTest::mouseClick(help.windowHandle(), Qt::LeftButton, {}, bar->mapTo(&help, bar->tabRect(other).center()));
+        EXPECT_EQ(tabs->currentIndex(), other);
+        d.hide();
+        dynamic_cast<widgets::WizardPage&>(d).cmdCancel->click();
+        return d.result();
+    });
+    f.main.FirstRun();
 }
 
 }  // namespace

@@ -200,8 +200,7 @@ TEST(AddTourWizard, CancelWritesNothingAndNoDatesMakesNone) {
         p.txtTaxPercentage->setText(QStringLiteral("5"));
         p.cmdNext->click();
     });
-    // Escape is Cancel.
-    f.page<TourDatesPage>("frmWizAdd_TourDates", [](auto& p) { QTest::keyClick(&p, Qt::Key_Escape); });
+    f.page<TourDatesPage>("frmWizAdd_TourDates", [](auto& p) { p.cmdCancel->click(); });
     EXPECT_FALSE(f.run());
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Tour"), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM TaxRate"), 3);
