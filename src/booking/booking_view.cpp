@@ -359,6 +359,9 @@ void BookingView::cmdNext_Click() {
     const errors::Trap trap{"frmMain"};
     auto& progress = progress_;
     if (progress.iBookingID == 0) return;
+    // An access key or Enter moves on while the notes box keeps the focus: what it holds is kept
+    // now, not when it loses the focus.
+    txtBookingNotes_LostFocus();
     if (!CheckPerformBookingStep_Preconditions()) return;
     if (!PerformBookingStep(progress.iBookingStep)) return;
     if (progress.iBookingStep < 3) {
@@ -375,6 +378,7 @@ void BookingView::cmdBack_Click() {
     const errors::Trap trap{"frmMain"};
     auto& progress = progress_;
     if (progress.iBookingID == 0 || progress.iBookingStep <= 0) return;
+    txtBookingNotes_LostFocus();
     // Back runs no check, but what the boxes hold is read all the same.
     if (progress.iBookingStep == 1 && !customerStep->commitBoxes()) return;
     if (progress.iBookingStep == 2 && !paymentStep->commitBoxes()) return;
