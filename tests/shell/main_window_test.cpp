@@ -5,6 +5,7 @@
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "shell/tip_dialog.h"
+#include "store/schema.h"
 #include "store/tax_rates.h"
 #include "support/fixture.h"
 #include "widgets/grid_layout.h"
@@ -87,13 +88,21 @@ TEST(MainWindow, SettingsOfAnotherStart) {
     QDir().mkpath(folder);
     f.settings.setText(QStringLiteral("DBPath"), folder);
     f.settings.setText(QStringLiteral("EnabledSalesTax2"), QStringLiteral("True"));
-    f.settings.setText(QStringLiteral("SalesTaxName"), QStringLiteral("GST"));
+    // The file's copies of the taxes are taken from the database's tax rates again.
+    f.settings.setText(QStringLiteral("SalesTaxName"), QStringLiteral("an older name"));
+    f.settings.setText(QStringLiteral("SalesTaxPercentage2"), QStringLiteral("99"));
     f.settings.setText(QStringLiteral("PostCode"), QStringLiteral("Zip Code"));
     f.settings.setText(QStringLiteral("CommoditySingular"), QStringLiteral("B&B"));
+    store::createDatabase(folder + QStringLiteral("/db.sqlite"), f.paths.programFolder + QStringLiteral("/schema.sql"));
+    platform::Database::open(folder + QStringLiteral("/db.sqlite"))
+        ->run("UPDATE TaxRate SET Name = CASE ID WHEN 2 THEN 'GST' ELSE Name END, Percentage = CASE ID WHEN 3 "
+              "THEN 7.5 ELSE Percentage END");
     f.settings.setText(QStringLiteral("IncludeEndDate"), QStringLiteral("not a Boolean"));
     f.main.load();
     EXPECT_EQ(f.settings.text(QStringLiteral("DBPath"), {}), folder + QLatin1Char('/'));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/db.sqlite")));
+    EXPECT_EQ(f.settings.text(QStringLiteral("SalesTaxName"), {}), QStringLiteral("GST"));
+    EXPECT_EQ(f.settings.text(QStringLiteral("SalesTaxPercentage2"), {}), QStringLiteral("7.5"));
     EXPECT_TRUE(f.main.bookingView->lblSalesTax2->isVisibleTo(f.main.bookingView->paymentStep));
     EXPECT_FALSE(f.main.bookingView->lblSalesTax2->isHidden());
     EXPECT_FALSE(f.main.bookingView->Label3->isHidden());
@@ -602,6 +611,9 @@ TEST(Startup, ALaterStartLeavesTheSettingsFilesAsTheyAre) {
         const QByteArray optionsBytes = "[Options]\nShow%20Tips%20at%20Startup=0\n";
         test::writeFile(config, configBytes);
         test::writeFile(options, optionsBytes);
+        // The tax's copy in the file is what the database holds: the start has nothing to take from it.
+        f.newDatabase().run("UPDATE TaxRate SET Name = ? WHERE ID = 2", {f.settings.get(core::setting::SalesTaxName)});
+        f.ctx.setDatabase(nullptr);
         const QDateTime past = test::agePast(config);
         test::agePast(options);
         expectSplash(f);
