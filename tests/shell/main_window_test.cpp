@@ -265,15 +265,20 @@ TEST(MainWindow, ADatabaseFolderThatIsNoneIsNamedAndNothingIsMade) {
     const QString file = probe.folder() + QStringLiteral("/a-file");
     const Case cases[] = {
         {"a missing folder", probe.folder() + QStringLiteral("/none/"), "does not exist"},
-        {"a file", file, "is not a folder but a file"},
+        {"a file", file + QLatin1Char('/'), "is not a folder but a file"},
+        {"a file, with no closing separator", file, "is not a folder but a file"},
         {"a relative path", QStringLiteral("data/"), "is not a full path"},
     };
     for (const Case& c : cases) {
         Shell f;
         test::writeFile(file, "not a folder");
         f.settings.set(core::setting::DBPath, c.folder);
+        const QString settingsFile = f.store.fileName(QString::fromLatin1(core::Settings::kApplication));
+        const QByteArray settingsBefore = test::readAll(settingsFile);
         f.prompts.expect(QLatin1String(c.says));
         EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); })) << c.name;
+        // The setting is left as the user wrote it.
+        EXPECT_EQ(test::readAll(settingsFile), settingsBefore) << c.name;
         const QString shown = QDir::toNativeSeparators(QDir::cleanPath(c.folder));
         EXPECT_TRUE(f.prompts.asked.back().contains(QStringLiteral("\n\n") + shown + QStringLiteral("\n\n")))
             << c.name << ": " << f.prompts.asked.back().toStdString();
@@ -352,7 +357,8 @@ TEST(MainWindow, AReadOnlyDatabaseIsNamedBeforeTheWindowShows) {
     for (const Case& c : {Case{"file read-only", true, QFile::ReadOwner, rwx, readOnly},
                           Case{"folder read-only", true, rw, QFile::ReadOwner | QFile::ExeOwner, readOnly},
                           Case{"no database, folder read-only", false, {}, QFile::ReadOwner | QFile::ExeOwner, readOnly},
-                          Case{"file unreadable", true, QFile::WriteOwner, rwx, "cannot be read: you have no permission"}}) {
+                          Case{"file unreadable", true, QFile::WriteOwner, rwx, "cannot be read: you have no permission"},
+                          Case{"folder closed", true, rw, rw, "cannot be entered: you have no permission to open it"}}) {
         Shell f;
         if (c.database) {
             f.newDatabase();
@@ -365,7 +371,11 @@ TEST(MainWindow, AReadOnlyDatabaseIsNamedBeforeTheWindowShows) {
         QFile::setPermissions(f.paths.dataFolder, c.folder);
         f.prompts.expect(QLatin1String(c.says));
         EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); })) << c.name;
-        EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(f.databaseFile()))) << c.name;
+        // A folder that cannot be entered is named with the setting that names it.
+        const bool closed = !(c.folder & QFile::ExeOwner);
+        const QString named = closed ? QDir::cleanPath(f.paths.dataFolder) : f.databaseFile();
+        EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(named))) << c.name;
+        EXPECT_EQ(f.prompts.asked.back().contains(QStringLiteral("DBPath")), closed) << c.name;
         EXPECT_FALSE(f.main.isVisible()) << c.name;
         QFile::setPermissions(f.paths.dataFolder, rwx);
         if (c.database) QFile::setPermissions(f.databaseFile(), rw);
