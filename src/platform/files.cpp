@@ -86,6 +86,8 @@ bool renameNew(const QByteArray& from, const QByteArray& to) {
     return true;
 }
 
+}  // namespace
+
 bool writeWhole(int fd, const QByteArray& bytes) {
     qint64 done = 0;
     while (done < bytes.size()) {
@@ -96,8 +98,6 @@ bool writeWhole(int fd, const QByteArray& bytes) {
     }
     return ::fsync(fd) == 0;
 }
-
-}  // namespace
 
 QString writeNewFile(const QString& folder, const std::function<QString()>& name, const QByteArray& bytes,
                      QString& error) {

@@ -24,6 +24,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 QString writeNewFile(const QString& folder, const std::function<QString()>& name, const QByteArray& bytes,
                      QString& error);
 
+// Writes all of `bytes` to the open file `fd` and has them reach the disk. False when any part fails.
+bool writeWhole(int fd, const QByteArray& bytes);
+
 // What a path that is not a regular file is, in words ("a folder", "a named pipe").
 QString kindOfFile(const QString& path);
 
