@@ -3,6 +3,7 @@
 #include "errors/framework.h"
 #include "errors/guard.h"
 #include "errors/report.h"
+#include "charges/tax_rates.h"
 #include "shell/about_dialog.h"
 #include "shell/help_viewer.h"
 #include "shell/tip_dialog.h"
@@ -129,10 +130,10 @@ void MainWindow::openDatabase() {
     const QString defaultFolder = ui_.ctx.paths.dataFolder + QLatin1Char('/');
     QString folder = settings.get(core::setting::DBPath);
     if (folder.isEmpty()) folder = defaultFolder;
-    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) {
-        folder += QLatin1Char('/');
-        settings.set(core::setting::DBPath, folder);
-    }
+    // Written back with its closing separator once the database has opened: a refused start
+    // leaves the settings as they were.
+    const bool closed = folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'));
+    if (!closed) folder += QLatin1Char('/');
     // The folder is the setting's text that the load works with first.
     trap.locals(errors::Watches("rs, i, n, iCol, lWidth, t", rs, i, n, iCol, lWidth, folder));
 
@@ -207,6 +208,7 @@ void MainWindow::openDatabase() {
                              core::Icon::Critical);
         errors::endProgram();
     }
+    if (!closed) settings.set(core::setting::DBPath, folder);
 }
 
 // Reading every page takes 0.3 s on a ten-year ledger: too long to keep the start waiting.
@@ -250,6 +252,7 @@ void MainWindow::load() {
     auto& state = ctx.state;
     setWindowState(windowState() | Qt::WindowMaximized);
     openDatabase();
+    charges::copyTaxRatesToSettings(ctx);
 
     customersView->InitCustomerHeader();
     arrivals->setHeadings();

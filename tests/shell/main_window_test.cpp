@@ -5,6 +5,7 @@
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "shell/tip_dialog.h"
+#include "store/schema.h"
 #include "store/tax_rates.h"
 #include "support/fixture.h"
 #include "widgets/grid_layout.h"
@@ -89,13 +90,21 @@ TEST(MainWindow, SettingsOfAnotherStart) {
     QDir().mkpath(folder);
     f.settings.setText(QStringLiteral("DBPath"), folder);
     f.settings.setText(QStringLiteral("EnabledSalesTax2"), QStringLiteral("True"));
-    f.settings.setText(QStringLiteral("SalesTaxName"), QStringLiteral("GST"));
+    // The file's copies of the taxes are taken from the database's tax rates again.
+    f.settings.setText(QStringLiteral("SalesTaxName"), QStringLiteral("an older name"));
+    f.settings.setText(QStringLiteral("SalesTaxPercentage2"), QStringLiteral("99"));
     f.settings.setText(QStringLiteral("PostCode"), QStringLiteral("Zip Code"));
     f.settings.setText(QStringLiteral("CommoditySingular"), QStringLiteral("B&B"));
+    store::createDatabase(folder + QStringLiteral("/db.sqlite"), f.paths.programFolder + QStringLiteral("/schema.sql"));
+    platform::Database::open(folder + QStringLiteral("/db.sqlite"))
+        ->run("UPDATE TaxRate SET Name = CASE ID WHEN 2 THEN 'GST' ELSE Name END, Percentage = CASE ID WHEN 3 "
+              "THEN 7.5 ELSE Percentage END");
     f.settings.setText(QStringLiteral("IncludeEndDate"), QStringLiteral("not a Boolean"));
     f.main.load();
     EXPECT_EQ(f.settings.text(QStringLiteral("DBPath"), {}), folder + QLatin1Char('/'));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/db.sqlite")));
+    EXPECT_EQ(f.settings.text(QStringLiteral("SalesTaxName"), {}), QStringLiteral("GST"));
+    EXPECT_EQ(f.settings.text(QStringLiteral("SalesTaxPercentage2"), {}), QStringLiteral("7.5"));
     EXPECT_TRUE(f.main.bookingView->lblSalesTax2->isVisibleTo(f.main.bookingView->paymentStep));
     EXPECT_FALSE(f.main.bookingView->lblSalesTax2->isHidden());
     EXPECT_FALSE(f.main.bookingView->Label3->isHidden());
@@ -258,15 +267,20 @@ TEST(MainWindow, ADatabaseFolderThatIsNoneIsNamedAndNothingIsMade) {
     const QString file = probe.folder() + QStringLiteral("/a-file");
     const Case cases[] = {
         {"a missing folder", probe.folder() + QStringLiteral("/none/"), "does not exist"},
-        {"a file", file, "is not a folder but a file"},
+        {"a file", file + QLatin1Char('/'), "is not a folder but a file"},
+        {"a file, with no closing separator", file, "is not a folder but a file"},
         {"a relative path", QStringLiteral("data/"), "is not a full path"},
     };
     for (const Case& c : cases) {
         Shell f;
         test::writeFile(file, "not a folder");
         f.settings.set(core::setting::DBPath, c.folder);
+        const QString settingsFile = f.store.fileName(QString::fromLatin1(core::Settings::kApplication));
+        const QByteArray settingsBefore = test::readAll(settingsFile);
         f.prompts.expect(QLatin1String(c.says));
         EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); })) << c.name;
+        // The setting is left as the user wrote it.
+        EXPECT_EQ(test::readAll(settingsFile), settingsBefore) << c.name;
         const QString shown = QDir::toNativeSeparators(QDir::cleanPath(c.folder));
         EXPECT_TRUE(f.prompts.asked.back().contains(QStringLiteral("\n\n") + shown + QStringLiteral("\n\n")))
             << c.name << ": " << f.prompts.asked.back().toStdString();
@@ -345,7 +359,8 @@ TEST(MainWindow, AReadOnlyDatabaseIsNamedBeforeTheWindowShows) {
     for (const Case& c : {Case{"file read-only", true, QFile::ReadOwner, rwx, readOnly},
                           Case{"folder read-only", true, rw, QFile::ReadOwner | QFile::ExeOwner, readOnly},
                           Case{"no database, folder read-only", false, {}, QFile::ReadOwner | QFile::ExeOwner, readOnly},
-                          Case{"file unreadable", true, QFile::WriteOwner, rwx, "cannot be read: you have no permission"}}) {
+                          Case{"file unreadable", true, QFile::WriteOwner, rwx, "cannot be read: you have no permission"},
+                          Case{"folder closed", true, rw, rw, "cannot be entered: you have no permission to open it"}}) {
         Shell f;
         if (c.database) {
             f.newDatabase();
@@ -358,7 +373,11 @@ TEST(MainWindow, AReadOnlyDatabaseIsNamedBeforeTheWindowShows) {
         QFile::setPermissions(f.paths.dataFolder, c.folder);
         f.prompts.expect(QLatin1String(c.says));
         EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); })) << c.name;
-        EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(f.databaseFile()))) << c.name;
+        // A folder that cannot be entered is named with the setting that names it.
+        const bool closed = !(c.folder & QFile::ExeOwner);
+        const QString named = closed ? QDir::cleanPath(f.paths.dataFolder) : f.databaseFile();
+        EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(named))) << c.name;
+        EXPECT_EQ(f.prompts.asked.back().contains(QStringLiteral("DBPath")), closed) << c.name;
         EXPECT_FALSE(f.main.isVisible()) << c.name;
         QFile::setPermissions(f.paths.dataFolder, rwx);
         if (c.database) QFile::setPermissions(f.databaseFile(), rw);
@@ -604,6 +623,9 @@ TEST(Startup, ALaterStartLeavesTheSettingsFilesAsTheyAre) {
         const QByteArray optionsBytes = "[Options]\nShow%20Tips%20at%20Startup=0\n";
         test::writeFile(config, configBytes);
         test::writeFile(options, optionsBytes);
+        // The tax's copy in the file is what the database holds: the start has nothing to take from it.
+        f.newDatabase().run("UPDATE TaxRate SET Name = ? WHERE ID = 2", {f.settings.get(core::setting::SalesTaxName)});
+        f.ctx.setDatabase(nullptr);
         const QDateTime past = test::agePast(config);
         test::agePast(options);
         expectSplash(f);
