@@ -14,6 +14,7 @@ struct Wizard : test::Fixture {
     platform::Database& db = newDatabase();
     config::SetUpRecord record;
     int toursAdded = 0;
+    std::vector<store::TaxRate> offered;  // the taxes handed to the last tour added
 
     Wizard() { state.WizConfig_ShowWelcome = true; }
     template <class Page = widgets::WizardPage, class Work>
@@ -31,7 +32,8 @@ struct Wizard : test::Fixture {
         db.run("INSERT INTO Tour (Name) VALUES (?)", {QStringLiteral("Tour %1").arg(++toursAdded)});
     }
     bool run() {
-        const bool saved = config::mnuConfigureWizard_Click(ui, record, [this] { addTour(); }, nullptr);
+        const bool saved = config::mnuConfigureWizard_Click(
+            ui, record, [this](const std::vector<store::TaxRate>& taxes) { offered = taxes; addTour(); }, nullptr);
         EXPECT_TRUE(modal.done());
         EXPECT_TRUE(prompts.done());
         return saved;

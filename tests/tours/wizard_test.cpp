@@ -128,7 +128,7 @@ TEST(AddTourWizard, ARecurrenceBothWays) {
         p.cmdNext->click();
         p.dtEnd->setValue(test::kNow.date().addMonths(3));
         p.txtRecur->setText(QStringLiteral("5000"));
-        f.prompts.expect(QStringLiteral("The recurrence entered is out of range. Please enter a number of weeks from 0 to 4,681 to continue."));
+        f.prompts.expect(QStringLiteral("The recurrence entered is out of range. Please enter a number of weeks from -32,768 to 4,681 to continue."));
         p.cmdNext->click();
         EXPECT_EQ(p.result(), 0);
         p.txtRecur->setText(QStringLiteral("2"));
