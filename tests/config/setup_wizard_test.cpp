@@ -92,6 +92,14 @@ TEST(SetUpWizard, FinishingSavesTheTenSettingsAndBothTaxRates) {
     EXPECT_EQ(store::taxRate(f.db, 3)->name, QStringLiteral("O'Tax"));
     EXPECT_EQ(store::taxRate(f.db, 3)->percentage.micros(), 250'000'000);
     EXPECT_EQ(store::tourCount(f.db), 1);
+    // The tour was added with the taxes as the pages held them.
+    ASSERT_EQ(f.offered.size(), 2u);
+    EXPECT_EQ(f.offered[0].id, 2);
+    EXPECT_EQ(f.offered[0].name, QStringLiteral("GST"));
+    EXPECT_EQ(f.offered[0].percentage.micros(), -2'500'000);
+    EXPECT_EQ(f.offered[1].id, 3);
+    EXPECT_EQ(f.offered[1].name, QStringLiteral("O'Tax"));
+    EXPECT_EQ(f.offered[1].percentage.micros(), 250'000'000);
 }
 
 TEST(SetUpWizard, CancelSavesNothingButKeepsTheToursAdded) {

@@ -108,21 +108,21 @@ TEST(Finance, EveryLineCountsOnceWhereverTheLinesAreSplitAndUncommittedOnesToo) 
 // The window opens with the lines built before the reading that failed.
 TEST(Finance, AFailedReadingIsToldAndTheLinesBeforeItAreListed) {
     const struct {
-        const char* dropped;
+        const char* dropped;  // a statement that drops a table
         QStringList lines;
     } cases[] = {
-        {"CommissionPayment", {QStringLiteral("Reservations - $0.00"), QStringLiteral("Other sales - $0.00"),
+        {"DROP TABLE CommissionPayment", {QStringLiteral("Reservations - $0.00"), QStringLiteral("Other sales - $0.00"),
                                QStringLiteral("GST (Sales Tax) - $1.00"), QStringLiteral("Hat - $0.00")}},
-        {"Commission", {QStringLiteral("Reservations - $0.00"), QStringLiteral("Other sales - $0.00"),
+        {"DROP TABLE Commission", {QStringLiteral("Reservations - $0.00"), QStringLiteral("Other sales - $0.00"),
                         QStringLiteral("GST (Sales Tax) - $1.00"), QStringLiteral("Hat - $0.00")}},
-        {"Item", {}},
-        {"InvoiceLine", {}},
+        {"DROP TABLE Item", {}},
+        {"DROP TABLE InvoiceLine", {}},
     };
     for (const auto& c : cases) {
         Finance f;
         f.db.run("INSERT INTO Item (ID, Name) VALUES (10, 'Hat')");
         f.line(f.booking(), 5, 1, 100000, QStringLiteral("GST"), 10);
-        f.db.run(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(c.dropped)));
+        f.db.run(platform::Sql(c.dropped));
         f.prompts.expect(QStringLiteral("Form_Load_Error: "));
         EXPECT_EQ(f.shown(), c.lines) << c.dropped;
         EXPECT_TRUE(f.prompts.done());
