@@ -255,8 +255,24 @@ void BookingView::mnuReservationAdd_Click(core::Id departure) {
     ShowBookingStep(progress.iBookingStep);
 }
 
+void BookingView::leaveBooking() {
+    const errors::Trap trap{"frmMain", NAMED(progress_.iBookingID)};
+    if (progress_.iBookingID == 0) return;
+    auto& db = ui_.ctx.db();
+    platform::Transaction change{db};
+    store::removeIfEmpty(db, progress_.iBookingID);
+    change.commit();
+}
+
+void BookingView::closing() {
+    const errors::Trap trap{"frmMain"};
+    leaveBooking();
+    letGo();
+}
+
 void BookingView::startNewBooking(core::Id departure) {
     const errors::Trap trap{"frmMain", NAMED(departure)};
+    leaveBooking();
     progress_.iBookingID = 0;
     progress_.iBookingStep = 0;
     mnuReservationAdd_Click(departure);
@@ -264,6 +280,7 @@ void BookingView::startNewBooking(core::Id departure) {
 
 void BookingView::DoEditBooking(core::Id iEditBookingID) {
     const errors::Trap trap{"frmMain", NAMED(iEditBookingID)};
+    if (iEditBookingID != progress_.iBookingID) leaveBooking();
     progress_.iBookingID = iEditBookingID;
     progress_.iBookingStep = 0;
     progress_.bViewDetails = iEditBookingID != 0;

@@ -119,7 +119,7 @@ void FindCustomer::cmdOK_Click() {
 
 void FindCustomer::cmdCreateCustomer_Click() {
     const errors::Trap trap{"frmFindCustomer"};
-    editCustomer(ui_, std::nullopt, this);
+    editCustomer(ui_, std::nullopt, this, commands_.bookingInProgress());
     RefreshCustomerScreen(0, 0);
 }
 

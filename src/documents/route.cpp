@@ -109,7 +109,8 @@ Written openFilledDocument(core::Context& ctx, const QString& name, const QStrin
         return {Outcome::NotWritten, {}};
     }
     const QByteArray text = fill(*source) + "\r\n";
-    return writeAndOpen(ctx, prefix, QStringLiteral(".rtf"), text);
+    // The name takes the first three characters of the prefix: "Con…", "Rec…".
+    return writeAndOpen(ctx, prefix.left(3), QStringLiteral(".rtf"), text);
 }
 
 Written writeAndOpen(core::Context& ctx, const QString& prefix, const QString& extension, const QByteArray& content) {

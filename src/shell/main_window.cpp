@@ -435,6 +435,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                 widgets::SaveGridLayout(*arrivals->gArrivals, ui_.ctx.settings);
             });
         if (help_) help_->close();
+        if (loaded_) bookingView->closing();
         errors::NotifyObjectUnload("frmMain", trapInstanceID);
     });
     event->accept();

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -144,7 +146,11 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     // The printed confirmation: a new document of its own, handed to the desktop, the step kept.
     f.click(k.cmdConfirmation);
     ASSERT_EQ(f.open.opened.size(), 2u);
-    EXPECT_TRUE(f.open.opened[1].toLocalFile().startsWith(f.paths.documentsFolder + QStringLiteral("/Conf")));
+    // Named by the first three characters of its prefix and a hexadecimal number.
+    const QString document = f.open.opened[1].toLocalFile();
+    EXPECT_TRUE(document.startsWith(f.paths.documentsFolder + QStringLiteral("/Con"))) << document.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Con[0-9A-F]+\\.rtf$")).match(QFileInfo(document).fileName()).hasMatch())
+        << document.toStdString();
     EXPECT_EQ(f.step(), 3);
 
     // Back to step 2 keeps the stored card: the masked text is not checked again.
@@ -245,11 +251,12 @@ TEST(BookingView, ABookingThatFillsItsDepartureOpensAndSavesAgain) {
     f.type(c.txtNoAdults, QStringLiteral("3"));
     f.next();
     ASSERT_EQ(f.step(), 2);
-    // The departure is now full, this booking's own seats included; it reopens and saves again.
+    // The departure is now full, this booking's own seats included, and shows no space left; it
+    // reopens and saves again, since the check leaves the booking's own seats out.
     const qint64 booking = f.bookingId();
     f.main.DoEditBooking(booking);
     ASSERT_EQ(f.view().lstTours->count(), 1);
-    EXPECT_TRUE(f.view().lstTours->item(0)->text().endsWith(QStringLiteral(" - 3 spaces left")));
+    EXPECT_TRUE(f.view().lstTours->item(0)->text().endsWith(QStringLiteral(" - 0 spaces left")));
     EXPECT_TRUE(f.view().lstTours->item(0)->isSelected());
     f.next();
     EXPECT_EQ(f.step(), 1);
@@ -392,7 +399,7 @@ TEST(BookingView, AMissingItemOneIsReported) {
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 0);
 }
 
-TEST(BookingView, TheInvoiceLineDialogRoundsQuantitiesAndKeepsTheLinesName) {
+TEST(BookingView, TheInvoiceLineDialogRoundsQuantitiesAndShowsTheCataloguesName) {
     test::Booking f;
     f.startOnToday();
     f.ctx.db().run("INSERT INTO Item (Name, SaleAmount, TaxRateID) VALUES ('Lunch', 125000, 2)");
@@ -429,18 +436,32 @@ TEST(BookingView, TheInvoiceLineDialogRoundsQuantitiesAndKeepsTheLinesName) {
     ASSERT_EQ(p.gNewInvoice->rows(), 2);
     EXPECT_EQ(p.gNewInvoice->grid().text(1, 0), QStringLiteral("4"));
     EXPECT_EQ(p.gNewInvoice->grid().text(1, 3), QStringLiteral("Sales Tax (10%)"));
+    // The catalogue renames the item: editing its line shows the current name and writes it back.
     f.ctx.db().run("UPDATE InvoiceLine SET Name = 'Lunch for four' WHERE ItemID <> 2");
+    f.ctx.db().run("UPDATE Item SET Name = 'Set Lunch' WHERE Name = 'Lunch'");
     p.RefreshNewInvoiceItemsList(2, 0);
+    EXPECT_EQ(p.gNewInvoice->grid().text(1, 1), QStringLiteral("Lunch for four"));
     f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
         auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
-        EXPECT_EQ(dialog.txtNewItem->text(), QStringLiteral("Lunch for four"));
+        EXPECT_EQ(dialog.txtNewItem->text(), QStringLiteral("Set Lunch"));
         f.type(dialog.txtQuantity, QStringLiteral("2.5"));
         f.click(dialog.cmdOk);
         return dialog.result();
     });
     f.click(p.cmdEditOrderItem);
     EXPECT_EQ(p.gNewInvoice->grid().text(1, 0), QStringLiteral("2"));
-    EXPECT_EQ(p.gNewInvoice->grid().text(1, 1), QStringLiteral("Lunch for four"));
+    EXPECT_EQ(p.gNewInvoice->grid().text(1, 1), QStringLiteral("Set Lunch"));
+    // A free line keeps its own name.
+    p.RefreshNewInvoiceItemsList(1, 0);
+    f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+        auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+        EXPECT_EQ(dialog.txtNewItem->text(), QStringLiteral("Guide's tip 100%_"));
+        f.click(dialog.cmdOk);
+        return dialog.result();
+    });
+    f.click(p.cmdEditOrderItem);
+    EXPECT_EQ(p.gNewInvoice->grid().text(0, 1), QStringLiteral("Guide's tip 100%_"));
+    p.RefreshNewInvoiceItemsList(2, 0);
     f.prompts.expect(QStringLiteral("Delete selected item?"), Answer::Yes);
     f.click(p.cmdDeleteOrderItem);
     EXPECT_EQ(p.gNewInvoice->rows(), 1);
@@ -1019,13 +1040,10 @@ TEST(BookingView, TheEmailLinkOfASecondBookingMailsItsOwnCustomer) {
         f.jump(3);
         ASSERT_EQ(f.step(), 3);
         f.click(f.view().confirmStep->labels.lblEmail);
-        if (stored) {
-            ASSERT_EQ(f.open.opened.size(), 1u);
-            EXPECT_EQ(f.open.opened[0].toString(), QStringLiteral("mailto:bob@example.org"));
-        } else {
-            // The new booking has no customer yet: there is no one to mail.
-            EXPECT_TRUE(f.open.opened.empty());
-        }
+        // The new booking has no customer yet: the message opens addressed to no one, never to the
+        // customer of the booking before.
+        ASSERT_EQ(f.open.opened.size(), 1u);
+        EXPECT_EQ(f.open.opened[0].toString(), stored ? QStringLiteral("mailto:bob@example.org") : QStringLiteral("mailto:"));
     }
 }
 

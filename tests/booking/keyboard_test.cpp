@@ -95,7 +95,7 @@ TEST(Keyboard, EnterPressesTheFocusedButtonAndElsewhereTheDialogsDefault) {
     ASSERT_EQ(QApplication::focusWidget(), f.view().cmdConfirmation);
     QTest::keyClick(f.view().cmdConfirmation, Qt::Key_Return);
     ASSERT_EQ(f.open.opened.size(), 1u);
-    EXPECT_TRUE(f.open.opened[0].toLocalFile().startsWith(f.paths.documentsFolder + QStringLiteral("/Conf")));
+    EXPECT_TRUE(f.open.opened[0].toLocalFile().startsWith(f.paths.documentsFolder + QStringLiteral("/Con")));
     EXPECT_EQ(f.step(), 3);
     EXPECT_TRUE(f.prompts.done());
 }

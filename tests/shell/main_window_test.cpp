@@ -440,6 +440,25 @@ TEST(MainWindow, CommandsOfTheMenus) {
     EXPECT_LE(std::abs(help.geometry().center().x() - area.center().x()), 4);
 }
 
+// The quick view and the web-booking wizard have items that stay hidden; code reaches them.
+TEST(MainWindow, TheHiddenQuickViewAndWebBookingItemsOpenTheirScreens) {
+    Shell f;
+    f.main.load();
+    EXPECT_FALSE(f.main.menus.mnuFileExportThisMonthView->isVisible());
+    EXPECT_FALSE(f.main.menus.mnuWeb->menuAction()->isVisible());
+    const auto cancel = [](QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        return d.result();
+    };
+    f.modal.expect(QStringLiteral("frmReservationQuickView"), cancel);
+    f.main.menus.mnuFileExportThisMonthView->trigger();
+    f.state.WizOConfig_ShowWelcome = true;
+    f.modal.expect(QStringLiteral("frmWizOConfig_Welcome"), cancel);
+    f.main.menus.mnuWebConfig->trigger();
+    f.main.menus.mnuWebCreatePage->trigger();  // does nothing
+    EXPECT_TRUE(f.modal.done());
+}
+
 TEST(MainWindow, DialogsOfFixedSizeHaveNoMinimiseOrMaximiseButton) {
     Shell f;
     f.main.load();
