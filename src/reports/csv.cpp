@@ -34,7 +34,7 @@ bool startsLikeFormula(QByteArrayView utf8) {
 // apostrophe before the text when asked. A cell without quotes, the common case, grows the text
 // once and is copied in one piece.
 void appendQuoted(QByteArray& to, QByteArrayView cell, bool apostrophe, char separator = 0) {
-    if (!std::memchr(cell.data(), '"', static_cast<size_t>(cell.size()))) {
+    if (!cell.contains('"')) {
         const qsizetype at = to.size();
         to.resize(at + cell.size() + 2 + (apostrophe ? 1 : 0) + (separator ? 1 : 0));
         char* p = to.data() + at;
