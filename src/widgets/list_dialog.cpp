@@ -126,7 +126,7 @@ void ListDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 core::Id ListDialog::selectedId() const {
-    if (lstItems) return lstItems->currentRow() < 0 ? 0 : lstItems->entryData(lstItems->currentRow());
+    if (lstItems) return lstItems->selectedRow() < 0 ? 0 : lstItems->entryData(lstItems->selectedRow());
     return gItems->selectedRowData(0);
 }
 

@@ -1,7 +1,17 @@
 // Every list, grid, combo and calendar of the program, worked by the keyboard and then by the
 // mouse on a screen of its own: both ways tell the owner once, and the owner shows the same.
 
+#include "charges/commission_accounts.h"
+#include "charges/invoice_line_dialog.h"
+#include "charges/items.h"
+#include "charges/payment_methods.h"
+#include "charges/tax_rates.h"
+#include "config/naming_page.h"
+#include "config/room_dialog.h"
 #include "config/seasons_dialog.h"
+#include "config/setup_record.h"
+#include "config/unit_list_page.h"
+#include "customers/customers_view.h"
 #include "shell/help_viewer.h"
 #include "shell/main_window.h"
 #include "store/departures.h"
@@ -11,10 +21,13 @@
 #include "tours/tour_config_dialog.h"
 #include "tours/tour_notes_dialog.h"
 #include "widgets/grid.h"
+#include "widgets/list_dialog.h"
 #include "widgets/notes_box.h"
 #include "widgets/selection.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -34,6 +47,7 @@ struct Ledger : test::Fixture {
     shell::MainWindow main{ui};
     platform::Database& db = (main.load(), ctx.db());
     tours::AddTourRecord record;
+    config::SetUpRecord setUp;
     Ledger() {
         const QDate today = test::kNow.date();
         const core::Id bay = tour(QStringLiteral("Bay"), QStringLiteral("Boats"));
@@ -43,6 +57,9 @@ struct Ledger : test::Fixture {
         departure(harbour, at(today, 10), at(today.addDays(2), 12));
         departure(harbour, at(today.addDays(7), 10), at(today.addDays(7), 12));
         departure(harbour, at(today.addDays(2), 10), at(today.addDays(2), 12));
+        db.run("INSERT INTO Customer (FirstName, LastName) VALUES ('Ann', 'Avery'), ('Ben', 'Brook')");
+        db.run("INSERT INTO Commission (Name) VALUES ('Agent'), ('Hotel desk')");
+        db.run("INSERT INTO Item (Name, SaleAmount, TaxRateID) VALUES ('Guide', 250000, 2), ('Lunch', 90000, 1)");
     }
     core::Id tour(const QString& name, const QString& notes) {
         return store::addTour(db, {name, 2, 10, notes, QStringLiteral("Per Tour"), core::Money::fromWhole(40), 1},
@@ -134,6 +151,39 @@ D& as(QWidget& top) {
     return static_cast<D&>(top);
 }
 
+// A command that reads the chosen row when it runs: the dialog it opens, and the name it shows.
+QString opened(Ledger& f, QPushButton& command, const char* dialog, const char* nameBox = "txtName") {
+    QString name = QStringLiteral("<none>");
+    f.modal.expect(QString::fromLatin1(dialog), [&name, nameBox](QDialog& d) {
+        name = d.findChild<QLineEdit*>(QString::fromLatin1(nameBox))->text();
+        return int(QDialog::Rejected);
+    });
+    command.click();
+    return name;
+}
+
+// A list-and-edit dialog whose Edit opens the chosen row.
+Case listEdit(const char* screen, const char* control, std::function<widgets::ListDescription()> description,
+              const char* editor) {
+    return {screen, control, "Setup menu, Edit", {QKeySequence(Qt::Key_Down)},
+            [description](Ledger& f) { return ownDialog(new widgets::ListDialog(f.ui, description())); },
+            [editor](Ledger& f, QWidget& top) { return opened(f, *as<widgets::ListDialog>(top).cmdEdit, editor); }};
+}
+
+Screen customersView(Ledger& f) {
+    f.main.mnuCustomersView_Click();
+    return {nullptr, &f.main};
+}
+
+Screen unitList(Ledger& f) {
+    f.setUp.WizConfig_CommoditySingular = QStringLiteral("Room");
+    f.setUp.WizConfig_Rooms = {{-1, false, QStringLiteral("Red")}, {-1, false, QStringLiteral("Blue")},
+                               {-1, false, QStringLiteral("Green")}};
+    auto* page = new config::UnitListPage(f.ui, f.setUp);
+    page->load();
+    return ownDialog(page);
+}
+
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"Configure Tours", "lstTours", "Tours menu, the first tour chosen", {QKeySequence(Qt::Key_Down)},
@@ -164,6 +214,50 @@ const std::vector<Case>& cases() {
         {"Help", "lstContents", "Help menu, Contents", {QKeySequence(Qt::Key_Down)},
          [](Ledger&) { return ownDialog(new shell::HelpViewer(QStringLiteral(PELLOR_SOURCE_DIR "/data/help"))); },
          [](Ledger&, QWidget& top) { return as<shell::HelpViewer>(top).currentPage(); }},
+        listEdit("Tax Rates", "lstItems", charges::taxRatesList, "frmAddTaxRate"),
+        listEdit("Chargeable Items", "lstItems", charges::itemsList, "frmChargeableItemAdd"),
+        listEdit("Payment Methods", "lstItems", charges::paymentMethodsList, "frmAddPaymentMethod"),
+        listEdit("Commission Accounts", "lstItems", charges::accountsList, "frmAddAccount"),
+        {"Room Details", "cboChargePer", "Setup menu, Add", {QKeySequence(Qt::Key_W)},
+         [](Ledger& f) { return ownDialog(new config::RoomDialog(f.ui, std::nullopt)); },
+         [](Ledger&, QWidget& top) {
+             return QString::number(as<config::RoomDialog>(top).txtLowWeekendPrice->isEnabled());
+         }},
+        {"Room Details", "cboAccount", "Setup menu, Add", {QKeySequence(Qt::Key_Down)},
+         [](Ledger& f) { return ownDialog(new config::RoomDialog(f.ui, std::nullopt)); },
+         [](Ledger&, QWidget& top) {
+             return QString::number(as<config::RoomDialog>(top).txtCommissionPercentage->isEnabled());
+         }},
+        {"Invoice Item", "cboItemList", "payment step, Add", {QKeySequence(Qt::Key_End)},
+         [](Ledger& f) { return ownDialog(new charges::InvoiceLineDialog(f.ui, 0, std::nullopt)); },
+         [](Ledger&, QWidget& top) {
+             const auto& d = as<charges::InvoiceLineDialog>(top);
+             return d.txtUnitPrice->text() + QLatin1Char('/') + QString::number(d.txtNewItem->isVisibleTo(&d));
+         }},
+        {"Set-up naming", "cboList", "set-up wizard, second page", {QKeySequence(Qt::Key_End)},
+         [](Ledger& f) {
+             auto* page = new config::NamingPage(f.ui, f.setUp);
+             page->load();
+             return ownDialog(page);
+         },
+         [](Ledger&, QWidget& top) {
+             return QString::number(as<config::NamingPage>(top).txtSingular->isVisibleTo(&top));
+         }},
+        {"Set-up units", "lstRooms", "set-up wizard, Remove", {QKeySequence(Qt::Key_End)}, unitList,
+         [](Ledger&, QWidget& top) {
+             auto& page = as<config::UnitListPage>(top);
+             if (page.lstRooms->selectedRow() < 0) return QStringLiteral("<none>");
+             page.cmdRemove->click();
+             QStringList left;
+             for (int r = 0; r < page.lstRooms->count(); ++r) left << page.lstRooms->item(r)->text();
+             return left.join(QLatin1Char(','));
+         }},
+        {"Customers", "cboCustView", "Customers menu", {QKeySequence(Qt::Key_End)}, customersView,
+         [](Ledger& f, QWidget&) { return QString::number(f.main.customersView->gcust->rows()); }},
+        {"Customers", "gcust", "Customers menu, View/Edit Customer", {QKeySequence(Qt::CTRL | Qt::Key_End)}, customersView,
+         [](Ledger& f, QWidget&) {
+             return opened(f, *f.main.customersView->cmdEditCustomer, "frmCustomer", "txtFirstname");
+         }},
     };
     return all;
 }
@@ -188,8 +282,9 @@ TEST_P(EveryChooser, TheKeyboardTellsTheOwnerAsTheMouseDoes) {
         QSignalSpy notices(control, noticeOf(*control));
         for (const QKeySequence& key : c.keys) QTest::keySequence(QApplication::focusWidget(), key);
         target = chosenIn(*control);
-        byKeys = c.shows(f, *s.top);
+        // A command run by `shows` may choose afresh: the keys' notices are counted before it.
         EXPECT_EQ(notices.count(), 1);
+        byKeys = c.shows(f, *s.top);
         EXPECT_NE(byKeys, before);
         EXPECT_TRUE(f.prompts.done());
     }
