@@ -321,14 +321,13 @@ void MainWindow::load() {
     openDatabase();
 
     arrivals->setHeadings();
-    arrivals->cboSimpleCalSort->select(0);
     menus.mnuCommissions->menuAction()->setVisible(false);
     state.WizConfig_ShowWelcome = state.WizOConfig_ShowWelcome = state.WizMailList_ShowWelcome = true;
     arrivals->dtCalendar->setSelectedDateQuietly(ctx.clock.today());
-    ShowArrivals();
     rs.open = true;
     // The labels follow the settings screens' changes.
     ctx.settings.onChange([this](const QString&) { applyTaxLabels(); });
+    // Lists today's arrivals once, in the first order of the commodity's sort list.
     UpdateCommodityNameInGUI();
 
     // A view that something reached before the load is given now what the load gives.
@@ -373,13 +372,13 @@ void MainWindow::UpdateCommodityNameInGUI() {
     const errors::Trap trap{"modMain"};
     const auto [singular, plural] = core::commodityWords(ui_.ctx.settings);
     menus.mnuBookingsRoomNotes->setText(widgets::literal(singular) + tr(" Notes..."));
-    ShowArrivals();
     showCommodityWords();
     auto* sort = arrivals->cboSimpleCalSort;
     sort->clear();
     sort->addEntry(tr("Time"));
     sort->addEntry(tr("Name"));
     sort->addEntry(singular);
+    // Choosing the first order lists the day's arrivals afresh.
     sort->select(0);
 }
 
