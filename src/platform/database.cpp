@@ -147,10 +147,13 @@ void Database::fail(const SQLite::Exception& e, const Sql& sql, const QString& f
 
 namespace {
 
-// Each connection keeps up to 8 MB of pages. The whole-ledger reads go through their tables in
-// order, so a larger cache measured no faster on a ten-year ledger; every connection's cache
-// counts towards the program's memory.
-void keepPages(SQLite::Database& handle) { handle.exec("PRAGMA cache_size = -8192"); }
+// The program's connection keeps up to 8 MB of pages: the whole-ledger reads go through their
+// tables in order, and a larger cache measured no faster on a ten-year ledger, while every
+// connection's cache counts towards the program's memory. A reader reads its table once, in
+// order, and needs only the pages on its way.
+void keepPages(SQLite::Database& handle, bool reader = false) {
+    handle.exec(reader ? "PRAGMA cache_size = -1024" : "PRAGMA cache_size = -8192");
+}
 
 }  // namespace
 
@@ -182,7 +185,7 @@ std::unique_ptr<Database> Database::reader() const {
         auto handle =
             std::make_unique<SQLite::Database>(db_->getFilename(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
         handle->setBusyTimeout(kBusyTimeoutMs);
-        keepPages(*handle);
+        keepPages(*handle, true);
         auto reader = std::make_unique<Database>(std::move(handle));
         reader->raises_ = false;
         return reader;

@@ -71,19 +71,14 @@ void eachExportedReservation(platform::Database& db,
     const errors::Trap trap{"modExports"};
     // The customers and the departures are each read once in the order they are stored, and
     // joined here: looked up from the links, their pages come in random order, each a read of its
-    // own once they outgrow the cache. The customers are read aside, on a connection of their own,
-    // while this one reads the departures. The bookings follow their links' order.
-    platform::ReadAside<Rows> customersAside(db, [](platform::Database& reader) {
-        Rows customers(12);
-        reader.each("SELECT ID, FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, "
-                    "Email, SubmittedDate, BusinessName FROM Customer",
-                    {}, [&customers](const platform::Row& r) { customers.byId.put(r.integer(0), customers.texts.add(r, 1)); });
-        return customers;
-    });
+    // own once they outgrow the cache. The bookings follow their links' order.
+    Rows customers(12);
+    db.each("SELECT ID, FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, Email, "
+            "SubmittedDate, BusinessName FROM Customer",
+            {}, [&customers](const platform::Row& r) { customers.byId.put(r.integer(0), customers.texts.add(r, 1)); });
     Rows departures(2);
     db.each("SELECT ID, FromDate, ToDate FROM TourInstance", {},
             [&departures](const platform::Row& r) { departures.byId.put(r.integer(0), departures.texts.add(r, 1)); });
-    const Rows customers = customersAside.wait();
     ExportedReservation x;
     db.each("SELECT bt.TourInstanceID, b.CustomerID, b.Notes, b.NoAdults, b.PaymentMethod, b.CreditCardNo, "
             "b.CreditCardExpiry, b.CreditCardType, u.Name "
