@@ -43,8 +43,7 @@ MainWindow::MainWindow(widgets::Ui& ui) : ui_(ui) {
 
     picBack = new QStackedWidget;
     picBack->setObjectName(QStringLiteral("picBack"));
-    arrivals = new calendar::ArrivalsView(ui);
-    addView(arrivals);
+    arrivals = addView(new calendar::ArrivalsView(ui));
     showView(arrivals);
     setCentralWidget(picBack);
     // Alt and a letter of a control on the view in front works that control, before the menus.
@@ -65,11 +64,10 @@ MainWindow::MainWindow(widgets::Ui& ui) : ui_(ui) {
 
 MainWindow::~MainWindow() { ui_.views = nullptr; }
 
-void MainWindow::addView(QWidget* view) { picBack->addWidget(widgets::scrolled(view)); }
+void MainWindow::addPage(QWidget* view) { picBack->addWidget(widgets::scrolled(view)); }
 
 calendar::CalendarView* MainWindow::makeCalendarView() {
-    auto* view = new calendar::CalendarView(ui_);
-    addView(view);
+    auto* view = addView(new calendar::CalendarView(ui_));
     view->Label1_16->installEventFilter(this);
     connectCalendarDocuments(*view);
     return view;
@@ -86,8 +84,7 @@ void MainWindow::prepareCalendarView() {
 }
 
 booking::BookingView* MainWindow::makeBookingView() {
-    auto* view = new booking::BookingView(ui_);
-    addView(view);
+    auto* view = addView(new booking::BookingView(ui_));
     view->Label1_14->installEventFilter(this);
     connectBookingView(*view);
     return view;
@@ -106,8 +103,7 @@ void MainWindow::prepareBookingView() {
 }
 
 customers::CustomersView* MainWindow::makeCustomersView() {
-    auto* view = new customers::CustomersView(ui_);
-    addView(view);
+    auto* view = addView(new customers::CustomersView(ui_));
     connectCustomersView(*view);
     return view;
 }
@@ -124,11 +120,7 @@ void MainWindow::restoreCustomerWidths() {
     if (customersView.built()) widgets::LoadGridLayout(*customersView->gcust, ui_.ctx.settings);
 }
 
-reports::ReportsView* MainWindow::makeReportsView() {
-    auto* view = new reports::ReportsView(ui_);
-    addView(view);
-    return view;
-}
+reports::ReportsView* MainWindow::makeReportsView() { return addView(new reports::ReportsView(ui_)); }
 
 // The report's choices are set quietly: the figures and the chart are worked out when the view
 // is brought to the front.

@@ -171,7 +171,13 @@ private:
     void prepareBookingView();
     void prepareCustomersView();
     void prepareReportsView();
-    void addView(QWidget* view);
+    // Puts a view on a page of its own and gives it back.
+    template <class View>
+    View* addView(View* view) {
+        addPage(view);
+        return view;
+    }
+    void addPage(QWidget* view);
     void showCommodityWords();
     // The booking view's booking for the screens that delete bookings; a view not yet built takes none.
     class BookingIfBuilt : public booking::BookingInProgress {
