@@ -64,16 +64,17 @@ void CustomersOwingSqliteAlone(benchmark::State& state) {
                                "SELECT BookingID, Quantity, Amount, TaxRatePercentage FROM InvoiceLine",
                                "SELECT ID, FirstName, LastName FROM Customer"});
 }
+// The search compares only the two boxes filled in, as the program's does.
 void FindCustomerSqliteAlone(benchmark::State& state) {
-    bench::sqliteAlone(state, {"SELECT ID, FirstName, LastName FROM Customer WHERE FirstName LIKE '%Ngu%' OR LastName "
-                               "LIKE '%Ngu%' OR Phone LIKE '%555-0004%'"});
+    bench::sqliteAlone(state, {"SELECT ID, FirstName, LastName FROM Customer WHERE LastName LIKE '%Ngu%' ESCAPE '\\' "
+                               "OR Phone LIKE '%555-0004%' ESCAPE '\\'"});
 }
 
-BENCHMARK(CustomersAll)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomersAllSqliteAlone)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomersOwingSqliteAlone)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(FindCustomerSqliteAlone)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomersOwing)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(FindCustomer)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(CustomersAll)->Apply(bench::wholeLedger);
+BENCHMARK(CustomersAllSqliteAlone)->Apply(bench::wholeLedger);
+BENCHMARK(CustomersOwingSqliteAlone)->Apply(bench::wholeLedger);
+BENCHMARK(FindCustomerSqliteAlone)->Apply(bench::wholeLedger);
+BENCHMARK(CustomersOwing)->Apply(bench::wholeLedger);
+BENCHMARK(FindCustomer)->Apply(bench::wholeLedger);
 
 }  // namespace

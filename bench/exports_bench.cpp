@@ -1,8 +1,9 @@
-// The exports and the finance summary on each ledger, each beside SQLite's own scan of the same
-// rows: every booked departure with its booking, customer and custom-field choice, and every
-// invoice line of an existing booking.
+// The exports and the finance summary on each ledger, each beside SQLite's own reading of the same
+// rows: every booked departure with its booking, customer and custom-field choice, each table read
+// in the order it is stored; and every invoice line of an existing booking with the commissions.
 
 #include "run.h"
+#include "sqlite_alone.h"
 #include "reports/exports.h"
 #include "store/exports.h"
 
@@ -23,20 +24,6 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// Steps through a statement and touches every column, as the cheapest reader would.
-qint64 scan(platform::Database& db, const char* sql) {
-    platform::Statement s(db.handle().getHandle(), sql);
-    qint64 bytes = 0;
-    while (s.step()) {
-        const int columns = sqlite3_column_count(s.handle());
-        for (int c = 0; c < columns; ++c) {
-            sqlite3_column_text(s.handle(), c);
-            bytes += sqlite3_column_bytes(s.handle(), c);
-        }
-    }
-    return bytes;
-}
-
 void ExportReservations(benchmark::State& state) {
     Run run(ledgerFile(static_cast<int>(state.range(0))));
     run.ctx.setDatabase(platform::Database::open(ledgerFile(static_cast<int>(state.range(0)))));
@@ -48,17 +35,14 @@ void ExportReservations(benchmark::State& state) {
     state.counters["peakMB"] = peakMegabytes() - before;
 }
 
-void ReservationScan(benchmark::State& state) {
-    Run run(ledgerFile(static_cast<int>(state.range(0))));
-    run.ctx.setDatabase(platform::Database::open(ledgerFile(static_cast<int>(state.range(0)))));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(scan(
-            run.ctx.db(),
-            "SELECT t.FromDate, t.ToDate, b.Notes, b.NoAdults, b.PaymentMethod, b.CreditCardNo, b.CreditCardExpiry, "
-            "b.CreditCardType, c.FirstName, c.LastName, c.Address1, c.Address2, c.City, c.State, c.PostCode, "
-            "c.Country, c.Phone, c.Email, c.SubmittedDate, c.BusinessName, u.Name FROM BookingTourInstance bt "
-            "JOIN Booking b ON b.ID = bt.BookingID JOIN TourInstance t ON t.ID = bt.TourInstanceID "
-            "JOIN Customer c ON c.ID = b.CustomerID JOIN BookingUDF u ON u.ID = b.BookingUDFID"));
+void ExportReservationsSqliteAlone(benchmark::State& state) {
+    bench::sqliteAlone(state, {"SELECT BookingID, TourInstanceID FROM BookingTourInstance",
+                               "SELECT ID, FromDate, ToDate FROM TourInstance",
+                               "SELECT ID, CustomerID, BookingUDFID, Notes, NoAdults, PaymentMethod, CreditCardNo, "
+                               "CreditCardExpiry, CreditCardType FROM Booking",
+                               "SELECT ID, FirstName, LastName, Address1, Address2, City, State, PostCode, Country, "
+                               "Phone, Email, SubmittedDate, BusinessName FROM Customer",
+                               "SELECT ID, Name FROM BookingUDF"});
 }
 
 void FinanceSummary(benchmark::State& state) {
@@ -67,18 +51,20 @@ void FinanceSummary(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(store::financeFigures(run.ctx.db()));
 }
 
-void FinanceScan(benchmark::State& state) {
-    Run run(ledgerFile(static_cast<int>(state.range(0))));
-    run.ctx.setDatabase(platform::Database::open(ledgerFile(static_cast<int>(state.range(0)))));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(scan(run.ctx.db(),
-                                      "SELECT l.ItemID, l.Amount, l.Quantity, l.TaxRateName, l.TaxRatePercentage "
-                                      "FROM InvoiceLine l JOIN Booking b ON b.ID = l.BookingID"));
+// The lines of existing bookings, the items and the commission accounts with their sums, as the
+// summary reads them.
+void FinanceSummarySqliteAlone(benchmark::State& state) {
+    bench::sqliteAlone(state, {"SELECT l.ItemID, l.Amount, l.Quantity, l.TaxRateName, l.TaxRatePercentage "
+                               "FROM InvoiceLine l JOIN Booking b ON b.ID = l.BookingID",
+                               "SELECT ID, Name FROM Item",
+                               "SELECT CommissionID, SUM(CommissionAmount) FROM Booking GROUP BY CommissionID",
+                               "SELECT CommissionID, SUM(Amount) FROM CommissionPayment GROUP BY CommissionID",
+                               "SELECT ID, Name FROM Commission"});
 }
 
-BENCHMARK(ExportReservations)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReservationScan)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(FinanceSummary)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(FinanceScan)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportReservations)->Apply(bench::wholeLedger);
+BENCHMARK(ExportReservationsSqliteAlone)->Apply(bench::wholeLedger);
+BENCHMARK(FinanceSummary)->Apply(bench::wholeLedger);
+BENCHMARK(FinanceSummarySqliteAlone)->Apply(bench::wholeLedger);
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace bench {
 
 LedgerSize oneYear() { return {1, 30, 11'000, 10'000, 20'000, 40'000}; }
 LedgerSize tenYears() { return {10, 30, 110'000, 100'000, 200'000, 400'000}; }
+LedgerSize thirtyYears() { return {30, 30, 330'000, 300'000, 600'000, 1'200'000}; }
 
 void makeLedger(const QString& path, const QString& schemaFile, const LedgerSize& size, const QDate& lastDay) {
     QFile::remove(path);

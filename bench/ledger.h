@@ -18,6 +18,7 @@ struct LedgerSize {
 
 LedgerSize oneYear();
 LedgerSize tenYears();
+LedgerSize thirtyYears();
 
 // Writes a new ledger at `path` from the shipped schema; its last day is `lastDay`.
 void makeLedger(const QString& path, const QString& schemaFile, const LedgerSize& size, const QDate& lastDay);

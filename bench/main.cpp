@@ -1,12 +1,16 @@
 // Times the work of the program on a one-year and a ten-year ledger in one run.
 //
 //     pellor_bench FOLDER            makes the two ledgers in FOLDER (once) and times both
-//     pellor_bench --memory LEDGER   loads the main window on LEDGER and prints its peak memory
+//     pellor_bench FOLDER --thirty   makes the thirty-year ledger too (once), for the whole-ledger reads
+//     pellor_bench --memory LEDGER   loads the main window on LEDGER, shows the reports view and
+//                                    exports every reservation, and prints the peak memory after each,
+//                                    in kilobytes; a question or message ends it with status 3
 
 #include "ledger.h"
 #include "run.h"
 #include "core/context.h"
 #include "errors/report.h"
+#include "reports/exports.h"
 #include "shell/main_window.h"
 #include "widgets/message_box.h"
 #include "widgets/modal.h"
@@ -19,7 +23,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -39,13 +46,19 @@ using bench::ledgerFile;
 using bench::Run;
 using bench::kLastDay;
 
+// The load as the user waits for it, up to the day's arrivals listed. The window's end, which
+// waits for the reading of every page that goes on aside, is not timed.
 void MainWindowLoad(benchmark::State& state) {
     const QString ledger = ledgerFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        Run run(ledger);
-        shell::MainWindow main(run.ui);
-        main.load();
-        benchmark::DoNotOptimize(main.arrivals->gArrivals->rows());
+        auto run = std::make_unique<Run>(ledger);
+        auto main = std::make_unique<shell::MainWindow>(run->ui);
+        main->load();
+        benchmark::DoNotOptimize(main->arrivals->gArrivals->rows());
+        state.PauseTiming();
+        main.reset();
+        run.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -72,12 +85,22 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(text));
     });
     if (argc >= 3 && QByteArray(argv[1]) == "--memory") {
-        Run run(QString::fromLocal8Bit(argv[2]));
+        Run run(QString::fromLocal8Bit(argv[2]), bench::Questions::EndTheRun);
+        const auto peak = [] {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            return usage.ru_maxrss;
+        };
         shell::MainWindow main(run.ui);
         main.load();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        std::printf("%ld\n", usage.ru_maxrss);
+        std::printf("%ld", peak());
+        main.mnuReports_Click();
+        std::printf(" %ld", peak());
+        QTemporaryDir out;
+        if (reports::exportReservations(run.ctx, out.filePath(QStringLiteral("reservations.csv"))) !=
+            reports::ExportOutcome::Written)
+            return 3;
+        std::printf(" %ld\n", peak());
         return 0;
     }
     if (argc < 2) {
@@ -85,7 +108,17 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     gFolder = QString::fromLocal8Bit(argv[1]);
-    for (const auto& [years, size] : {std::pair{1, bench::oneYear()}, std::pair{10, bench::tenYears()}}) {
+    bool thirty = false;
+    for (int a = 2; a < argc; ++a)
+        if (QByteArray(argv[a]) == "--thirty") {
+            thirty = true;
+            std::copy(argv + a + 1, argv + argc, argv + a);
+            --argc;
+            break;
+        }
+    std::vector<std::pair<int, bench::LedgerSize>> ledgers{{1, bench::oneYear()}, {10, bench::tenYears()}};
+    if (thirty) ledgers.emplace_back(30, bench::thirtyYears());
+    for (const auto& [years, size] : ledgers) {
         const QString file = ledgerFile(years);
         if (QFileInfo::exists(file)) continue;
         QDir().mkpath(QFileInfo(file).absolutePath());

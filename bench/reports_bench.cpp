@@ -45,12 +45,11 @@ void StatisticsDays(benchmark::State& state) {
     auto db = platform::Database::open(ledgerFile(static_cast<int>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(store::bookedDays(*db).size());
 }
-// The same rows as the whole ledger's days: its bookings, departures and links.
+// The same rows as the whole ledger's days: its bookings, departures with their stored starts, and
+// links.
 void StatisticsDaysSqliteAlone(benchmark::State& state) {
     bench::sqliteAlone(state, {"SELECT ID, NoAdults FROM Booking",
-                               "SELECT ID, CAST(substr(FromDate, 1, 4) AS INTEGER) * 10000 + CAST(substr(FromDate, 6, 2) "
-                               "AS INTEGER) * 100 + CAST(substr(FromDate, 9, 2) AS INTEGER) FROM TourInstance WHERE "
-                               "FromDate IS NOT NULL",
+                               "SELECT ID, FromDate FROM TourInstance WHERE FromDate IS NOT NULL",
                                "SELECT BookingID, TourInstanceID FROM BookingTourInstance"});
 }
 
@@ -59,7 +58,7 @@ BENCHMARK(ReportsGraphMonth)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportsGraphYear)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportsGraphWeek)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportsGraphRevenue)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(StatisticsDays)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(StatisticsDaysSqliteAlone)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(StatisticsDays)->Apply(bench::wholeLedger);
+BENCHMARK(StatisticsDaysSqliteAlone)->Apply(bench::wholeLedger);
 
 }  // namespace

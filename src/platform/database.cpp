@@ -145,6 +145,18 @@ void Database::fail(const SQLite::Exception& e, const Sql& sql, const QString& f
                   QStringLiteral("SQLite"), sql.line, sql.file);
 }
 
+namespace {
+
+// The program's connection keeps up to 8 MB of pages: the whole-ledger reads go through their
+// tables in order, and a larger cache measured no faster on a ten-year ledger, while every
+// connection's cache counts towards the program's memory. A reader reads its table once, in
+// order, and needs only the pages on its way.
+void keepPages(SQLite::Database& handle, bool reader = false) {
+    handle.exec(reader ? "PRAGMA cache_size = -1024" : "PRAGMA cache_size = -8192");
+}
+
+}  // namespace
+
 std::unique_ptr<Database> Database::open(const QString& path, Sql where) {
     try {
         // One thread uses the connection: SQLite need not lock it at every call.
@@ -156,9 +168,7 @@ std::unique_ptr<Database> Database::open(const QString& path, Sql where) {
         handle->exec("PRAGMA synchronous = EXTRA");
         handle->exec("PRAGMA secure_delete = ON");
         handle->exec("PRAGMA foreign_keys = OFF");
-        // A ten-year file's bookings and lines are read again and again by the lists: keep up to
-        // 32 MB of its pages rather than reading them back from the system at every refresh.
-        handle->exec("PRAGMA cache_size = -32768");
+        keepPages(*handle);
         return std::make_unique<Database>(std::move(handle));
     } catch (const SQLite::Exception& e) {
         fail(e, where, path);
@@ -175,6 +185,7 @@ std::unique_ptr<Database> Database::reader() const {
         auto handle =
             std::make_unique<SQLite::Database>(db_->getFilename(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
         handle->setBusyTimeout(kBusyTimeoutMs);
+        keepPages(*handle, true);
         auto reader = std::make_unique<Database>(std::move(handle));
         reader->raises_ = false;
         return reader;

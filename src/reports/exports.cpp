@@ -95,6 +95,31 @@ private:
     QByteArray written(QByteArrayView stored) const {
         return generalDate(regional_, platform::parseStoredDateTime(QString::fromUtf8(stored))).toUtf8();
     }
+    // The stored form written from its digits, with no look at the time zone for each one: the
+    // same text as through a local date and time, except on a day when the clocks change, whose
+    // times are written that way.
+    QByteArray written(qint64 digits, QByteArrayView stored) {
+        const auto part = [digits](int from, int count) {
+            qint64 n = digits;
+            for (int i = 0; i < 14 - from - count; ++i) n /= 10;
+            qint64 m = 1;
+            for (int i = 0; i < count; ++i) m *= 10;
+            return static_cast<int>(n % m);
+        };
+        const QDate date(part(0, 4), part(4, 2), part(6, 2));
+        const QTime time(part(8, 2), part(10, 2), part(12, 2));
+        if (!date.isValid() || !time.isValid() || clocksChange(date)) return written(stored);
+        return generalDate(regional_, date, time).toUtf8();
+    }
+    bool clocksChange(const QDate& day) {
+        const qint64 key = day.toJulianDay();
+        if (const auto at = changes_.find(key); at != changes_.end()) return at->second;
+        const bool change = QDateTime(day, QTime(0, 0)).offsetFromUtc() !=
+                                QDateTime(day.addDays(1), QTime(0, 0)).offsetFromUtc() ||
+                            QDateTime(day, QTime(0, 0)).time() != QTime(0, 0);
+        changes_.emplace(key, change);
+        return change;
+    }
     // Keeps the table at most half full, so that a look-up meets an empty slot soon.
     const QByteArray* fill(size_t at, qint64 digits, QByteArrayView stored) {
         if (2 * (used_ + 1) > keys_.size()) {
@@ -115,7 +140,7 @@ private:
         }
         ++used_;
         keys_[at] = digits;
-        values_[at] = written(stored);
+        values_[at] = written(digits, stored);
         return &values_[at];
     }
 
@@ -130,6 +155,7 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     const core::Regional& regional_;
+    std::unordered_map<qint64, bool> changes_;  // by the day's Julian number
     QHash<QString, QString> texts_;
     std::unordered_map<std::string, QByteArray, Hash, std::equal_to<>> utf8_;
 };
@@ -179,9 +205,13 @@ void ask(widgets::Ui& ui, QWidget* owner, const QString& title,
 
 QString generalDate(const core::Regional& regional, const QDateTime& at) {
     if (!at.isValid()) return {};
-    if (at.date() == QDate(1899, 12, 30)) return regional.time(at.time());
-    if (at.time() == QTime(0, 0)) return regional.shortDate(at.date());
-    return regional.shortDateTime(at);
+    return generalDate(regional, at.date(), at.time());
+}
+
+QString generalDate(const core::Regional& regional, const QDate& date, const QTime& time) {
+    if (date == QDate(1899, 12, 30)) return regional.time(time);
+    if (time == QTime(0, 0)) return regional.shortDate(date);
+    return regional.shortDate(date) + QLatin1Char(' ') + regional.time(time);
 }
 
 ExportOutcome exportCustomers(core::Context& ctx, const QString& path, const Progress& progress) {

@@ -26,6 +26,7 @@ enum class ExportOutcome {
 // A stored date as the exports write it: the regional short date, and the time when it is not
 // midnight; the time alone for a time of day with no date; empty for none.
 QString generalDate(const core::Regional& regional, const QDateTime& at);
+QString generalDate(const core::Regional& regional, const QDate& date, const QTime& time);
 
 ExportOutcome exportCustomers(core::Context& ctx, const QString& path, const Progress& progress = {});
 ExportOutcome exportReservations(core::Context& ctx, const QString& path, const Progress& progress = {});

@@ -31,14 +31,16 @@ void MainWindow::connectCustomerCommands() {
        [this] { showList(charges::accountsList(), "mnuViewAccounts_Click"); });
     on(menus.mnuCommissionPayments, &QAction::triggered, this,
        [this] { showList(charges::commissionPaymentsList(), "mnuCommissionPayments_Click"); });
+}
 
+void MainWindow::connectCustomersView(customers::CustomersView& view) {
     // The booking history opens a reservation summary and edits or cancels the booking chosen
     // there, through the booking screens.
-    auto& bookings = customersView->bookingCommands;
+    auto& bookings = view.bookingCommands;
     bookings.showSummary = [this](core::Id booking) { return booking::showSummary(ui(), booking, this); };
     bookings.editBooking = [this](core::Id booking) { DoEditBooking(booking); };
     bookings.cancelBooking = [this](core::Id booking) { DoCancel(booking); };
-    bookings.inProgress = bookingView;
+    bookings.inProgress = &inProgress_;
 }
 
 void MainWindow::showList(widgets::ListDescription description, errors::Procedure procedure) {

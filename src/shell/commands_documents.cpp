@@ -11,7 +11,10 @@ void MainWindow::connectDocumentCommands() {
     using errors::on;
     on(arrivals->cmdManifest, &QPushButton::clicked, this, &MainWindow::cmdManifest_Click);
     on(arrivals->gArrivals, &QAbstractItemView::doubleClicked, this, &MainWindow::cmdManifest_Click);
-    on(calendarView->MainCalendar, &calendar::CalendarControl::CalendarClick, this, [this](core::Id departure) {
+}
+
+void MainWindow::connectCalendarDocuments(calendar::CalendarView& view) {
+    errors::on(view.MainCalendar, &calendar::CalendarControl::CalendarClick, this, [this](core::Id departure) {
         const errors::Trap trap{"frmMain", NAMED(departure), "MainCalendar_CalendarClick"};
         if (departure != 0) showManifest(departure);
     });
@@ -30,7 +33,7 @@ void MainWindow::cmdManifest_Click() {
 
 void MainWindow::showManifest(core::Id departure) {
     const errors::Trap trap{"frmMain", NAMED(departure)};
-    const auto outcome = documents::showManifest(ui_, departure, bookingView, this);
+    const auto outcome = documents::showManifest(ui_, departure, &inProgress_, this);
     switch (outcome.answer) {
         case documents::ManifestAnswer::EditBooking: DoEditBooking(outcome.booking); break;
         case documents::ManifestAnswer::AddReservation: bookingView->startNewBooking(departure); break;

@@ -58,20 +58,23 @@ void MainWindow::mnuConfigureWizard_Click() {
         return;
     // The tax names, post-code word and second tax followed the settings as they were written.
     UpdateCommodityNameInGUI();
-    bookingView->followSettings();
+    if (bookingView.built()) bookingView->followSettings();
     ShowArrivals();
-    auto* cal = calendarView->MainCalendar;
-    cal->SaveCalendarGridLayout();
-    cal->InitHeaders();
-    cal->Refresh();
+    if (calendarView.built()) {
+        auto* cal = calendarView->MainCalendar;
+        cal->SaveCalendarGridLayout();
+        cal->InitHeaders();
+        cal->Refresh();
+    }
 }
 
 void MainWindow::mnuConfigureTerminology_Click() {
     const errors::Trap trap{"frmMain"};
     if (!config::mnuConfigureTerminology_Click(ui_, this)) return;
-    const bool commission = ui_.ctx.settings.get(core::setting::EnableCommission);
-    bookingView->picBookingCommission->setVisible(commission);
-    menus.mnuCommissions->menuAction()->setVisible(commission);
+    commissionShown_ = ui_.ctx.settings.get(core::setting::EnableCommission);
+    menus.mnuCommissions->menuAction()->setVisible(commissionShown_);
+    if (!bookingView.built()) return;
+    bookingView->picBookingCommission->setVisible(commissionShown_);
     bookingView->followSettings();
 }
 

@@ -29,12 +29,14 @@ void MainWindow::mnuConfigureTours_Click() {
     dialog.Setup(-1);
     ui().modal.exec(dialog);
     // A booking in progress that went with a removed departure is not resumed.
-    bookingView->bookingsDeleted(dialog.removedBookings());
+    inProgress_.bookingsDeleted(dialog.removedBookings());
     ShowArrivals();
-    auto* cal = calendarView->MainCalendar;
-    cal->SaveCalendarGridLayout();
-    cal->InitHeaders();
-    cal->Refresh();
+    if (calendarView.built()) {
+        auto* cal = calendarView->MainCalendar;
+        cal->SaveCalendarGridLayout();
+        cal->InitHeaders();
+        cal->Refresh();
+    }
 }
 
 void MainWindow::mnuBookingsRoomNotes_Click() {

@@ -47,13 +47,7 @@ MainWindow::MainWindow(widgets::Ui& ui) : ui_(ui) {
 
     picBack = new QStackedWidget;
     picBack->setObjectName(QStringLiteral("picBack"));
-    arrivals = new calendar::ArrivalsView(ui);
-    calendarView = new calendar::CalendarView(ui);
-    bookingView = new booking::BookingView(ui);
-    customersView = new customers::CustomersView(ui);
-    reportsView = new reports::ReportsView(ui);
-    for (QWidget* view : std::initializer_list<QWidget*>{calendarView, bookingView, arrivals, reportsView, customersView})
-        picBack->addWidget(widgets::scrolled(view));
+    arrivals = addView(new calendar::ArrivalsView(ui));
     showView(arrivals);
     setCentralWidget(picBack);
     // Alt and a letter of a control on the view in front works that control, before the menus.
@@ -66,15 +60,85 @@ MainWindow::MainWindow(widgets::Ui& ui) : ui_(ui) {
     setMinimumSize(QSize(std::max(toolbar.bar->sizeHint().width(), menuBar()->sizeHint().width()), kLeastHeight)
                        .boundedTo(room));
 
-    for (QWidget* label : {static_cast<QWidget*>(bookingView->Label1_14), static_cast<QWidget*>(calendarView->Label1_16),
-                           static_cast<QWidget*>(arrivals->Label1_8)})
-        label->installEventFilter(this);
+    arrivals->Label1_8->installEventFilter(this);
     for (QAction* a : {toolbar.addReservation, toolbar.calendar, toolbar.viewCustomers, toolbar.reports, toolbar.find})
         if (QWidget* w = toolbar.bar->widgetForAction(a)) w->installEventFilter(this);
     connectCommands();
 }
 
 MainWindow::~MainWindow() { ui_.views = nullptr; }
+
+void MainWindow::addPage(QWidget* view) { picBack->addWidget(widgets::scrolled(view)); }
+
+calendar::CalendarView* MainWindow::makeCalendarView() {
+    auto* view = addView(new calendar::CalendarView(ui_));
+    view->Label1_16->installEventFilter(this);
+    connectCalendarDocuments(*view);
+    return view;
+}
+
+void MainWindow::prepareCalendarView() {
+    if (!loaded_) return;
+    auto* cal = calendarView->MainCalendar;
+    cal->Setup();
+    cal->InitHeaders();
+    cal->Refresh();
+    cal->bIncludeEndDate = ui_.ctx.settings.get(core::setting::IncludeEndDate);
+    showCommodityWords();
+}
+
+booking::BookingView* MainWindow::makeBookingView() {
+    auto* view = addView(new booking::BookingView(ui_));
+    view->Label1_14->installEventFilter(this);
+    connectBookingView(*view);
+    return view;
+}
+
+void MainWindow::prepareBookingView() {
+    if (!loaded_) return;
+    auto& view = *bookingView;
+    view.setInvoiceHeadings();
+    view.picBookingCommission->setVisible(commissionShown_);
+    for (auto* back : view.cmdBack) back->setEnabled(false);
+    view.cboPaymentMethod->clear();
+    for (const QString& method : store::paymentMethodNames(ui_.ctx.db())) view.cboPaymentMethod->addEntry(method);
+    applyTaxLabels();
+    showCommodityWords();
+}
+
+customers::CustomersView* MainWindow::makeCustomersView() {
+    auto* view = addView(new customers::CustomersView(ui_));
+    connectCustomersView(*view);
+    return view;
+}
+
+void MainWindow::prepareCustomersView() {
+    if (!loaded_) return;
+    customersView->InitCustomerHeader();
+    customersView->cboCustView->select(0);
+    if (customerWidthsLoaded_) widgets::LoadGridLayout(*customersView->gcust, ui_.ctx.settings);
+}
+
+void MainWindow::restoreCustomerWidths() {
+    customerWidthsLoaded_ = true;
+    if (customersView.built()) widgets::LoadGridLayout(*customersView->gcust, ui_.ctx.settings);
+}
+
+reports::ReportsView* MainWindow::makeReportsView() { return addView(new reports::ReportsView(ui_)); }
+
+// The report's choices are set quietly: the figures and the chart are worked out when the view
+// is brought to the front.
+void MainWindow::prepareReportsView() {
+    if (!loaded_) return;
+    auto& view = *reportsView;
+    for (int n = 0; n < 7; ++n) view.lblLabels[52 + n]->setText(ui_.ctx.regional.dayName(n + 1));
+    const QSignalBlocker style(view.cboGraphStyle);
+    const QSignalBlocker type(view.cboGraphType);
+    const QSignalBlocker day(view.dtReport);
+    view.cboGraphStyle->setCurrentIndex(0);
+    view.cboGraphType->setCurrentIndex(0);
+    view.dtReport->setValue(ui_.ctx.clock.today());
+}
 
 void MainWindow::connectCommands() {
     const auto command = [this](QAction* action, void (MainWindow::*handler)()) {
@@ -254,42 +318,25 @@ void MainWindow::load() {
     openDatabase();
     charges::copyTaxRatesToSettings(ctx);
 
-    customersView->InitCustomerHeader();
     arrivals->setHeadings();
-    bookingView->setInvoiceHeadings();
-    arrivals->cboSimpleCalSort->select(0);
-    for (n = 0; n < 7; ++n) reportsView->lblLabels[52 + n]->setText(ctx.regional.dayName(n + 1));
-
-    auto* cal = calendarView->MainCalendar;
-    cal->Setup();
-    cal->InitHeaders();
-    cal->Refresh();
-    cal->bIncludeEndDate = ctx.settings.get(core::setting::IncludeEndDate);
-
-    bookingView->picBookingCommission->hide();
     menus.mnuCommissions->menuAction()->setVisible(false);
     state.WizConfig_ShowWelcome = state.WizOConfig_ShowWelcome = state.WizMailList_ShowWelcome = true;
-    reportsView->cboGraphStyle->select(0);
-    reportsView->cboGraphType->select(0);
     arrivals->dtCalendar->setSelectedDateQuietly(ctx.clock.today());
-    ShowArrivals();
-
-    for (auto* back : bookingView->cmdBack) back->setEnabled(false);
-
-    bookingView->cboPaymentMethod->clear();
     rs.open = true;
-    for (const QString& method : store::paymentMethodNames(ctx.db())) bookingView->cboPaymentMethod->addEntry(method);
-
-    applyTaxLabels();
     // The labels follow the settings screens' changes.
     ctx.settings.onChange([this](const QString&) { applyTaxLabels(); });
-
-    customersView->cboCustView->select(0);
+    // Lists today's arrivals once, in the first order of the commodity's sort list.
     UpdateCommodityNameInGUI();
-    reportsView->dtReport->setValue(ctx.clock.today());
+
+    // A view that something reached before the load is given now what the load gives.
+    if (calendarView.built()) prepareCalendarView();
+    if (bookingView.built()) prepareBookingView();
+    if (customersView.built()) prepareCustomersView();
+    if (reportsView.built()) prepareReportsView();
 }
 
 void MainWindow::applyTaxLabels() {
+    if (!bookingView.built()) return;
     auto& ctx = ui_.ctx;
     const QString tax2 = ctx.settings.get(core::setting::SalesTaxName2);
     for (auto* label : bookingView->lblSalesTaxName2) label->setText(tax2);
@@ -323,16 +370,24 @@ void MainWindow::UpdateCommodityNameInGUI() {
     const errors::Trap trap{"modMain"};
     const auto [singular, plural] = core::commodityWords(ui_.ctx.settings);
     menus.mnuBookingsRoomNotes->setText(widgets::literal(singular) + tr(" Notes..."));
-    ShowArrivals();
-    calendarView->MainCalendar->CommodityName = plural;
-    bookingView->Label1_3->setText(tr("Select the ") + plural + tr(" for this booking."));
-    bookingView->Label1_5->setText(widgets::literal(plural) + QLatin1Char(':'));
+    showCommodityWords();
     auto* sort = arrivals->cboSimpleCalSort;
     sort->clear();
     sort->addEntry(tr("Time"));
     sort->addEntry(tr("Name"));
     sort->addEntry(singular);
+    // Choosing the first order lists the day's arrivals afresh.
     sort->select(0);
+}
+
+// The commodity's words on the views built so far.
+void MainWindow::showCommodityWords() {
+    const auto plural = core::commodityWords(ui_.ctx.settings).plural;
+    if (calendarView.built()) calendarView->MainCalendar->CommodityName = plural;
+    if (bookingView.built()) {
+        bookingView->Label1_3->setText(tr("Select the ") + plural + tr(" for this booking."));
+        bookingView->Label1_5->setText(widgets::literal(plural) + QLatin1Char(':'));
+    }
 }
 
 void MainWindow::mnuReservationsArrivals_Click() {
@@ -427,11 +482,11 @@ void MainWindow::sendKey(int key, Qt::KeyboardModifiers modifiers) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     errors::guarded([this] {
         const errors::Trap trap{"frmMain", {}, "Form_Unload"};
-        // The three grids' widths are one write.
+        // The three grids' widths are one write; a view never built leaves its widths as they are.
         if (loaded_)
             ui_.ctx.settings.batch([this] {
-                calendarView->MainCalendar->SaveCalendarGridLayout();
-                widgets::SaveGridLayout(*customersView->gcust, ui_.ctx.settings);
+                if (calendarView.built()) calendarView->MainCalendar->SaveCalendarGridLayout();
+                if (customersView.built()) widgets::SaveGridLayout(*customersView->gcust, ui_.ctx.settings);
                 widgets::SaveGridLayout(*arrivals->gArrivals, ui_.ctx.settings);
             });
         if (help_) help_->close();

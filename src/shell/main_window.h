@@ -13,6 +13,7 @@
 #include "reports/web_booking.h"
 #include "shell/menus.h"
 #include "shell/toolbar.h"
+#include "shell/view_later.h"
 #include "tours/add_tour_record.h"
 #include "widgets/list_dialog.h"
 #include "widgets/ui.h"
@@ -86,6 +87,10 @@ public:
     void connectCustomerCommands();
     void connectLaterCommands();
     void connectDocumentCommands();
+    // The commands that hang on a view's own controls, wired when the view is built.
+    void connectBookingView(booking::BookingView& view);
+    void connectCustomersView(customers::CustomersView& view);
+    void connectCalendarDocuments(calendar::CalendarView& view);
     // The manifest of a departure, and what its answer asks for: a booking opened for editing, or
     // a new booking on the departure.
     void showManifest(core::Id departure);
@@ -121,11 +126,18 @@ public:
     Menus menus;
     Toolbar toolbar;
     QStackedWidget* picBack;
+    // The arrivals view is in front from the start; each other view is built when first reached.
     calendar::ArrivalsView* arrivals;
-    calendar::CalendarView* calendarView;
-    booking::BookingView* bookingView;
-    customers::CustomersView* customersView;
-    reports::ReportsView* reportsView;
+    ViewLater<calendar::CalendarView> calendarView{[this] { return makeCalendarView(); },
+                                                   [this] { prepareCalendarView(); }};
+    ViewLater<booking::BookingView> bookingView{[this] { return makeBookingView(); },
+                                                [this] { prepareBookingView(); }};
+    ViewLater<customers::CustomersView> customersView{[this] { return makeCustomersView(); },
+                                                      [this] { prepareCustomersView(); }};
+    ViewLater<reports::ReportsView> reportsView{[this] { return makeReportsView(); },
+                                                [this] { prepareReportsView(); }};
+    // The start-up's column widths of the customer list, given to the list now or when it is built.
+    void restoreCustomerWidths();
     TipDialog& tipDialog();
     HelpViewer& helpViewer();
 
@@ -151,6 +163,39 @@ private:
     void checkPagesAside(const QString& file);
     void pagesVerdict();
     void showView(QWidget* view);
+    // Each view built late: `make` builds it and wires its commands; `prepare` gives it what the
+    // load gives it, once the window is loaded (at the load for a view built before it).
+    calendar::CalendarView* makeCalendarView();
+    booking::BookingView* makeBookingView();
+    customers::CustomersView* makeCustomersView();
+    reports::ReportsView* makeReportsView();
+    void prepareCalendarView();
+    void prepareBookingView();
+    void prepareCustomersView();
+    void prepareReportsView();
+    // Puts a view on a page of its own and gives it back.
+    template <class View>
+    View* addView(View* view) {
+        addPage(view);
+        return view;
+    }
+    void addPage(QWidget* view);
+    void showCommodityWords();
+    // The booking view's booking for the screens that delete bookings; a view not yet built takes none.
+    class BookingIfBuilt : public booking::BookingInProgress {
+    public:
+        explicit BookingIfBuilt(const ViewLater<booking::BookingView>& view) : view_(view) {}
+        core::Id bookingId() const override { return view_.built() ? view_->bookingId() : 0; }
+        void bookingsDeleted(const std::vector<core::Id>& deleted) override {
+            if (view_.built()) view_->bookingsDeleted(deleted);
+        }
+
+    private:
+        const ViewLater<booking::BookingView>& view_;
+    };
+    BookingIfBuilt inProgress_{bookingView};
+    bool commissionShown_ = false;    // the booking commission's controls, from the settings dialog
+    bool customerWidthsLoaded_ = false;
     widgets::Ui& ui_;
     bool loaded_ = false;
     qint16 trapInstanceID = 0;

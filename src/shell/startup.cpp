@@ -62,7 +62,7 @@ void Main(widgets::Ui& ui, MainWindow& main) {
     settings.set(core::setting::FirstRun, false);
     if (t) main.FirstRun();
 
-    widgets::LoadGridLayout(*main.customersView->gcust, settings);
+    main.restoreCustomerWidths();
 }
 
 int showFaultReport(const QString& file) {

@@ -1,10 +1,13 @@
 #include "store/exports.h"
 
 #include "errors/trap.h"
+#include "store/by_id.h"
 #include "store/customers.h"
 
 #include <map>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace store {
 
@@ -25,22 +28,75 @@ qint64 customerCount(platform::Database& db) {
     return db.value("SELECT COUNT(*) FROM Customer")->toInteger();
 }
 
+namespace {
+
+// Rows of text columns kept in one block of bytes; a row's column is a view into it, good while
+// no row is added.
+class TextRows {
+public:
+    explicit TextRows(int columns) : columns_(columns) {}
+    // Adds the columns `first` onwards of `r`; gives the row's number.
+    qint32 add(const platform::Row& r, int first) {
+        for (int c = first; c < first + columns_; ++c) {
+            const QByteArrayView t = r.utf8(c);
+            bytes_.append(t.data(), static_cast<size_t>(t.size()));
+            ends_.push_back(static_cast<quint32>(bytes_.size()));
+        }
+        return rows_++;
+    }
+    QByteArrayView at(qint32 row, int column) const {
+        const size_t i = static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
+        const quint32 begin = i == 0 ? 0 : ends_[i - 1];
+        return {bytes_.data() + begin, static_cast<qsizetype>(ends_[i] - begin)};
+    }
+
+private:
+    int columns_;
+    std::string bytes_;
+    std::vector<quint32> ends_;
+    qint32 rows_ = 0;
+};
+
+// The rows of a table by their id.
+struct Rows {
+    explicit Rows(int columns) : texts(columns) {}
+    ById<qint32> byId;
+    TextRows texts;
+};
+
+}  // namespace
+
 void eachExportedReservation(platform::Database& db,
                              const std::function<void(const ExportedReservation&)>& perRow) {
     const errors::Trap trap{"modExports"};
+    // The customers and the departures are each read once in the order they are stored, and
+    // joined here: looked up from the links, their pages come in random order, each a read of its
+    // own once they outgrow the cache. The bookings follow their links' order.
+    Rows customers(12);
+    db.each("SELECT ID, FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, Email, "
+            "SubmittedDate, BusinessName FROM Customer",
+            {}, [&customers](const platform::Row& r) { customers.byId.put(r.integer(0), customers.texts.add(r, 1)); });
+    Rows departures(2);
+    db.each("SELECT ID, FromDate, ToDate FROM TourInstance", {},
+            [&departures](const platform::Row& r) { departures.byId.put(r.integer(0), departures.texts.add(r, 1)); });
     ExportedReservation x;
-    db.each("SELECT t.FromDate, t.ToDate, b.Notes, b.NoAdults, b.PaymentMethod, b.CreditCardNo, "
-            "b.CreditCardExpiry, b.CreditCardType, c.FirstName, c.LastName, c.Address1, c.Address2, c.City, "
-            "c.State, c.PostCode, c.Country, c.Phone, c.Email, c.SubmittedDate, c.BusinessName, u.Name "
+    db.each("SELECT bt.TourInstanceID, b.CustomerID, b.Notes, b.NoAdults, b.PaymentMethod, b.CreditCardNo, "
+            "b.CreditCardExpiry, b.CreditCardType, u.Name "
             "FROM BookingTourInstance bt "
-            "JOIN Booking b ON b.ID = bt.BookingID "
-            "JOIN TourInstance t ON t.ID = bt.TourInstanceID "
-            "JOIN Customer c ON c.ID = b.CustomerID "
-            "JOIN BookingUDF u ON u.ID = b.BookingUDFID",
+            "CROSS JOIN Booking b ON b.ID = bt.BookingID "
+            "CROSS JOIN BookingUDF u ON u.ID = b.BookingUDFID",
             {}, [&](const platform::Row& r) {
-                x = {r.utf8(0),  r.utf8(1),  r.utf8(2),  r.integer(3), r.utf8(4),  r.utf8(5),  r.utf8(6),
-                     r.utf8(7),  r.utf8(8),  r.utf8(9),  r.utf8(10),   r.utf8(11), r.utf8(12), r.utf8(13),
-                     r.utf8(14), r.utf8(15), r.utf8(16), r.utf8(17),   r.utf8(18), r.utf8(19), r.utf8(20)};
+                const qint32 departure = departures.byId.at(r.integer(0));
+                const qint32 customer = customers.byId.at(r.integer(1));
+                if (departure < 0 || customer < 0) return;
+                const auto& d = departures.texts;
+                const auto& c = customers.texts;
+                x = {d.at(departure, 0), d.at(departure, 1), r.utf8(2),          r.integer(3),
+                     r.utf8(4),          r.utf8(5),          r.utf8(6),          r.utf8(7),
+                     c.at(customer, 0),  c.at(customer, 1),  c.at(customer, 2),  c.at(customer, 3),
+                     c.at(customer, 4),  c.at(customer, 5),  c.at(customer, 6),  c.at(customer, 7),
+                     c.at(customer, 8),  c.at(customer, 9),  c.at(customer, 10), c.at(customer, 11),
+                     r.utf8(8)};
                 perRow(x);
             });
 }

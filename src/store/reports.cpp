@@ -1,5 +1,7 @@
 #include "store/reports.h"
 
+#include "store/by_id.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -30,33 +32,6 @@ QDate storedDay(const Row& r, int column) {
 }  // namespace
 
 namespace {
-
-// A value by id: a vector while the ids are dense, as AUTOINCREMENT keys of a ledger are.
-template <class T>
-class ById {
-public:
-    void put(core::Id id, T value) {
-        if (id < 0) return;
-        if (id < kDenseLimit) {
-            if (static_cast<size_t>(id) >= dense_.size()) dense_.resize(static_cast<size_t>(id) + 1, missing());
-            dense_[static_cast<size_t>(id)] = value;
-        } else {
-            sparse_[id] = value;
-        }
-    }
-    // `missing()` when the id has no value.
-    T at(core::Id id) const {
-        if (id >= 0 && static_cast<size_t>(id) < dense_.size()) return dense_[static_cast<size_t>(id)];
-        const auto found = sparse_.find(id);
-        return found == sparse_.end() ? missing() : found->second;
-    }
-    static constexpr T missing() { return T{-1}; }
-
-private:
-    static constexpr core::Id kDenseLimit = 1 << 24;
-    std::vector<T> dense_;
-    std::unordered_map<core::Id, T> sparse_;
-};
 
 // The yyyymmdd of a start whose first ten characters are "YYYY?MM?DD" (ASCII digits, each
 // separator one ASCII character); none for any other text.
@@ -145,16 +120,17 @@ std::vector<BookedDay> bookedDays(platform::Database& db, std::optional<QDate> f
     const QString from = first ? platform::dayStart(*first) : QString();
     const QString to = end ? platform::dayStart(*end) : QStringLiteral("9999");
     // Grouped by start in the order of the start's index, so that no sort is needed; starts of
-    // one day follow one another and are added together here.
-    db.each("SELECT ti.FromDate, COUNT(*), SUM(b.NoAdults) FROM TourInstance ti INDEXED BY TourInstance_FromDate "
-            "JOIN BookingTourInstance bti ON bti.TourInstanceID = ti.ID JOIN Booking b ON b.ID = bti.BookingID "
-            "WHERE ti.FromDate >= ? AND ti.FromDate < ? GROUP BY ti.FromDate",
+    // one day follow one another and are added together here. Only the links are counted: the
+    // booking of each is looked up for its being there, and no column of it is read.
+    db.each("SELECT ti.FromDate, COUNT(*) FROM TourInstance ti INDEXED BY TourInstance_FromDate "
+            "JOIN BookingTourInstance bti ON bti.TourInstanceID = ti.ID "
+            "WHERE ti.FromDate >= ? AND ti.FromDate < ? AND EXISTS (SELECT 1 FROM Booking b WHERE b.ID = bti.BookingID) "
+            "GROUP BY ti.FromDate",
             {from, to}, [&days](const Row& r) {
                 const QDate day = storedDay(r, 0);
                 if (!day.isValid()) return;
                 if (days.empty() || days.back().day != day) days.push_back({day, 0, 0});
                 days.back().departures += r.integer(1);
-                days.back().guests += r.integer(2);
             });
     return days;
 }

@@ -22,7 +22,7 @@ using core::Id;
 struct BookedDay {
     QDate day;
     qint64 departures = 0;  // booked departures starting that day
-    qint64 guests = 0;      // the sum of their bookings' guests
+    qint64 guests = 0;      // the sum of their bookings' guests; left 0 with bounds, whose reader is the chart
 };
 // The days from `first` up to but not including `end` that have booked departures, in day order.
 // Without bounds, every day of the ledger, from one pass over each of the three tables; with

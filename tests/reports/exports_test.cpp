@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,6 +149,34 @@ TEST(Exports, EveryStoredDateIsWrittenInItsOwnForm) {
     }
     EXPECT_TRUE(lines[2 * days + 1].startsWith("\"5/1/2026\",\"10:15 AM\",")) << lines[2 * days + 1].toStdString();
     EXPECT_TRUE(lines[2 * days + 2].startsWith("\"\",\"5/1/2026 12:00 AM\",")) << lines[2 * days + 2].toStdString();
+}
+
+// On a day when the clocks change, a time is written as the local date and time it names; on
+// the days around it, from its digits alike.
+TEST(Exports, ATimeOnADayWhenTheClocksChangeIsWrittenAsTheLocalTimeItNames) {
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/London");
+    tzset();
+    {
+        Exports f;
+        const core::Id ann = f.customer(QStringLiteral("Ann"));
+        const char* const starts[] = {"2026-03-28 01:30:00", "2026-03-29 01:30:00", "2026-03-30 01:30:00"};
+        for (const char* start : starts) f.booking(ann, {f.departure(start, start)});
+        EXPECT_EQ(reports::exportReservations(f.ctx, f.out), ExportOutcome::Written);
+        const QList<QByteArray> lines = readAll(f.out).split('\n');
+        ASSERT_EQ(lines.size(), 5);
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray written =
+                reports::generalDate(f.ctx.regional, platform::parseStoredDateTime(QString::fromLatin1(starts[i])))
+                    .toUtf8();
+            EXPECT_TRUE(lines[i + 1].startsWith("\"" + written + "\",\"" + written + "\",")) << lines[i + 1].toStdString();
+        }
+        EXPECT_TRUE(lines[1].startsWith("\"3/28/2026 1:30 AM\",")) << lines[1].toStdString();
+        EXPECT_TRUE(lines[3].startsWith("\"3/30/2026 1:30 AM\",")) << lines[3].toStdString();
+    }
+    if (zone.isNull()) qunsetenv("TZ");
+    else qputenv("TZ", zone);
+    tzset();
 }
 
 TEST(Exports, ACancelledOrFailedExportLeavesTheEarlierFileWhole) {

@@ -752,7 +752,7 @@ TEST(MainWindow, AtItsLeastSizeTheBookingViewScrollsRatherThanSqueezingItsBoxes)
     f.main.show();
     f.main.resize(f.main.minimumSize());
     f.main.bringToFront(widgets::View::Booking);
-    auto* view = f.main.bookingView;
+    auto* view = f.main.bookingView.get();
     view->picSteps->setCurrentWidget(view->picCustomer);
     QCoreApplication::processEvents();
     const auto& c = view->customerStep->contact;
