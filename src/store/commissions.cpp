@@ -78,13 +78,13 @@ void deleteCommissionPayment(platform::Database& db, core::Id id) {
 }
 
 core::Money commissionDue(platform::Database& db, core::Id account, core::Id except) {
-    const auto owed = core::Money::fromUnits(
-        db.value("SELECT COALESCE(SUM(CommissionAmount), 0) FROM Booking WHERE CommissionID = ?", {account})->toInteger());
-    const auto paid = core::Money::fromUnits(
-        db.value("SELECT COALESCE(SUM(Amount), 0) FROM CommissionPayment WHERE CommissionID = ? AND ID <> ?", {account, except})
-            ->toInteger());
-    const core::Money due = owed - paid;
-    return due < core::Money{} ? core::Money{} : due;
+    // Summed here rather than by SUM(), which stops at 64 bits.
+    core::MoneySum due;
+    db.each("SELECT CommissionAmount FROM Booking WHERE CommissionID = ?", {account},
+            [&](const platform::Row& r) { due += core::Money::fromUnits(r.integer(0)); });
+    db.each("SELECT Amount FROM CommissionPayment WHERE CommissionID = ? AND ID <> ?", {account, except},
+            [&](const platform::Row& r) { due -= core::Money::fromUnits(r.integer(0)); });
+    return due < core::MoneySum{} ? core::Money{} : due.money();
 }
 
 }  // namespace store

@@ -83,8 +83,8 @@ namespace {
 
 // The sums of a run of invoice lines, by item and by tax name.
 struct LineTotals {
-    std::unordered_map<qint64, core::Money> byItem;
-    std::map<QString, core::Money> byTax;
+    std::unordered_map<qint64, core::MoneySum> byItem;
+    std::map<QString, core::MoneySum> byTax;
 };
 
 // The lines with ids after `after` up to `upTo` whose booking still exists.
@@ -93,16 +93,16 @@ LineTotals lineTotals(platform::Database& db, qint64 after, qint64 upTo) {
     // Items, tax names and percentages repeat from line to line: each is looked up or read into its
     // exact form only when it changes.
     qint64 lastItem = 0;
-    core::Money* item = &t.byItem[lastItem];
+    core::MoneySum* item = &t.byItem[lastItem];
     QByteArray lastName;
     // Lines of no tax name, or a blank one, are summed under no name and never listed.
-    core::Money* tax = &t.byTax[QString()];
+    core::MoneySum* tax = &t.byTax[QString()];
     double lastStored = 0;
     core::Percentage percentage;
     db.each("SELECT l.ItemID, l.Amount, l.Quantity, l.TaxRateName, l.TaxRatePercentage "
             "FROM InvoiceLine l JOIN Booking b ON b.ID = l.BookingID WHERE l.ID > ? AND l.ID <= ?",
             {after, upTo}, [&](const platform::Row& r) {
-                const core::Money value = core::Money::fromUnits(r.integer(1)).times(r.integer(2));
+                const auto value = core::MoneySum::product(core::Money::fromUnits(r.integer(1)), r.integer(2));
                 if (const qint64 id = r.integer(0); id != lastItem) {
                     lastItem = id;
                     item = &t.byItem[id];
@@ -140,27 +140,28 @@ FinanceFigures financeFigures(platform::Database& db) {
     std::vector<std::pair<qint64, QString>> items;
     db.each("SELECT ID, Name FROM Item WHERE ID <> 1 AND ID <> 2 ORDER BY Name, ID", {},
             [&](const platform::Row& r) { items.emplace_back(r.integer(0), r.text(1)); });
-    std::unordered_map<qint64, core::Money> due, paid;
-    db.each("SELECT CommissionID, SUM(CommissionAmount) FROM Booking GROUP BY CommissionID", {},
-            [&](const platform::Row& r) { due[r.integer(0)] = core::Money::fromUnits(r.integer(1)); });
-    db.each("SELECT CommissionID, SUM(Amount) FROM CommissionPayment GROUP BY CommissionID", {},
-            [&](const platform::Row& r) { paid[r.integer(0)] = core::Money::fromUnits(r.integer(1)); });
+    // Summed here rather than by SUM(), which stops at 64 bits.
+    std::unordered_map<qint64, core::MoneySum> due, paid;
+    db.each("SELECT CommissionID, CommissionAmount FROM Booking", {},
+            [&](const platform::Row& r) { due[r.integer(0)] += core::Money::fromUnits(r.integer(1)); });
+    db.each("SELECT CommissionID, Amount FROM CommissionPayment", {},
+            [&](const platform::Row& r) { paid[r.integer(0)] += core::Money::fromUnits(r.integer(1)); });
     db.each("SELECT ID, Name FROM Commission ORDER BY Name, ID", {}, [&](const platform::Row& r) {
-        f.accounts.push_back({r.text(1), due[r.integer(0)], paid[r.integer(0)]});
+        f.accounts.push_back({r.text(1), due[r.integer(0)].money(), paid[r.integer(0)].money()});
     });
 
-    std::unordered_map<qint64, core::Money> byItem;
-    std::map<QString, core::Money> byTax;
+    std::unordered_map<qint64, core::MoneySum> byItem;
+    std::map<QString, core::MoneySum> byTax;
     for (auto* half : {&firstHalf, &secondHalf}) {
         const LineTotals t = half->wait();
         for (const auto& [id, amount] : t.byItem) byItem[id] += amount;
         for (const auto& [name, amount] : t.byTax) byTax[name] += amount;
     }
-    f.reservations = byItem[1];
-    f.otherSales = byItem[2];
+    f.reservations = byItem[1].money();
+    f.otherSales = byItem[2].money();
     for (const auto& [name, amount] : byTax)
-        if (!name.isEmpty()) f.taxes.push_back({name, amount});
-    for (auto& [id, name] : items) f.items.push_back({std::move(name), byItem[id]});
+        if (!name.isEmpty()) f.taxes.push_back({name, amount.money()});
+    for (auto& [id, name] : items) f.items.push_back({std::move(name), byItem[id].money()});
     return f;
 }
 
