@@ -17,6 +17,9 @@
 #include <QHideEvent>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <tuple>
+
 namespace booking {
 
 using namespace widgets;
@@ -113,9 +116,6 @@ PaymentStep::PaymentStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(
 
     cboAccount = new ComboBox(QStringLiteral("cboAccount"));
     txtCommission = moneyBox("txtCommission", regional);
-    // A commission of up to the largest percentage of the largest total.
-    const Money mostCommission = charges::kLargestBookingFigure.percentRoundedTo(kLargestPercentage, 4);
-    txtCommission->setRange(-mostCommission, mostCommission);
     picBookingCommission = new QWidget;
     picBookingCommission->setObjectName(QStringLiteral("picBookingCommission"));
     picBookingCommission->setLayout(
@@ -147,6 +147,7 @@ PaymentStep::PaymentStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(
         showBalance();
         txtTotalPayable_Change();
     });
+    holdToBounds();
     // Choosing another account, by the user or from code, brings the commission along.
     on(cboAccount, &ComboBox::clicked, this, [this] {
         const core::Id account = cboAccount->selectedData(1);
@@ -308,7 +309,6 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
     }
     txtBalanceDue->setValue(money.balanceDue);
     txtTotalPayable_Change();
-    holdToBounds();
 
     const int count = gNewInvoice->rows();
     if (selectRow > count) selectRow = count;
@@ -326,8 +326,15 @@ void PaymentStep::holdToBounds() {
     const core::MoneySum most = charges::kLargestBookingFigure;
     const core::MoneySum tip = txtTip->value(), total = txtTotalPayable->value(), paid = txtAmountPayed->value();
     const core::MoneySum rest = total - tip;  // the lines and their taxes
-    // A box may hold what it holds now, whatever its bounds: a booking stored beyond them is never
+    // A box may keep what it holds now, whatever its bounds: a booking stored beyond them is never
     // kept on this step. What is typed over it is held to them.
+    const auto widened = [](MoneyBox* box, core::MoneySum low, core::MoneySum high) {
+        const core::MoneySum now = box->value();
+        low = std::min(low, now);
+        high = std::max(high, now);
+        box->setRange(low.money(), high.money());
+        return std::pair{low, high};
+    };
     const auto bound = [&](MoneyBox* box, std::initializer_list<std::pair<core::MoneySum, core::MoneySum>> ranges,
                            const QString& figures) {
         core::MoneySum low = core::MoneySum() - most, high = most;
@@ -335,10 +342,7 @@ void PaymentStep::holdToBounds() {
             low = std::max(low, l);
             high = std::min(high, h);
         }
-        const core::MoneySum now = box->value();
-        low = std::min(low, now);
-        high = std::max(high, now);
-        box->setRange(low.money(), high.money());
+        std::tie(low, high) = widened(box, low, high);
         box->setRangeMessage(tr("The %1 entered is out of range: it would carry the booking's %2 beyond %3 either "
                                 "way. Please enter an amount from %4 to %5 to continue.")
                                  .arg(box->fieldName(), figures, regional.money(charges::kLargestBookingFigure),
@@ -348,6 +352,10 @@ void PaymentStep::holdToBounds() {
           tr("Total or Balance Due"));
     bound(txtAmountPayed, {{total - most, total + most}}, tr("Balance Due"));
     bound(txtTotalPayable, {{paid - most, paid + most}}, tr("Balance Due"));
+    widened(txtBalanceDue, core::MoneySum() - most, most);
+    // A commission of up to the largest percentage of the largest total.
+    const core::MoneySum mostCommission = charges::kLargestBookingFigure.percentRoundedTo(kLargestPercentage, 4);
+    widened(txtCommission, core::MoneySum() - mostCommission, mostCommission);
 }
 
 void PaymentStep::txtTotalPayable_Change() {
@@ -357,11 +365,12 @@ void PaymentStep::txtTotalPayable_Change() {
     if (progress_.lBookingCommissionID == 1) {
         if (cboAccount->selectedData(1) != 1) SelectCombo_ItemData(*cboAccount, 1);
         txtCommission->setValue({});
-        return;
+    } else {
+        txtCommission->setValue(charges::commission(dTotalPayable,
+                                                    core::Percentage::fromDouble(progress_.dBookingCommissionPercentage),
+                                                    ui_.ctx.regional.currencyDecimals()));
     }
-    txtCommission->setValue(charges::commission(dTotalPayable,
-                                                core::Percentage::fromDouble(progress_.dBookingCommissionPercentage),
-                                                ui_.ctx.regional.currencyDecimals()));
+    holdToBounds();
 }
 
 charges::InvoiceLineDialog::Extras PaymentStep::extras() const { return {txtTip->value(), txtAmountPayed->value()}; }

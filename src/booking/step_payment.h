@@ -87,7 +87,7 @@ private:
     bool addTourLines(core::Id booking, qint64 guests);
     bool commitMoneyBoxes();
     // Holds the tip, the payments and the total to the bounds of the booking: none may carry the
-    // total or the balance beyond them.
+    // total or the balance beyond them. The balance and the commission boxes keep what they show.
     void holdToBounds();
     // The booking's tip and payments as the boxes hold them, for the invoice-line dialog.
     charges::InvoiceLineDialog::Extras extras() const;

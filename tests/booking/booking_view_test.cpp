@@ -760,26 +760,49 @@ TEST(BookingView, TheInvoiceLineDialogRefusesWhatItsBoxesCannotHold) {
     f.prompts.expect(beyond);
     EXPECT_FALSE(addLine("1", "99,999,999.99"));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 2);
-    // A tip or a payment that would do the same is refused where it is typed.
-    f.type(p.txtTip, QStringLiteral("0.01"));
-    f.prompts.expect(QStringLiteral("The Gratuity entered is out of range: it would carry the booking's Total or "
-                                    "Balance Due beyond $99,999,999.99 either way. Please enter an amount from "
-                                    "($99,999,999.99) to $0.00 to continue."));
-    f.next();
-    EXPECT_EQ(f.step(), 2);
-    f.type(p.txtTip, QStringLiteral("0"));
-    f.type(p.txtAmountPayed, QStringLiteral("-0.01"));
-    f.prompts.expect(QStringLiteral("The Payments entered is out of range: it would carry the booking's Balance Due"));
-    f.next();
-    EXPECT_EQ(f.step(), 2);
-    f.type(p.txtAmountPayed, QStringLiteral("-5"));
-    f.prompts.expect(QStringLiteral("The Payments entered is out of range"));
-    f.jump(0);
-    EXPECT_EQ(f.step(), 2);
-    f.type(p.txtAmountPayed, QStringLiteral("0"));
+    // A tip or a payment that would do the same is refused where it is typed, however the step is left.
+    struct Beyond {
+        widgets::MoneyBox* box;
+        const char* typed;
+        const char* message;
+        int leaveFor;  // the step label clicked, or -1 for Next
+    };
+    const Beyond beyondBounds[] = {
+        {p.txtTip, "0.01",
+         "The Gratuity entered is out of range: it would carry the booking's Total or Balance Due beyond "
+         "$99,999,999.99 either way. Please enter an amount from ($99,999,999.99) to $0.00 to continue.",
+         -1},
+        {p.txtAmountPayed, "-0.01", "The Payments entered is out of range: it would carry the booking's Balance Due", -1},
+        {p.txtAmountPayed, "-5", "The Payments entered is out of range", 0},
+    };
+    for (const auto& b : beyondBounds) {
+        SCOPED_TRACE(b.typed);
+        f.type(b.box, QString::fromLatin1(b.typed));
+        f.prompts.expect(QString::fromLatin1(b.message));
+        if (b.leaveFor < 0) f.next();
+        else f.jump(b.leaveFor);
+        EXPECT_EQ(f.step(), 2);
+        EXPECT_TRUE(b.box->value().isZero());
+    }
     f.next();
     EXPECT_EQ(f.step(), 3);
     EXPECT_EQ(charges::CalcTotal(f.ctx, f.bookingId()).totalPayable, charges::kLargestBookingFigure);
+}
+
+// A booking whose stored lines already pass the bounds (a tour line of two guests at the largest
+// price) is never kept on the payment step: what the boxes show may stay as it is.
+TEST(BookingView, ABookingBeyondItsBoundsLeavesThePaymentStep) {
+    OnThePaymentStep f;
+    f.ctx.db().run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRatePercentage) "
+                   "VALUES (?, 2, 2, 'Charter', 999999999900, 10)",
+                   {f.bookingId()});
+    f.jump(1);
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+    f.jump(2);
+    EXPECT_EQ(f.p().txtTotalPayable->text(), QStringLiteral("$220,000,099.98"));
+    f.next();
+    EXPECT_EQ(f.step(), 3);
+    EXPECT_EQ(charges::CalcTotal(f.ctx, f.bookingId()).balanceDue, core::Money::fromUnits(2'200'000'999'800));
 }
 
 // The commission is the tour's percentage of the total as it stands after each kind of change,
