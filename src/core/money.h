@@ -94,6 +94,11 @@ public:
         s.units_ = units;
         return s;
     }
+    // A sum given as its whole units and its remaining ten-thousandths, as a database sums a money
+    // column in two parts so that neither passes 64 bits.
+    static constexpr MoneySum fromParts(qint64 wholes, qint64 units) {
+        return fromUnits(static_cast<__int128>(wholes) * Money::kUnitsPerWhole + units);
+    }
     // amount × quantity, exactly.
     static MoneySum product(Money amount, qint64 quantity) {
         return fromUnits(static_cast<__int128>(amount.units()) * quantity);

@@ -78,12 +78,20 @@ void deleteCommissionPayment(platform::Database& db, core::Id id) {
 }
 
 core::Money commissionDue(platform::Database& db, core::Id account, core::Id except) {
-    // Summed here rather than by SUM(), which stops at 64 bits.
-    core::MoneySum due;
-    db.each("SELECT CommissionAmount FROM Booking WHERE CommissionID = ?", {account},
-            [&](const platform::Row& r) { due += core::Money::fromUnits(r.integer(0)); });
-    db.each("SELECT Amount FROM CommissionPayment WHERE CommissionID = ? AND ID <> ?", {account, except},
-            [&](const platform::Row& r) { due -= core::Money::fromUnits(r.integer(0)); });
+    // SUM() stops at 64 bits: the whole units and the ten-thousandths are summed apart.
+    const auto sum = [&](const char* sql, std::initializer_list<platform::SqlValue> values) {
+        core::MoneySum s;
+        db.each(platform::Sql(sql), values,
+                [&](const platform::Row& r) { s = core::MoneySum::fromParts(r.integer(0), r.integer(1)); });
+        return s;
+    };
+    const core::MoneySum due =
+        sum("SELECT COALESCE(SUM(CommissionAmount / 10000), 0), COALESCE(SUM(CommissionAmount % 10000), 0) "
+            "FROM Booking WHERE CommissionID = ?",
+            {account}) -
+        sum("SELECT COALESCE(SUM(Amount / 10000), 0), COALESCE(SUM(Amount % 10000), 0) FROM CommissionPayment "
+            "WHERE CommissionID = ? AND ID <> ?",
+            {account, except});
     return due < core::MoneySum{} ? core::Money{} : due.money();
 }
 

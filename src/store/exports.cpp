@@ -140,12 +140,13 @@ FinanceFigures financeFigures(platform::Database& db) {
     std::vector<std::pair<qint64, QString>> items;
     db.each("SELECT ID, Name FROM Item WHERE ID <> 1 AND ID <> 2 ORDER BY Name, ID", {},
             [&](const platform::Row& r) { items.emplace_back(r.integer(0), r.text(1)); });
-    // Summed here rather than by SUM(), which stops at 64 bits.
+    // SUM() stops at 64 bits: the whole units and the ten-thousandths are summed apart.
     std::unordered_map<qint64, core::MoneySum> due, paid;
-    db.each("SELECT CommissionID, CommissionAmount FROM Booking", {},
-            [&](const platform::Row& r) { due[r.integer(0)] += core::Money::fromUnits(r.integer(1)); });
-    db.each("SELECT CommissionID, Amount FROM CommissionPayment", {},
-            [&](const platform::Row& r) { paid[r.integer(0)] += core::Money::fromUnits(r.integer(1)); });
+    db.each("SELECT CommissionID, SUM(CommissionAmount / 10000), SUM(CommissionAmount % 10000) FROM Booking "
+            "GROUP BY CommissionID",
+            {}, [&](const platform::Row& r) { due[r.integer(0)] = core::MoneySum::fromParts(r.integer(1), r.integer(2)); });
+    db.each("SELECT CommissionID, SUM(Amount / 10000), SUM(Amount % 10000) FROM CommissionPayment GROUP BY CommissionID",
+            {}, [&](const platform::Row& r) { paid[r.integer(0)] = core::MoneySum::fromParts(r.integer(1), r.integer(2)); });
     db.each("SELECT ID, Name FROM Commission ORDER BY Name, ID", {}, [&](const platform::Row& r) {
         f.accounts.push_back({r.text(1), due[r.integer(0)].money(), paid[r.integer(0)].money()});
     });
