@@ -6,6 +6,7 @@
 #include "errors/guard.h"
 #include "errors/trap.h"
 #include "store/bookings.h"
+#include "store/customers.h"
 #include "widgets/layout.h"
 #include "widgets/view_frame.h"
 
@@ -217,6 +218,7 @@ void BookingView::mnuReservationAdd_Click(core::Id departure) {
     auto& db = ctx.db();
     QDate from;
     QDate to;
+    bool departureGone = false;
     if (progress.iBookingID != 0 && !store::bookingExists(db, progress.iBookingID)) partMissing(store::Missing::Booking);
     if (ui_.views) ui_.views->bringToFront(View::Booking);
     if (progress.iBookingID != 0) {
@@ -239,16 +241,38 @@ void BookingView::mnuReservationAdd_Click(core::Id departure) {
         if (stored) store::linkDeparture(db, booking, departure);
         change.commit();
         progress.iBookingID = booking;
-        if (link && !stored) tellMissing(store::Missing::Departure);
+        departureGone = link && !stored;
         from = arrivalsDay ? arrivalsDay() : ctx.clock.today();
         to = from.addDays(31);
     }
     toursStep->setRange(from, to);
+    if (departureGone) {
+        // Told over the new booking's empty first step, not over the panel of the booking before.
+        toursStep->lstTours->clear();
+        showPanel(0);
+        tellMissing(store::Missing::Departure);
+    }
     ShowBookingStep(progress.iBookingStep);
+}
+
+void BookingView::leaveBooking() {
+    const errors::Trap trap{"frmMain", NAMED(progress_.iBookingID)};
+    if (progress_.iBookingID == 0) return;
+    auto& db = ui_.ctx.db();
+    platform::Transaction change{db};
+    store::removeIfEmpty(db, progress_.iBookingID);
+    change.commit();
+}
+
+void BookingView::closing() {
+    const errors::Trap trap{"frmMain"};
+    leaveBooking();
+    letGo();
 }
 
 void BookingView::startNewBooking(core::Id departure) {
     const errors::Trap trap{"frmMain", NAMED(departure)};
+    leaveBooking();
     progress_.iBookingID = 0;
     progress_.iBookingStep = 0;
     mnuReservationAdd_Click(departure);
@@ -256,6 +280,7 @@ void BookingView::startNewBooking(core::Id departure) {
 
 void BookingView::DoEditBooking(core::Id iEditBookingID) {
     const errors::Trap trap{"frmMain", NAMED(iEditBookingID)};
+    if (iEditBookingID != progress_.iBookingID) leaveBooking();
     progress_.iBookingID = iEditBookingID;
     progress_.iBookingStep = 0;
     progress_.bViewDetails = iEditBookingID != 0;
@@ -270,9 +295,13 @@ void BookingView::mnuReservationFind_Click() {
     if (const auto found = dialog.chosen()) DoEditBooking(*found);
 }
 
-void BookingView::finishShowing(int i) {
+void BookingView::showPanel(int i) {
     picBookingDates->hide();
     picSteps->setCurrentIndex(i);
+}
+
+void BookingView::finishShowing(int i) {
+    showPanel(i);
     for (auto* back : cmdBack) back->setEnabled(i > 0);
     cmdNext[0]->setText(i == 3 ? tr("&Confirm") : tr("&Next"));
     cmdNext[1]->setText(i == 3 ? tr("Confirm") : tr("Next"));
@@ -288,6 +317,9 @@ void BookingView::finishShowing(int i) {
 void BookingView::ShowBookingStep(qint64 i) {
     const errors::Trap trap{"frmMain", NAMED(i)};
     auto& ctx = ui_.ctx;
+    // The step's panel is in front before its code runs, so that a message of the step stands
+    // over the step it is about.
+    if (i >= 0 && i <= 3) showPanel(static_cast<int>(i));
     switch (i) {
         case 0:
             toursStep->fill();
@@ -344,6 +376,9 @@ void BookingView::cmdNext_Click() {
     const errors::Trap trap{"frmMain"};
     auto& progress = progress_;
     if (progress.iBookingID == 0) return;
+    // An access key or Enter moves on while the notes box keeps the focus: what it holds is kept
+    // now, not when it loses the focus.
+    txtBookingNotes_LostFocus();
     if (!CheckPerformBookingStep_Preconditions()) return;
     if (!PerformBookingStep(progress.iBookingStep)) return;
     if (progress.iBookingStep < 3) {
@@ -360,6 +395,7 @@ void BookingView::cmdBack_Click() {
     const errors::Trap trap{"frmMain"};
     auto& progress = progress_;
     if (progress.iBookingID == 0 || progress.iBookingStep <= 0) return;
+    txtBookingNotes_LostFocus();
     // Back runs no check, but what the boxes hold is read all the same.
     if (progress.iBookingStep == 1 && !customerStep->commitBoxes()) return;
     if (progress.iBookingStep == 2 && !paymentStep->commitBoxes()) return;
@@ -411,15 +447,24 @@ void BookingView::cmdResSearch_Click() {
 }
 
 void BookingView::lblEmail_Click() {
-    const errors::Trap trap{"frmMain"};
-    ConfirmationLabels::openMail(ui_, customerStep->contact.txtEmail->text());
+    const errors::Trap trap{"frmMain", NAMED(progress_.iBookingID)};
+    // The address of the booking's customer as stored: the customer step's boxes may still hold
+    // another booking's customer when that step was not shown for this one.
+    auto& db = ui_.ctx.db();
+    const auto guests = progress_.iBookingID != 0 ? store::bookingGuests(db, progress_.iBookingID) : std::nullopt;
+    const auto customer = guests && guests->customerId != 0 ? store::customer(db, guests->customerId) : std::nullopt;
+    ConfirmationLabels::openMail(ui_, customer ? customer->email : QString());
 }
 
 bool BookingView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         for (size_t i = 0; i < lblStep.size(); ++i) {
             if (watched == lblStep[i]) {
-                errors::guarded([this, i] { lblStep_Click(static_cast<int>(i)); });
+                // The step changes once the release has been delivered: a question that the change
+                // raises then takes the next click on its buttons.
+                QMetaObject::invokeMethod(
+                    this, [this, i] { errors::guarded([this, i] { lblStep_Click(static_cast<int>(i)); }); },
+                    Qt::QueuedConnection);
                 return true;
             }
         }

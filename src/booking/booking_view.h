@@ -52,6 +52,8 @@ public:
     void startNewBooking(core::Id departure);
     // Makes a stored booking the current one and opens it at step 0.
     void DoEditBooking(core::Id iEditBookingID);
+    // The program ends: the booking in progress is let go.
+    void closing();
     // Looks bookings up by date and opens the chosen one at step 0.
     void mnuReservationFind_Click();
     void ShowBookingStep(qint64 i);
@@ -125,6 +127,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The panel of step `i` in front.
+    void showPanel(int i);
     // The panel of step `i` in front, and the buttons of that step.
     void finishShowing(int i);
     // Tells the user which part of the booking has gone and goes back to the step where it is
@@ -134,6 +138,9 @@ private:
     void tellMissing(store::Missing missing);
     // Lets go of the booking: the next Add Booking starts a new one at step 0.
     void letGo();
+    // The booking in progress is left for another or for none: removed when nothing has been put
+    // in it.
+    void leaveBooking();
     widgets::Ui& ui_;
     Progress progress_;
 };

@@ -91,7 +91,7 @@ std::optional<store::Customer> ConfirmationLabels::showContact(core::Context& ct
 }
 
 void ConfirmationLabels::openMail(widgets::Ui& ui, const QString& email) {
-    const QUrl url = platform::mailAddress(email);
+    const QUrl url = platform::mailMessage(email);
     if (!url.isEmpty()) ui.ctx.open.open(url);
 }
 

@@ -35,7 +35,8 @@ public:
     // longer than its column is shown cut, with its length, so that the block shows at once.
     std::optional<store::Customer> showContact(core::Context& ctx, core::Id customer);
 
-    // Opens a new mail message to `email` when it is one plain address.
+    // Opens a new mail message to `email` when it is one plain address, and to nobody when it is
+    // empty.
     static void openMail(widgets::Ui& ui, const QString& email);
 
     QLabel* lblConfirmContact;

@@ -6,6 +6,7 @@
 #include "widgets/wait_cursor.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -61,6 +62,7 @@ FindBookingDialog::FindBookingDialog(Ui& ui, QWidget* parent) : QDialog(parent),
     for (QWidget* w : {static_cast<QWidget*>(gres), static_cast<QWidget*>(lblTotal),
                        static_cast<QWidget*>(lblTotalCustomers), static_cast<QWidget*>(cmdEditCustomer)})
         w->hide();
+    keepOnScreen(*this);
     on(cmdOk, &QPushButton::clicked, this, &FindBookingDialog::cmdOk_Click);
     on(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
     on(cmdEditCustomer, &QPushButton::clicked, this, &FindBookingDialog::cmdEditCustomer_Click);
@@ -113,6 +115,14 @@ void FindBookingDialog::cmdEditCustomer_Click() {
     }
     chosen_ = id;
     accept();
+}
+
+void FindBookingDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace booking

@@ -37,6 +37,10 @@ public:
     // The booking chosen; none when the dialog was closed.
     std::optional<core::Id> chosen() const { return chosen_; }
 
+protected:
+    // No button answers Escape: only Close and the title bar close the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     widgets::Ui& ui_;
     std::optional<core::Id> chosen_;

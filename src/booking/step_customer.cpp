@@ -34,7 +34,8 @@ constexpr const char* kUsualName = "Christopher";
 CustomerStep::CustomerStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(parent), ui_(ui), progress_(progress) {
     setObjectName(QStringLiteral("picCustomer"));
     // The guests are the number that the text begins with ("2 adults" is 2); text without one
-    // is no guests. A part of a guest, or a number past the seats of any departure, is refused.
+    // is no guests. A part of a guest is no number; a number past the seats of any departure is
+    // refused as seats. What was typed stays in the box to be mended.
     const QString refusal = tr("One or more tours selected don't have enough spaces left. To add more guests first "
                                "increase the number of available guests on the tour.");
     txtNoAdults = new WholeBox(QStringLiteral("txtNoAdults"), ui.ctx.regional, WholeBox::Rule::Leading);
@@ -42,8 +43,8 @@ CustomerStep::CustomerStep(Ui& ui, Progress& progress, QWidget* parent) : QWidge
     for (auto* guests : {txtNoAdults, txtNoChildren}) {
         guests->setNoNumberIsZero(true);
         guests->setRange(0, kMostGuests);
-        guests->setNoValueMessage(refusal);
         guests->setRangeMessage(refusal);
+        guests->setKeepsRefusedText(true);
     }
     txtPickupPoint = box("txtPickupPoint");
     txtPickupPoint->setMaxLength(widgets::kTextLength);

@@ -217,9 +217,13 @@ void PaymentStep::fill() {
     progress_.dBookingCommissionPercentage = 0;
 
     const auto row = store::bookingPayment(db, booking);
+    bool hadLines = false;
+    // Told once the step stands as stored, after the question about its dates.
+    std::optional<QString> cardProblem;
     if (row) {
         if (row->commissionId != 0) progress_.lBookingCommissionID = row->commissionId;
-        if (store::invoiceLineCount(db, booking) == 0) {
+        hadLines = store::invoiceLineCount(db, booking) != 0;
+        if (!hadLines) {
             platform::Transaction change{db};
             bool built = addTourLines(booking, row->noAdults);
             for (const auto& item : built ? store::defaultItems(db) : std::vector<store::ItemRow>{}) {
@@ -228,10 +232,6 @@ void PaymentStep::fill() {
                     built = false;
             }
             if (built) change.commit();
-        } else if (ctx.prompts.yes(tr("Update existing booking dates?"))) {
-            platform::Transaction change{db};
-            store::deleteTourLines(db, booking);
-            if (addTourLines(booking, row->noAdults)) change.commit();
         }
         // The commission is the booked tours' whether their lines were built again or not.
         for (const auto& departure : store::tourLineSources(db, booking)) {
@@ -255,16 +255,27 @@ void PaymentStep::fill() {
         if (!storedCard_.isEmpty() && cardMask_ == charges::maskedCardNumber(true, std::nullopt)) {
             if (const auto problem = cards.problem(); problem && *problem != toldProblem_) {
                 toldProblem_ = *problem;
-                ctx.prompts.tell(*problem, core::Icon::Exclamation);
+                cardProblem = *problem;
             }
         }
         txtCreditCardExpiry->setText(row->creditCardExpiry);
         txtCreditCardType->setText(row->creditCardType);
     }
-    // The commission follows the total as it stands now; what was stored before is not kept.
-    RefreshNewInvoiceItemsList(1, 0);
-    SelectCombo_ItemData(*cboAccount, progress_.lBookingCommissionID);
-    if (cboAccount->currentIndex() < 0 && cboAccount->count() > 0) SelectCombo_ItemData(*cboAccount, 1);
+    const auto showFigures = [&] {
+        // The commission follows the total as it stands now; what was stored before is not kept.
+        RefreshNewInvoiceItemsList(1, 0);
+        SelectCombo_ItemData(*cboAccount, progress_.lBookingCommissionID);
+        if (cboAccount->currentIndex() < 0 && cboAccount->count() > 0) SelectCombo_ItemData(*cboAccount, 1);
+    };
+    showFigures();
+    // Asked over this booking's own lines and payment, never over those of the booking shown before.
+    if (hadLines && ctx.prompts.yes(tr("Update existing booking dates?"))) {
+        platform::Transaction change{db};
+        store::deleteTourLines(db, booking);
+        if (addTourLines(booking, row->noAdults)) change.commit();
+        showFigures();
+    }
+    if (cardProblem) ctx.prompts.tell(*cardProblem, core::Icon::Exclamation);
 }
 
 void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {

@@ -97,10 +97,10 @@ void InvoiceLineDialog::Form_Load() {
     }
     const auto line = store::invoiceLine(db, *line_);
     if (!line) return;
-    // The item's choice fills the boxes from the catalogue; the line's own values then win, its
-    // name included.
-    SelectCombo_ItemData(*cboItemList, line->itemId);
+    // The line's name stands until the item's choice fills the boxes: a catalogue item puts its
+    // current name in. The line's own quantity, price and tax then win.
     txtNewItem->setText(line->name);
+    SelectCombo_ItemData(*cboItemList, line->itemId);
     txtQuantity->setValue(line->quantity);
     txtUnitPrice->setValue(line->amount);
     txtTaxRateName->setText(line->taxRateName);

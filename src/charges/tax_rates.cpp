@@ -5,6 +5,27 @@
 
 namespace charges {
 
+void copyTaxRatesToSettings(core::Context& ctx) {
+    const errors::Trap trap{"modMain"};
+    namespace setting = core::setting;
+    const struct {
+        core::Id rate;
+        const core::TextSetting& name;
+        const core::PercentageSetting& percentage;
+    } copies[] = {{2, setting::SalesTaxName, setting::SalesTaxPercentage},
+                  {3, setting::SalesTaxName2, setting::SalesTaxPercentage2}};
+    auto& settings = ctx.settings;
+    settings.batch([&] {
+        for (const auto& copy : copies) {
+            const auto rate = store::taxRate(ctx.db(), copy.rate);
+            if (!rate) continue;
+            // Only what differs is written: a copy of another form that means the same stays.
+            if (settings.get(copy.name) != rate->name) settings.set(copy.name, rate->name);
+            if (settings.get(copy.percentage) != rate->percentage) settings.set(copy.percentage, rate->percentage);
+        }
+    });
+}
+
 widgets::ListDescription taxRatesList() {
     widgets::ListDescription d;
     d.objectName = QStringLiteral("frmTaxRate");

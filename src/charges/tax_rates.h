@@ -8,6 +8,12 @@ namespace charges {
 
 widgets::ListDescription taxRatesList();
 
+// The settings keep copies of the names and percentages of tax rates 2 and 3, the first and the
+// second sales tax, for what shows them. Makes the copies what the rates are, in one write of the
+// settings file; a missing rate leaves its copies as they are. Run at every start, so that a
+// save that stopped between the database and the settings file cannot leave them apart.
+void copyTaxRatesToSettings(core::Context& ctx);
+
 class TaxRateEdit final : public widgets::EditDialog {
     Q_OBJECT
 public:

@@ -162,6 +162,7 @@ RoomDialog::RoomDialog(Ui& ui, std::optional<core::Id> room, QWidget* parent)
     // The dialog's height follows the panels that are shown.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setLayout(layout);
+    keepOnScreen(*this);
     makeDefault(cmdOK);
     txtName->setMinimumWidth(260);
     tabOrder({txtName, cboChargePer, txtUnitPrice, lblShowAdvancedPricing, txtLowUnitPrice, txtHighUnitPrice,

@@ -164,7 +164,14 @@ void saveSetUpRecord(core::Context& ctx, const SetUpRecord& r) {
     });
 }
 
-bool mnuConfigureWizard_Click(Ui& ui, SetUpRecord& r, const std::function<void()>& addTour, QWidget* parent) {
+std::vector<store::TaxRate> enteredTaxes(const SetUpRecord& r) {
+    return {{2, r.WizConfig_SalesTaxName, r.WizConfig_SalesTaxPercentage},
+            {3, r.WizConfig_SalesTaxName2, r.WizConfig_SalesTaxPercentage2}};
+}
+
+bool mnuConfigureWizard_Click(Ui& ui, SetUpRecord& r,
+                              const std::function<void(const std::vector<store::TaxRate>& taxes)>& addTour,
+                              QWidget* parent) {
     const errors::Trap trap{"frmMain"};
     auto& ctx = ui.ctx;
     r.WizConfig_Cancel = false;
@@ -188,7 +195,7 @@ bool mnuConfigureWizard_Click(Ui& ui, SetUpRecord& r, const std::function<void()
                                              ? QObject::tr("Would you like to add a tour now?")
                                              : QObject::tr("Would you like to add another tour?");
                 if (ctx.prompts.yes(question)) {
-                    if (addTour) addTour();
+                    if (addTour) addTour(enteredTaxes(r));
                 } else {
                     r.WizConfig_Screen = 5;
                 }

@@ -5,6 +5,7 @@
 // way stay.
 
 #include "config/setup_record.h"
+#include "store/tax_rates.h"
 #include "widgets/selection.h"
 #include "widgets/typed_boxes.h"
 #include "widgets/wizard.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <vector>
 
 namespace config {
 
@@ -56,9 +58,13 @@ void fillSetUpRecord(core::Context& ctx, SetUpRecord& record);
 // Writes the record's ten settings and the names and percentages of tax rates 2 and 3.
 void saveSetUpRecord(core::Context& ctx, const SetUpRecord& record);
 
-// Runs the wizard. `addTour` runs the add-tour wizard at the tours step. True when it finished and
-// was saved, so that the main window follows; false after a cancel.
-bool mnuConfigureWizard_Click(widgets::Ui& ui, SetUpRecord& record, const std::function<void()>& addTour,
+// The two sales taxes as the pages hold them, tax rates 2 and 3, before they are saved.
+std::vector<store::TaxRate> enteredTaxes(const SetUpRecord& record);
+// Runs the wizard. `addTour` runs the add-tour wizard at the tours step, offering it the taxes just
+// entered. True when it finished and was saved, so that the main window follows; false after a
+// cancel.
+bool mnuConfigureWizard_Click(widgets::Ui& ui, SetUpRecord& record,
+                              const std::function<void(const std::vector<store::TaxRate>& taxes)>& addTour,
                               QWidget* parent);
 
 }  // namespace config

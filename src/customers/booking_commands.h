@@ -18,6 +18,8 @@ struct BookingCommands {
     std::function<void(core::Id booking)> cancelBooking;
     // The booking view, which lets go of a booking that is deleted with its customer.
     booking::BookingInProgress* inProgress = nullptr;
+    // The booking being taken; 0 when none.
+    core::Id bookingInProgress() const { return inProgress ? inProgress->bookingId() : 0; }
 };
 
 // How the booking history ended: the answer of the summary that closed it (`Closed` when none

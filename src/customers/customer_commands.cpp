@@ -11,8 +11,9 @@ bool isCustomer(core::Id id) {
 }
 }  // namespace
 
-std::optional<core::Id> editCustomer(widgets::Ui& ui, std::optional<core::Id> customer, QWidget* parent) {
-    CustomerDialog dialog(ui, customer, parent);
+std::optional<core::Id> editCustomer(widgets::Ui& ui, std::optional<core::Id> customer, QWidget* parent,
+                                     core::Id booking) {
+    CustomerDialog dialog(ui, customer, booking, parent);
     ui.modal.exec(dialog);
     return dialog.saved();
 }

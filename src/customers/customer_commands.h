@@ -12,8 +12,10 @@ class QWidget;
 namespace customers {
 
 // Opens "Customer Details" on `customer`, none for a new one; gives the id of the customer it
-// saved, none when it was cancelled.
-std::optional<core::Id> editCustomer(widgets::Ui& ui, std::optional<core::Id> customer, QWidget* parent);
+// saved, none when it was cancelled. A new customer becomes the customer of `booking`, the booking
+// in progress, when that booking has none yet.
+std::optional<core::Id> editCustomer(widgets::Ui& ui, std::optional<core::Id> customer, QWidget* parent,
+                                     core::Id booking = 0);
 
 // View/Edit Customer: the selected customer's details.
 void editSelectedCustomer(widgets::Ui& ui, core::Id selected, QWidget* parent);

@@ -2,6 +2,7 @@
 
 #include "errors/framework.h"
 #include "errors/guard.h"
+#include "store/bookings.h"
 #include "widgets/colours.h"
 #include "widgets/layout.h"
 #include "widgets/stored_text.h"
@@ -12,8 +13,8 @@ namespace customers {
 
 using namespace widgets;
 
-CustomerDialog::CustomerDialog(Ui& ui, std::optional<core::Id> customer, QWidget* parent)
-    : QDialog(parent), ui_(ui), customer_(customer) {
+CustomerDialog::CustomerDialog(Ui& ui, std::optional<core::Id> customer, core::Id booking, QWidget* parent)
+    : QDialog(parent), ui_(ui), customer_(customer), booking_(booking) {
     errors::loadNotice("frmCustomer", errors::kKindWindow, trapInstanceID);
     const errors::Trap trap{"frmCustomer", {}, "Form_Load"};
     setObjectName(QStringLiteral("frmCustomer"));
@@ -56,22 +57,25 @@ CustomerDialog::~CustomerDialog() { errors::NotifyObjectUnload("frmCustomer", tr
 
 void CustomerDialog::cmdOK_Click() {
     const errors::Trap trap{"frmCustomer"};
-    // Only the booking flow links a customer to its booking; a customer saved here stands alone.
+    auto& db = ui_.ctx.db();
     if (customer_) {
-        store::updateCustomer(ui_.ctx.db(), contact.read(*customer_));
+        store::updateCustomer(db, contact.read(*customer_));
         saved_ = customer_;
     } else {
-        saved_ = store::addCustomer(ui_.ctx.db(), contact.read());
+        // The booking in progress takes a new customer when it has none yet.
+        platform::Transaction change{db};
+        saved_ = store::addCustomer(db, contact.read());
+        if (booking_ != 0) store::giveCustomerIfNone(db, booking_, *saved_);
+        change.commit();
     }
     accept();
 }
 
 void CustomerDialog::lblEmail_Click() {
     const errors::Trap trap{"frmCustomer"};
-    const QString address = contact.txtEmail->text().trimmed();
     // A new message without an addressee for an empty box; an address that could add to the
     // message (a blank, "?", "&", a line break) opens nothing.
-    const QUrl url = address.isEmpty() ? QUrl(QStringLiteral("mailto:")) : platform::mailAddress(address);
+    const QUrl url = platform::mailMessage(contact.txtEmail->text());
     if (!url.isEmpty()) ui_.ctx.open.open(url);
 }
 

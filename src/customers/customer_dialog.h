@@ -14,8 +14,9 @@ namespace customers {
 class CustomerDialog : public QDialog {
     Q_OBJECT
 public:
-    // Edits `customer`, or a new customer for none.
-    CustomerDialog(widgets::Ui& ui, std::optional<core::Id> customer, QWidget* parent = nullptr);
+    // Edits `customer`, or a new customer for none. A new customer becomes the customer of
+    // `booking`, the booking in progress (0 for none), when that booking has none yet.
+    CustomerDialog(widgets::Ui& ui, std::optional<core::Id> customer, core::Id booking = 0, QWidget* parent = nullptr);
     ~CustomerDialog() override;
 
     // The id of the customer that OK saved; none until then, and after Cancel.
@@ -36,6 +37,7 @@ protected:
 private:
     widgets::Ui& ui_;
     const std::optional<core::Id> customer_;
+    const core::Id booking_;
     std::optional<core::Id> saved_;
     qint16 trapInstanceID = 0;
 };

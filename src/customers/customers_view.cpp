@@ -157,7 +157,7 @@ void CustomersView::cboCustView_Click() {
 
 void CustomersView::cmdCreateCustomer_Click() {
     const errors::Trap trap{"frmMain"};
-    editCustomer(ui_, std::nullopt, this);
+    editCustomer(ui_, std::nullopt, this, bookingCommands.bookingInProgress());
     if (inFront()) RefreshCustomerScreen(0, 0);
 }
 

@@ -7,9 +7,7 @@
 #include "widgets/layout.h"
 #include "widgets/wait_cursor.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 namespace customers {
 
@@ -69,6 +67,7 @@ FindCustomer::FindCustomer(Ui& ui, const BookingCommands& commands, QWidget* par
     errors::on(cmdDeleteCustomer, &QPushButton::clicked, this, &FindCustomer::cmdDeleteCustomer_Click);
     errors::on(gcust, &QAbstractItemView::doubleClicked, this, &FindCustomer::cmdViewHistory_Click);
     resize(std::max(sizeHint().width(), twips(8925)), sizeHint().height());
+    keepOnScreen(*this);
     contact.txtFirstname->setFocus();
 }
 
@@ -112,18 +111,15 @@ void FindCustomer::cmdOK_Click() {
         expanded_ = true;
         picResults->show();
         layout()->activate();
-        resize(std::max(width(), sizeHint().width()), sizeHint().height() + gcust->twipsToPixels(2400));
         // It grows downwards, and moves up as far as it must to stay on the screen.
-        const QRect screen = this->screen()->availableGeometry();
-        const int below = frameGeometry().bottom() - screen.bottom();
-        if (isVisible() && below > 0) move(x(), std::max(screen.top(), y() - below));
+        resize(std::max(width(), sizeHint().width()), sizeHint().height() + gcust->twipsToPixels(2400));
     }
     gcust->selectRow(0);
 }
 
 void FindCustomer::cmdCreateCustomer_Click() {
     const errors::Trap trap{"frmFindCustomer"};
-    editCustomer(ui_, std::nullopt, this);
+    editCustomer(ui_, std::nullopt, this, commands_.bookingInProgress());
     RefreshCustomerScreen(0, 0);
 }
 

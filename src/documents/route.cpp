@@ -1,12 +1,19 @@
 #include "documents/route.h"
 
 #include "errors/trap.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
 
 namespace documents {
 
@@ -20,18 +27,53 @@ void tellFailure(core::Context& ctx, const QString& description, int number) {
                      core::Icon::Critical);
 }
 
-// A new file in `folder` whose name begins with `prefix`, made by this call alone.
-bool createNew(const QString& folder, const QString& prefix, const QString& extension, QFile& file) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = prefix + QString::number(QRandomGenerator::global()->bounded(0x10000000u) + 0x10000000u, 16)
-                                          .toUpper() +
-                             extension;
-        file.setFileName(QDir(folder).filePath(name));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            return true;
-        if (file.error() != QFileDevice::OpenError || !QFile::exists(file.fileName())) return false;
+// A new name for a document: `prefix`, a number and `extension`.
+QString documentName(const QString& prefix, const QString& extension) {
+    return prefix + QString::number(QRandomGenerator::global()->bounded(0x10000000u) + 0x10000000u, 16).toUpper() +
+           extension;
+}
+
+// The template's text, or what keeps it from being one: a template is a regular file of at most
+// `kTemplateLimit` bytes, so that a device or a pipe in its place never holds the program.
+constexpr qint64 kTemplateLimit = 16 * 1024 * 1024;
+std::optional<QByteArray> readTemplate(const QString& path, QString& why, int& number) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = QStringLiteral("File not found: ") + QDir::toNativeSeparators(path);
+        number = 53;
+        return std::nullopt;
     }
-    return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = QStringLiteral("Bad file mode: ") + QDir::toNativeSeparators(path) + QStringLiteral(" is not a file but ") +
+              platform::kindOfFile(path);
+        number = 54;
+        return std::nullopt;
+    }
+    if (st.st_size > kTemplateLimit) {
+        ::close(fd);
+        why = QStringLiteral("Bad file mode: ") + QDir::toNativeSeparators(path) +
+              QStringLiteral(" is larger than a template can be (16 MB)");
+        number = 54;
+        return std::nullopt;
+    }
+    QFile source;
+    // The file takes the descriptor over and closes it.
+    if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        why = QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(path);
+        number = 75;
+        return std::nullopt;
+    }
+    // Read to the bound at most, should the file grow meanwhile.
+    QByteArray text = source.read(kTemplateLimit + 1);
+    if (text.size() > kTemplateLimit || source.error() != QFileDevice::NoError) {
+        why = QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(path);
+        number = 75;
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace
@@ -59,35 +101,30 @@ QString templatesFolder(const core::Context& ctx) { return QDir(ctx.paths.progra
 Written openFilledDocument(core::Context& ctx, const QString& name, const QString& prefix,
                            const std::function<QByteArray(const QByteArray&)>& fill) {
     const errors::Trap trap{"modMain", NAMED(name, prefix), "OpenFilledDocument"};
-    QFile source(QDir(templatesFolder(ctx)).filePath(name));
-    if (!source.open(QIODevice::ReadOnly)) {
-        tellFailure(ctx, QStringLiteral("File not found: ") + QDir::toNativeSeparators(source.fileName()), 53);
+    QString why;
+    int number = 0;
+    const auto source = readTemplate(QDir(templatesFolder(ctx)).filePath(name), why, number);
+    if (!source) {
+        tellFailure(ctx, why, number);
         return {Outcome::NotWritten, {}};
     }
-    const QByteArray text = fill(source.readAll()) + "\r\n";
-    source.close();
-    return writeAndOpen(ctx, prefix, QStringLiteral(".rtf"), text);
+    const QByteArray text = fill(*source) + "\r\n";
+    // The name takes the first three characters of the prefix: "Con…", "Rec…".
+    return writeAndOpen(ctx, prefix.left(3), QStringLiteral(".rtf"), text);
 }
 
 Written writeAndOpen(core::Context& ctx, const QString& prefix, const QString& extension, const QByteArray& content) {
     const errors::Trap trap{"modMain", NAMED(prefix, extension)};
     const QString folder = ctx.paths.documentsFolder;
-    QFile out;
-    if (!platform::makePrivateFolder(folder) || !createNew(folder, prefix, extension, out)) {
+    QString why;
+    const QString file = platform::makePrivateFolder(folder)
+                             ? platform::writeNewFile(folder, [&] { return documentName(prefix, extension); }, content, why)
+                             : QString();
+    if (file.isEmpty()) {
+        if (why.isEmpty()) why = QObject::tr("the folder cannot be made");
         tellFailure(ctx,
                     QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(folder) + QStringLiteral(": ") +
-                        out.errorString(),
-                    75);
-        return {Outcome::NotWritten, {}};
-    }
-    const QString file = out.fileName();
-    // Each step is checked: a full disk shows in the write or the flush, not at the close.
-    const bool written = out.write(content) == content.size() && out.flush();
-    const QString why = out.errorString();
-    out.close();
-    if (!written || out.error() != QFileDevice::NoError) {
-        QFile::remove(file);
-        tellFailure(ctx, QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(file) + QStringLiteral(": ") + why,
+                        why,
                     75);
         return {Outcome::NotWritten, {}};
     }

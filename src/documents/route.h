@@ -23,7 +23,7 @@ struct Written {
 };
 
 // The template `name` ("BookingConfirmation.rtf") filled by `fill`, written under a new name that
-// begins with `prefix` ("Conf", "Rec"). A filled document never replaces another: each is made
+// begins with the first three characters of `prefix` ("Conf" gives "Con", "Rec" "Rec"). A filled document never replaces another: each is made
 // afresh, readable by the user alone, in a folder of the user's own.
 Written openFilledDocument(core::Context& ctx, const QString& name, const QString& prefix,
                            const std::function<QByteArray(const QByteArray&)>& fill);

@@ -1,5 +1,7 @@
 #include "platform/card_seal.h"
 
+#include "platform/files.h"
+
 #include "errors/trap.h"
 
 #include <QDir>
@@ -40,17 +42,6 @@ std::pair<QString, QString> parts(const QString& sealed) {
     const qsizetype colon = rest.indexOf(QLatin1Char(':'));
     if (colon < 0) return {QString(), rest};
     return {rest.left(colon), rest.mid(colon + 1)};
-}
-
-bool writeAll(int fd, const QByteArray& data) {
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += n;
-    }
-    return ::fsync(fd) == 0;
 }
 
 // Makes the missing folders of `folder`, each for the user alone; folders that exist are left as
@@ -166,7 +157,7 @@ std::optional<QString> CardSeal::makeKey() {
     if (fd < 0) {
         error = errno;
     } else {
-        const bool written = writeAll(fd, key);
+        const bool written = platform::writeWhole(fd, key);
         if (!written) error = errno != 0 ? errno : EIO;
         ::close(fd);
         if (written && ::link(temporary.constData(), target.constData()) != 0) {
@@ -175,7 +166,7 @@ std::optional<QString> CardSeal::makeKey() {
             if (error != EEXIST) {
                 const int direct = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
                 if (direct >= 0) {
-                    error = writeAll(direct, key) ? 0 : (errno != 0 ? errno : EIO);
+                    error = platform::writeWhole(direct, key) ? 0 : (errno != 0 ? errno : EIO);
                     ::close(direct);
                     if (error != 0) ::unlink(target.constData());
                 } else {

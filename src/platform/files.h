@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 // Makes a new empty file in `folder` (the system's temporary folder when empty), named by the
@@ -13,5 +15,19 @@ bool GetTempFile(const QString& folder, const QString& prefix, quint16 unique, Q
 
 // Writes the whole file or nothing: the old file stays when any step fails.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Writes `bytes` as a new file in `folder`, readable and writable by its owner alone, under a
+// name from `name` (asked again while a name is taken); it never replaces a file. The bytes go to
+// a hidden temporary in the folder first, which takes the new name only once it is whole and on
+// the disk, so that a name from `name` never holds a file cut short. Temporaries that a writer
+// left when it was killed are removed first. The new file's path, or empty with `error` set.
+QString writeNewFile(const QString& folder, const std::function<QString()>& name, const QByteArray& bytes,
+                     QString& error);
+
+// Writes all of `bytes` to the open file `fd` and has them reach the disk. False when any part fails.
+bool writeWhole(int fd, const QByteArray& bytes);
+
+// What a path that is not a regular file is, in words ("a folder", "a named pipe").
+QString kindOfFile(const QString& path);
 
 }  // namespace platform

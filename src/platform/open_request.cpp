@@ -26,4 +26,8 @@ QUrl mailAddress(const QString& address) {
     return url;
 }
 
+QUrl mailMessage(const QString& address) {
+    return address.trimmed().isEmpty() ? QUrl(QStringLiteral("mailto:")) : mailAddress(address);
+}
+
 }  // namespace platform

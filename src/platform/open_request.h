@@ -35,5 +35,8 @@ QUrl webAddress(const QString& text);
 // A mail message to one address; empty when the text is not one plain address (no blank, line
 // break, "?" or "&", so that nothing can be added to the message).
 QUrl mailAddress(const QString& address);
+// A new mail message: to `address` as `mailAddress` takes it, and to nobody ("mailto:" alone) for
+// an empty text.
+QUrl mailMessage(const QString& address);
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <sys/statvfs.h>
@@ -16,11 +18,37 @@ namespace platform {
 SettingsStore::SettingsStore(QString folder) : folder_(std::move(folder)) {}
 SettingsStore::~SettingsStore() = default;
 
+namespace {
+
+// A write of the file `name` goes through "<name>.lock", which it holds while it writes, and a
+// temporary "<name>.XXXXXX" that replaces the file once whole. A writer that was killed leaves
+// either behind: they are removed while no living writer holds the lock. A lock held by another
+// program that is still running is left, and so are its temporaries.
+void removeLeftovers(const QString& name) {
+    const QFileInfo info(name);
+    const QString lockName = name + QStringLiteral(".lock");
+    const QDir folder = info.dir();
+    const QRegularExpression temporary(QStringLiteral("^") + QRegularExpression::escape(info.fileName()) +
+                                       QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QStringList entries = folder.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    bool leftovers = false;
+    for (const QString& entry : entries) leftovers |= temporary.match(entry).hasMatch();
+    if (!leftovers && !QFileInfo::exists(lockName)) return;
+    // A lock whose writer has ended is stale: taking it removes it.
+    QLockFile lock(lockName);
+    if (!lock.tryLock(0)) return;
+    for (const QString& entry : entries)
+        if (temporary.match(entry).hasMatch()) QFile::remove(folder.filePath(entry));
+    lock.unlock();
+}
+
+}  // namespace
+
 QSettings& SettingsStore::file(const QString& application) const {
     auto& slot = files_[application];
     if (!slot) {
-        slot = std::make_unique<QSettings>(QDir(folder_).filePath(application + QStringLiteral(".ini")),
-                                           QSettings::IniFormat);
+        removeLeftovers(fileName(application));
+        slot = std::make_unique<QSettings>(fileName(application), QSettings::IniFormat);
     }
     return *slot;
 }

@@ -8,11 +8,24 @@ namespace {
 
 constexpr qsizetype kPiece = 1 << 20;  // bytes gathered before a piece is written
 
-// The characters that start a formula are ASCII: the first byte of UTF-8 text tells.
+// A number or a telephone number: digits, with only blanks and "+ - ( ) . /" among them. A
+// spreadsheet can compute nothing from it but the number itself.
+bool onlyNumber(QByteArrayView utf8) {
+    bool digit = false;
+    for (const char c : utf8) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (!std::strchr(" +-()./", c) || c == 0) return false;
+    }
+    return digit;
+}
+
+// The characters that start a formula are ASCII: the first byte of UTF-8 text tells. A number or
+// a telephone number that starts with a sign is not guarded, so that readers show it as stored.
 bool startsLikeFormula(QByteArrayView utf8) {
     if (utf8.isEmpty()) return false;
     switch (utf8.front()) {
-    case '=': case '+': case '-': case '@': case '\t': case '\r': return true;
+    case '=': case '@': case '\t': case '\r': return true;
+    case '+': case '-': return !onlyNumber(utf8);
     default: return false;
     }
 }
@@ -21,7 +34,7 @@ bool startsLikeFormula(QByteArrayView utf8) {
 // apostrophe before the text when asked. A cell without quotes, the common case, grows the text
 // once and is copied in one piece.
 void appendQuoted(QByteArray& to, QByteArrayView cell, bool apostrophe, char separator = 0) {
-    if (!std::memchr(cell.data(), '"', static_cast<size_t>(cell.size()))) {
+    if (!cell.contains('"')) {
         const qsizetype at = to.size();
         to.resize(at + cell.size() + 2 + (apostrophe ? 1 : 0) + (separator ? 1 : 0));
         char* p = to.data() + at;

@@ -1,7 +1,8 @@
 #pragma once
 // Comma-separated text as a spreadsheet reads it cell for cell: every cell quoted with its quotes
 // doubled, lines ended by CR LF, UTF-8 without a byte-order mark. A cell of the user's own text
-// that a spreadsheet would take for a formula is written with a leading apostrophe.
+// that a spreadsheet would take for a formula, other than a plain number or telephone number, is
+// written with a leading apostrophe.
 
 #include <QSaveFile>
 #include <QString>
@@ -12,7 +13,8 @@ namespace reports::csv {
 inline constexpr QStringView kLineEnd = u"\r\n";
 
 // A cell of text that a user typed: quoted, quotes doubled, and an apostrophe put before a text
-// that starts with "=", "+", "-", "@", a tab or a carriage return.
+// that starts with "=", "+", "-", "@", a tab or a carriage return, unless it holds only a number
+// or a telephone number (digits, blanks and "+ - ( ) . /"), which is written as stored.
 QString q(const QString& text);
 // A cell of a value the program computed (a number, a date): quoted and doubled, never guarded.
 QString quotedValue(const QString& text);

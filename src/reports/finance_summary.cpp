@@ -3,7 +3,17 @@
 #include "errors/trap.h"
 #include "widgets/layout.h"
 
+#include <algorithm>
+
 namespace reports {
+
+store::FinanceFigures inNameOrder(store::FinanceFigures f, const QCollator& collator) {
+    const auto byName = [&collator](const auto& a, const auto& b) { return collator.compare(a.name, b.name) < 0; };
+    std::stable_sort(f.taxes.begin(), f.taxes.end(), byName);
+    std::stable_sort(f.items.begin(), f.items.end(), byName);
+    std::stable_sort(f.accounts.begin(), f.accounts.end(), byName);
+    return f;
+}
 
 QStringList financeLines(const core::Regional& regional, const store::FinanceFigures& f) {
     QStringList lines;
@@ -39,14 +49,14 @@ FinanceSummary::FinanceSummary(widgets::Ui& ui, QWidget* parent) : QDialog(paren
 
 void FinanceSummary::Form_Load() {
     const errors::Trap trap{"frmFinanceSummary"};
-    try {
-        List1->addItems(financeLines(ui_.ctx.regional, store::financeFigures(ui_.ctx.db())));
-    } catch (const errors::TrappedError& e) {
-        // The window opens all the same, with what could be listed.
-        ui_.ctx.prompts.tell(QStringLiteral("Form_Load_Error: ") + e.report().description + QLatin1Char(' ') +
-                                 QString::number(e.report().number),
+    const auto& regional = ui_.ctx.regional;
+    const store::FinanceFigures figures = inNameOrder(store::financeFigures(ui_.ctx.db()), regional.collator());
+    List1->addItems(financeLines(regional, figures));
+    // The window opens all the same, with the lines built before the error.
+    if (const auto& e = figures.failure)
+        ui_.ctx.prompts.tell(QStringLiteral("Form_Load_Error: ") + e->description + QLatin1Char(' ') +
+                                 QString::number(e->number),
                              core::Icon::Critical);
-    }
 }
 
 void showFinanceSummary(widgets::Ui& ui, QWidget* parent) {

@@ -5,12 +5,16 @@
 #include "store/exports.h"
 #include "widgets/ui.h"
 
+#include <QCollator>
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace reports {
 
+// The figures with the tax names, the items and the accounts each in the order of `collator`,
+// capitals or not; names that it takes for equal keep their order.
+store::FinanceFigures inNameOrder(store::FinanceFigures figures, const QCollator& collator);
 // The lines the summary lists, in order, each amount in the regional currency form.
 QStringList financeLines(const core::Regional& regional, const store::FinanceFigures& figures);
 

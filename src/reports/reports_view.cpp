@@ -86,6 +86,12 @@ ReportsView::ReportsView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
     on(cboGraphStyle, &ComboBox::clicked, this, redraw);
     on(cboReportRoom, &ComboBox::clicked, this, redraw);
     on(dtReport, &DatePicker::dateChanged, this, redraw);
+    // Enter reads a date typed into the box, and refuses text that is no date; leaving the box
+    // reads it quietly.
+    on(dtReport, &QLineEdit::returnPressed, this, [this] {
+        const errors::Trap trap{"frmMain", {}, "dtReport_Change"};
+        dtReport->commit(ui_.ctx.prompts);
+    });
     on(cmdExpand, &QPushButton::clicked, this, &ReportsView::cmdExpand_Click);
     on(cmdReportExport, &QPushButton::clicked, this, &ReportsView::cmdReportExport_Click);
 
@@ -225,6 +231,8 @@ bool ReportsView::exportFigures(const QString& file) {
 
 void ReportsView::cmdReportExport_Click() {
     const errors::Trap trap{"frmMain"};
+    // The figures are those of the date in the box: text that is no date is refused first.
+    if (!dtReport->commit(ui_.ctx.prompts)) return;
     SaveFileRequest request;
     request.title = tr("Export Report");
     request.overwritePrompt = true;

@@ -1,4 +1,5 @@
-// The reports view's command, the exports, the finance summary and the mailing-list wizard; and
+// The reports view's command, the exports, the finance summary, the quick view, the web-booking
+// wizard and the mailing-list wizard; and
 // the set-up screens: the set-up wizard, the settings dialog and the booking custom field.
 
 #include "config/custom_field.h"
@@ -8,6 +9,8 @@
 #include "errors/guard.h"
 #include "reports/exports.h"
 #include "reports/finance_summary.h"
+#include "reports/quick_view.h"
+#include "reports/web_booking.h"
 #include "shell/main_window.h"
 
 namespace shell {
@@ -21,6 +24,11 @@ void MainWindow::connectLaterCommands() {
        [this] { reports::mnuFileExportCustomers_Click(ui_, this); });
     on(menus.mnuFileExportResCSV, &QAction::triggered, this, [this] { reports::mnuFileExportResCSV_Click(ui_, this); });
     on(menus.mnuBookingsFinanceSummary, &QAction::triggered, this, [this] { reports::showFinanceSummary(ui_, this); });
+    // These items stay hidden, so only code reaches the quick view and the web-booking wizard.
+    on(menus.mnuFileExportThisMonthView, &QAction::triggered, this,
+       [this] { reports::mnuFileExportThisMonthView_Click(ui_, this); });
+    on(menus.mnuWebConfig, &QAction::triggered, this, [this] { reports::mnuWebConfig_Click(ui_, webBooking_, this); });
+    on(menus.mnuWebCreatePage, &QAction::triggered, this, [] { reports::mnuWebCreatePage_Click(); });
     on(menus.mnuCustMailingList, &QAction::triggered, this,
        [this] { reports::mnuCustMailingList_Click(ui_, mailingList_, this); });
     on(menus.mnuConfigureWizard, &QAction::triggered, this, &MainWindow::mnuConfigureWizard_Click);
@@ -45,7 +53,9 @@ void MainWindow::mnuReports_Click() {
 
 void MainWindow::mnuConfigureWizard_Click() {
     const errors::Trap trap{"frmMain"};
-    if (!config::mnuConfigureWizard_Click(ui_, setUp, [this] { AddTourWizard(); }, this)) return;
+    if (!config::mnuConfigureWizard_Click(
+            ui_, setUp, [this](const std::vector<store::TaxRate>& taxes) { AddTourWizard(taxes); }, this))
+        return;
     // The tax names, post-code word and second tax followed the settings as they were written.
     UpdateCommodityNameInGUI();
     bookingView->followSettings();

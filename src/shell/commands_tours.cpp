@@ -43,6 +43,8 @@ void MainWindow::mnuBookingsRoomNotes_Click() {
     ui().modal.exec(dialog);
 }
 
-std::optional<core::Id> MainWindow::AddTourWizard() { return tours::AddTourWizard(ui(), addTourRecord, this).run(); }
+std::optional<core::Id> MainWindow::AddTourWizard(const std::vector<store::TaxRate>& offered) {
+    return tours::AddTourWizard(ui(), addTourRecord, this, offered).run();
+}
 
 }  // namespace shell

@@ -140,6 +140,7 @@ void HelpViewer::present() {
     }
     show();
     raise();
+    activateWindow();
 }
 
 void HelpViewer::open(const QString& page) {

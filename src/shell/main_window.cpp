@@ -3,6 +3,7 @@
 #include "errors/framework.h"
 #include "errors/guard.h"
 #include "errors/report.h"
+#include "charges/tax_rates.h"
 #include "shell/about_dialog.h"
 #include "shell/help_viewer.h"
 #include "shell/tip_dialog.h"
@@ -20,9 +21,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
+#include <QWindow>
 
 #include <SQLiteCpp/Exception.h>
 
@@ -126,10 +130,10 @@ void MainWindow::openDatabase() {
     const QString defaultFolder = ui_.ctx.paths.dataFolder + QLatin1Char('/');
     QString folder = settings.get(core::setting::DBPath);
     if (folder.isEmpty()) folder = defaultFolder;
-    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) {
-        folder += QLatin1Char('/');
-        settings.set(core::setting::DBPath, folder);
-    }
+    // Written back with its closing separator once the database has opened: a refused start
+    // leaves the settings as they were.
+    const bool closed = folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'));
+    if (!closed) folder += QLatin1Char('/');
     // The folder is the setting's text that the load works with first.
     trap.locals(errors::Watches("rs, i, n, iCol, lWidth, t", rs, i, n, iCol, lWidth, folder));
 
@@ -204,6 +208,7 @@ void MainWindow::openDatabase() {
                              core::Icon::Critical);
         errors::endProgram();
     }
+    if (!closed) settings.set(core::setting::DBPath, folder);
 }
 
 // Reading every page takes 0.3 s on a ten-year ledger: too long to keep the start waiting.
@@ -247,6 +252,7 @@ void MainWindow::load() {
     auto& state = ctx.state;
     setWindowState(windowState() | Qt::WindowMaximized);
     openDatabase();
+    charges::copyTaxRatesToSettings(ctx);
 
     customersView->InitCustomerHeader();
     arrivals->setHeadings();
@@ -350,8 +356,18 @@ void MainWindow::FirstRun() {
            "useful to follow the getting started tutorial. Would you like to view it now?"),
         core::Buttons::YesNoCancel, core::Icon::Question);
     if (answer == core::Answer::Yes) {
-        helpViewer().showTopic(kGettingStartedTopic);
+        HelpViewer& help = helpViewer();
+        help.showTopic(kGettingStartedTopic);
+        // The wizard's first page takes the focus and brings the main window up with it; the
+        // tutorial then comes in front of both, once, and stays usable beside the wizard.
+        const QPointer<QObject> raised = new QObject(&help);
+        on(qApp, &QGuiApplication::focusWindowChanged, raised.data(), [&help, once = raised.data()](QWindow* focused) {
+            if (!focused || focused == help.windowHandle() || focused->modality() == Qt::NonModal) return;
+            help.raise();
+            once->deleteLater();
+        });
         mnuConfigureWizard_Click();
+        delete raised;
         return;
     }
     if (prompts.ask(tr("Would you like to run the 'Configuration Wizard' now?"), core::Buttons::YesNoCancel,
@@ -419,6 +435,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                 widgets::SaveGridLayout(*arrivals->gArrivals, ui_.ctx.settings);
             });
         if (help_) help_->close();
+        if (loaded_) bookingView->closing();
         errors::NotifyObjectUnload("frmMain", trapInstanceID);
     });
     event->accept();
@@ -426,6 +443,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     QMainWindow::mousePressEvent(event);
+    // Only the bare window moves it: a press that a label or a panel let pass comes up here too.
+    if (childAt(event->position().toPoint())) return;
     errors::guarded([this] { widgets::StartMove(this); });
 }
 

@@ -10,6 +10,7 @@
 #include "customers/customers_view.h"
 #include "reports/mailing.h"
 #include "reports/reports_view.h"
+#include "reports/web_booking.h"
 #include "shell/menus.h"
 #include "shell/toolbar.h"
 #include "tours/add_tour_record.h"
@@ -102,8 +103,9 @@ public:
     void mnuCalendar_Click();
     void mnuConfigureTours_Click();
     void mnuBookingsRoomNotes_Click();
-    // The add-tour wizard, for the screens that offer it; the new tour when it finished.
-    std::optional<core::Id> AddTourWizard();
+    // The add-tour wizard, for the screens that offer it; the new tour when it finished. Its
+    // charges page shows the rates among `offered` as given there.
+    std::optional<core::Id> AddTourWizard(const std::vector<store::TaxRate>& offered = {});
     // The add-tour wizard's record, which the tour screens share.
     tours::AddTourRecord addTourRecord;
 
@@ -156,6 +158,7 @@ private:
     std::unique_ptr<HelpViewer> help_;
     QPrinter printer_;
     reports::MailingListRecord mailingList_;  // the mailing list's file name, kept until the program ends
+    reports::WebBookingRecord webBooking_;    // the web-booking wizard's values, read afresh at each run
     QString databaseFile_;
     std::future<bool> pagesSound_;  // waited for when the window goes
 };

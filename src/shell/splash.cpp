@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace shell {
 
@@ -74,7 +75,10 @@ Splash::~Splash() { errors::NotifyObjectUnload("frmSplash", trapInstanceID); }
 void Splash::keyPressEvent(QKeyEvent*) { accept(); }
 
 bool Splash::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Frame1 && event->type() == QEvent::MouseButtonPress) {
+    // Only the free area of the frame closes the splash: a press on a label or a picture comes
+    // up to the frame as well, and is let pass.
+    if (watched == Frame1 && event->type() == QEvent::MouseButtonPress &&
+        !Frame1->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
         accept();
         return true;
     }

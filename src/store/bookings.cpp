@@ -68,17 +68,19 @@ void setBookingNotes(platform::Database& db, Id booking, const QString& notes) {
 }
 
 namespace {
-// The seats of the other bookings are summed in the same pass as the departures.
+// The seats of the other bookings and of the booking itself are summed in the same pass as the
+// departures.
 #define DEPARTURE_CHOICE_COLUMNS                                                                          \
     "SELECT ti.ID, t.Name, ti.FromDate, ti.ToDate, ti.MaxPeople, "                                         \
-    "COALESCE(SUM(CASE WHEN b.ID <> ? THEN b.NoAdults END), 0) "                                           \
+    "COALESCE(SUM(CASE WHEN b.ID <> ?1 THEN b.NoAdults END), 0), "                                         \
+    "COALESCE(SUM(CASE WHEN b.ID = ?1 THEN b.NoAdults END), 0) "                                           \
     "FROM TourInstance ti "
 #define DEPARTURE_CHOICE_JOINS                                                                            \
     "JOIN Tour t ON t.ID = ti.TourID "                                                                     \
     "LEFT JOIN BookingTourInstance bti ON bti.TourInstanceID = ti.ID LEFT JOIN Booking b ON b.ID = bti.BookingID "
 
 DepartureChoice choice(const Row& r) {
-    return {r.integer(0), r.text(1), r.dateTime(2), r.dateTime(3), r.integer(4), r.integer(5)};
+    return {r.integer(0), r.text(1), r.dateTime(2), r.dateTime(3), r.integer(4), r.integer(5), r.integer(6)};
 }
 }  // namespace
 
@@ -145,6 +147,10 @@ void setBookingCustomer(platform::Database& db, Id booking, Id customer) {
     db.run("UPDATE Booking SET CustomerID = ? WHERE ID = ?", {customer, booking});
 }
 
+void giveCustomerIfNone(platform::Database& db, Id booking, Id customer) {
+    db.run("UPDATE Booking SET CustomerID = ? WHERE ID = ? AND CustomerID = 0", {customer, booking});
+}
+
 void setBookingUdf(platform::Database& db, Id booking, Id choice) {
     db.run("UPDATE Booking SET BookingUDFID = ? WHERE ID = ?", {choice, booking});
 }
@@ -209,6 +215,14 @@ void deleteBooking(platform::Database& db, Id booking) {
     db.run("DELETE FROM InvoiceLine WHERE BookingID = ?", {booking});
     db.run("DELETE FROM BookingTourInstance WHERE BookingID = ?", {booking});
     db.run("DELETE FROM Booking WHERE ID = ?", {booking});
+}
+
+void removeIfEmpty(platform::Database& db, Id booking) {
+    db.run("DELETE FROM Booking WHERE ID = ? AND CustomerID = 0 AND AmountPayed = 0 AND Tip = 0 "
+           "AND COALESCE(Notes, '') = '' "
+           "AND NOT EXISTS (SELECT 1 FROM BookingTourInstance WHERE BookingID = Booking.ID) "
+           "AND NOT EXISTS (SELECT 1 FROM InvoiceLine WHERE BookingID = Booking.ID)",
+           {booking});
 }
 
 std::vector<FoundBooking> findBookings(platform::Database& db, std::optional<QDate> arriving,

@@ -43,7 +43,7 @@ std::optional<DateRange> departureRange(platform::Database& db, Id booking);
 std::optional<QString> bookingNotes(platform::Database& db, Id booking);
 void setBookingNotes(platform::Database& db, Id booking, const QString& notes);
 
-// A departure as step 0 lists it, with the seats that other bookings hold on it.
+// A departure as step 0 lists it, with the seats that the bookings hold on it.
 struct DepartureChoice {
     Id id = 0;
     QString tourName;
@@ -51,11 +51,13 @@ struct DepartureChoice {
     QDateTime to;
     qint64 maxPeople = 0;
     qint64 bookedByOthers = 0;  // guests of every other booking linked to it; children take no seat
-    qint64 freeSeats() const { return maxPeople - bookedByOthers; }
+    qint64 bookedHere = 0;      // guests of the booking itself, when it is linked to it
+    // The seats left when every booking's guests are counted, the booking's own among them.
+    qint64 freeSeats() const { return maxPeople - bookedByOthers - bookedHere; }
 };
 // Every departure that starts on a day from `first` to `last`, latest start first and, at equal
-// starts, latest end first. One query, with the seats joined and grouped; `booking` is left out
-// of the seats.
+// starts, latest end first. One query, with the seats joined and grouped; the seats of `booking`
+// are counted apart.
 std::vector<DepartureChoice> departuresStartingIn(platform::Database& db, const QDate& first, const QDate& last,
                                                   Id booking);
 // The departures a booking is linked to, in the order of the links, with the same seats.
@@ -77,6 +79,8 @@ struct BookingGuests {
 std::optional<BookingGuests> bookingGuests(platform::Database& db, Id booking);
 void setBookingGuests(platform::Database& db, Id booking, const QString& pickupPoint, qint64 adults, qint64 kids);
 void setBookingCustomer(platform::Database& db, Id booking, Id customer);
+// Gives the booking `customer` when it has none yet; a customer it has is never replaced.
+void giveCustomerIfNone(platform::Database& db, Id booking, Id customer);
 void setBookingUdf(platform::Database& db, Id booking, Id choice);
 
 // What the payment step reads and writes. The card number is stored sealed.
@@ -121,6 +125,9 @@ QStringList bookedTourNames(platform::Database& db, Id booking);
 // Removes a booking with its invoice lines and its departure links. The caller holds the
 // transaction. An unknown id is not an error.
 void deleteBooking(platform::Database& db, Id booking);
+// Removes the booking when nothing has been put in it: no departure, customer, invoice line,
+// payment, tip or notes.
+void removeIfEmpty(platform::Database& db, Id booking);
 
 // A booking found by the dates of its departures.
 struct FoundBooking {

@@ -123,6 +123,20 @@ LineTotals lineTotals(platform::Database& db, qint64 after, qint64 upTo) {
 
 }  // namespace
 
+namespace {
+// Runs `read` and gives the error that stopped it, if any.
+template <class F>
+std::optional<errors::Report> failureOf(F&& read) {
+    try {
+        read();
+        return std::nullopt;
+    } catch (const errors::TrappedError& e) {
+        errors::forgetUnwoundReport();
+        return e.report();
+    }
+}
+}  // namespace
+
 FinanceFigures financeFigures(platform::Database& db) {
     const errors::Trap trap{"frmFinanceSummary"};
     FinanceFigures f;
@@ -131,38 +145,58 @@ FinanceFigures financeFigures(platform::Database& db) {
     const auto linesOf = [](qint64 after, qint64 upTo) {
         return [after, upTo](platform::Database& reader) { return lineTotals(reader, after, upTo); };
     };
-    const qint64 lastLine = lastInvoiceLineId(db);
+    qint64 lastLine = 0;
+    if ((f.failure = failureOf([&] { lastLine = lastInvoiceLineId(db); }))) return f;
     platform::ReadAside<LineTotals> firstHalf(db, linesOf(0, lastLine / 2));
     platform::ReadAside<LineTotals> secondHalf(db, linesOf(lastLine / 2, lastLine));
-    db.each("SELECT ID FROM Item WHERE ID IN (1, 2)", {}, [&](const platform::Row& r) {
-        (r.integer(0) == 1 ? f.hasReservationItem : f.hasOtherSalesItem) = true;
-    });
     std::vector<std::pair<qint64, QString>> items;
-    db.each("SELECT ID, Name FROM Item WHERE ID <> 1 AND ID <> 2 ORDER BY Name, ID", {},
-            [&](const platform::Row& r) { items.emplace_back(r.integer(0), r.text(1)); });
-    // SUM() stops at 64 bits: the whole units and the ten-thousandths are summed apart.
-    std::unordered_map<qint64, core::MoneySum> due, paid;
-    db.each("SELECT CommissionID, SUM(CommissionAmount / 10000), SUM(CommissionAmount % 10000) FROM Booking "
-            "GROUP BY CommissionID",
-            {}, [&](const platform::Row& r) { due[r.integer(0)] = core::MoneySum::fromParts(r.integer(1), r.integer(2)); });
-    db.each("SELECT CommissionID, SUM(Amount / 10000), SUM(Amount % 10000) FROM CommissionPayment GROUP BY CommissionID",
-            {}, [&](const platform::Row& r) { paid[r.integer(0)] = core::MoneySum::fromParts(r.integer(1), r.integer(2)); });
-    db.each("SELECT ID, Name FROM Commission ORDER BY Name, ID", {}, [&](const platform::Row& r) {
-        f.accounts.push_back({r.text(1), due[r.integer(0)].money(), paid[r.integer(0)].money()});
+    const auto reservedFailure = failureOf([&] {
+        db.each("SELECT ID FROM Item WHERE ID IN (1, 2)", {}, [&](const platform::Row& r) {
+            (r.integer(0) == 1 ? f.hasReservationItem : f.hasOtherSalesItem) = true;
+        });
+    });
+    const auto itemsFailure = failureOf([&] {
+        db.each("SELECT ID, Name FROM Item WHERE ID <> 1 AND ID <> 2 ORDER BY Name, ID", {},
+                [&](const platform::Row& r) { items.emplace_back(r.integer(0), r.text(1)); });
+    });
+    std::vector<FinanceFigures::Account> accounts;
+    const auto accountsFailure = failureOf([&] {
+        // SUM() stops at 64 bits: the whole units and the ten-thousandths are summed apart.
+        std::unordered_map<qint64, core::MoneySum> due, paid;
+        db.each("SELECT CommissionID, SUM(CommissionAmount / 10000), SUM(CommissionAmount % 10000) FROM Booking "
+                "GROUP BY CommissionID",
+                {}, [&](const platform::Row& r) { due[r.integer(0)] = core::MoneySum::fromParts(r.integer(1), r.integer(2)); });
+        db.each("SELECT CommissionID, SUM(Amount / 10000), SUM(Amount % 10000) FROM CommissionPayment "
+                "GROUP BY CommissionID",
+                {}, [&](const platform::Row& r) { paid[r.integer(0)] = core::MoneySum::fromParts(r.integer(1), r.integer(2)); });
+        db.each("SELECT ID, Name FROM Commission ORDER BY Name, ID", {}, [&](const platform::Row& r) {
+            accounts.push_back({r.text(1), due[r.integer(0)].money(), paid[r.integer(0)].money()});
+        });
     });
 
+    // The sections are filled in the order they are listed, up to the first that could not be read.
     std::unordered_map<qint64, core::MoneySum> byItem;
     std::map<QString, core::MoneySum> byTax;
-    for (auto* half : {&firstHalf, &secondHalf}) {
-        const LineTotals t = half->wait();
-        for (const auto& [id, amount] : t.byItem) byItem[id] += amount;
-        for (const auto& [name, amount] : t.byTax) byTax[name] += amount;
+    f.failure = failureOf([&] {
+        for (auto* half : {&firstHalf, &secondHalf}) {
+            const LineTotals t = half->wait();
+            for (const auto& [id, amount] : t.byItem) byItem[id] += amount;
+            for (const auto& [name, amount] : t.byTax) byTax[name] += amount;
+        }
+    });
+    if (!f.failure) f.failure = reservedFailure;
+    if (f.failure) {
+        f.hasReservationItem = f.hasOtherSalesItem = false;
+        return f;
     }
     f.reservations = byItem[1].money();
     f.otherSales = byItem[2].money();
     for (const auto& [name, amount] : byTax)
         if (!name.isEmpty()) f.taxes.push_back({name, amount.money()});
+    if ((f.failure = itemsFailure)) return f;
     for (auto& [id, name] : items) f.items.push_back({std::move(name), byItem[id].money()});
+    if ((f.failure = accountsFailure)) return f;
+    f.accounts = std::move(accounts);
     return f;
 }
 

@@ -4,6 +4,7 @@
 // the finance summary.
 
 #include "core/money.h"
+#include "errors/trap.h"
 #include "platform/database.h"
 
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace store {
@@ -80,9 +82,13 @@ struct FinanceFigures {
         core::Money paid;  // the payments made to it
     };
     std::vector<Account> accounts;  // by name
+    // The error that stopped the reading, if any: the sections before the one it stopped are
+    // filled, the others are empty.
+    std::optional<errors::Report> failure;
 };
 // The invoice lines are read in two halves of their ids, each on a connection and thread of its
-// own, while this connection reads the items, the bookings and the payments.
+// own, while this connection reads the items, the bookings and the payments. A database error is
+// not thrown but kept in `failure`.
 FinanceFigures financeFigures(platform::Database& db);
 
 // Every customer's e-mail address that is not empty, in the order of its text.

@@ -1,6 +1,7 @@
 #include "store/schema.h"
 
 #include "errors/trap.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,26 +114,18 @@ const QStringList* columnsOf(const Columns& columns, const QString& table) {
     return nullptr;
 }
 
-// What a file that is not a regular one is, in words.
-QString kindOf(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return QObject::tr("something else");
-    if (S_ISDIR(st.st_mode)) return QObject::tr("a folder");
-    if (S_ISFIFO(st.st_mode)) return QObject::tr("a named pipe");
-    if (S_ISSOCK(st.st_mode)) return QObject::tr("a socket");
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QObject::tr("a device");
-    return QObject::tr("something else");
-}
-
 }  // namespace
 
 FileState checkDatabasePlace(const QString& path) {
     if (QDir::isRelativePath(path)) return FileState::RelativeFolder;
     const QFileInfo info(path);
     struct stat st {};
-    if (::stat(QFile::encodeName(info.path()).constData(), &st) != 0)
-        return errno == ENOTDIR ? FileState::FolderNotAFolder : FileState::FolderMissing;
+    if (::stat(QFile::encodeName(info.path()).constData(), &st) != 0) {
+        if (errno == ENOTDIR) return FileState::FolderNotAFolder;
+        return errno == EACCES ? FileState::FolderClosed : FileState::FolderMissing;
+    }
     if (!S_ISDIR(st.st_mode)) return FileState::FolderNotAFolder;
+    if (!accessible(info.path(), X_OK)) return FileState::FolderClosed;
     const QByteArray name = QFile::encodeName(path);
     // Only names are looked at here: nothing is opened, so a named pipe cannot hold the start up.
     if (::lstat(name.constData(), &st) != 0) {
@@ -233,11 +226,11 @@ QString fileStateMessage(FileState state, const QString& path, const QStringList
     const QString file = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).path());
     // A folder that the setting names wrongly: the setting is what to mend.
-    const auto aboutFolder = [&](const QString& what, const QString& shown) {
-        return QObject::tr("The database folder\n\n%1\n\n%2 Nothing was changed.\n\nSet the database folder (the "
+    const auto aboutFolder = [&](const QString& what, const QString& shown, const QString& toDo = {}) {
+        return QObject::tr("The database folder\n\n%1\n\n%2 Nothing was changed.\n\n%3 the database folder (the "
                            "setting DBPath) to the full path of the folder that holds db.sqlite, then start the "
                            "program again.")
-            .arg(shown, what);
+            .arg(shown, what, toDo.isEmpty() ? QObject::tr("Set") : toDo);
     };
     const auto aboutFile = [&](const QString& what, const QString& toDo) {
         return QObject::tr("The database file\n\n%1\n\n%2 Nothing was changed.\n\n%3, then start the program "
@@ -270,6 +263,10 @@ QString fileStateMessage(FileState state, const QString& path, const QStringList
                                            "there)."),
                                folder);
         case FileState::FolderNotAFolder: return aboutFolder(QObject::tr("is not a folder but a file."), folder);
+        case FileState::FolderClosed:
+            return aboutFolder(QObject::tr("cannot be entered: you have no permission to open it, or a folder on "
+                                           "its way."),
+                               folder, QObject::tr("Ask for access to the folder, or set"));
         case FileState::DanglingLink:
             return aboutFile(QObject::tr("is a link to\n\n%1\n\nwhich does not exist.")
                                  .arg(QDir::toNativeSeparators(QFileInfo(path).symLinkTarget())),
@@ -280,7 +277,7 @@ QString fileStateMessage(FileState state, const QString& path, const QStringList
                              QObject::tr("Make the link lead to the database, or remove it to start with a new, "
                                          "empty database"));
         case FileState::NotAFile:
-            return aboutFile(QObject::tr("is not a file but %1.").arg(kindOf(path)),
+            return aboutFile(QObject::tr("is not a file but %1.").arg(platform::kindOfFile(path)),
                              QObject::tr("Move it away to start with a new, empty database, or put the database in "
                                          "its place"));
         case FileState::Unreadable:

@@ -28,6 +28,7 @@ enum class FileState {
     RelativeFolder,    // the database folder is not a full path
     FolderMissing,     // the database folder does not exist
     FolderNotAFolder,  // the database folder's name is a file
+    FolderClosed,      // the database folder, or one on its way, cannot be entered
     DanglingLink,      // a symbolic link to a file that does not exist
     LinkLoop,          // a symbolic link that leads round in a circle
     NotAFile,          // a folder, a named pipe, a device or a socket in the file's place

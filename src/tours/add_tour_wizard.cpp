@@ -8,6 +8,8 @@
 #include "tours/recurrence.h"
 #include "widgets/layout.h"
 
+#include <algorithm>
+
 namespace tours {
 
 using namespace widgets;
@@ -65,7 +67,7 @@ std::unique_ptr<WizardPage> AddTourWizard::pageFor(qint64 screen) {
                     QObject::tr("To continue, click Next."),
                 parent_);
         case 2: return std::make_unique<TourDetailsPage>(ui_, r, parent_);
-        case 3: return std::make_unique<TourChargesPage>(ui_, r, parent_);
+        case 3: return std::make_unique<TourChargesPage>(ui_, r, parent_, offered_);
         case 4: return std::make_unique<TourDatesPage>(ui_, r, parent_);
         case 5:
             if (r.WizAdd_TourDates == 1) return std::make_unique<TourIndividualPage>(ui_, r, parent_);
@@ -81,7 +83,15 @@ bool AddTourWizard::save() {
     AddTourRecord r = record_;
     auto& db = ui_.ctx.db();
     platform::Transaction change(db);
-    if (r.WizAdd_TaxRateID == -1) r.WizAdd_TaxRateID = store::addTaxRate(db, r.WizAdd_TaxName, r.WizAdd_TaxPercentage);
+    if (r.WizAdd_TaxRateID == -1) {
+        // A rate that was offered under the same name and percentage is used, not made again.
+        const auto same = std::find_if(offered_.begin(), offered_.end(), [&r](const store::TaxRate& rate) {
+            return rate.name == r.WizAdd_TaxName && rate.percentage == r.WizAdd_TaxPercentage;
+        });
+        r.WizAdd_TaxRateID = same != offered_.end() && store::taxRate(db, same->id)
+                                 ? same->id
+                                 : store::addTaxRate(db, r.WizAdd_TaxName, r.WizAdd_TaxPercentage);
+    }
     const store::TourValues values{r.WizAdd_Name,     r.WizAdd_MinPeople, r.WizAdd_MaxPeople, r.WizAdd_Notes,
                                    r.WizAdd_ChargePer, r.WizAdd_UnitPrice, r.WizAdd_TaxRateID};
     const bool many = r.WizAdd_TourDates == 2;
@@ -139,8 +149,9 @@ bool TourDetailsPage::store() {
     return true;
 }
 
-TourChargesPage::TourChargesPage(Ui& ui, AddTourRecord& record, QWidget* parent)
-    : AddTourPage(ui, record, QStringLiteral("frmWizAdd_Charges"), tr("Tour charges"), parent) {
+TourChargesPage::TourChargesPage(Ui& ui, AddTourRecord& record, QWidget* parent, std::vector<store::TaxRate> offered)
+    : AddTourPage(ui, record, QStringLiteral("frmWizAdd_Charges"), tr("Tour charges"), parent),
+      offered_(std::move(offered)) {
     cboChargePer = new ComboBox(QStringLiteral("cboChargePer"));
     txtUnitPrice = priceBox(QStringLiteral("txtUnitPrice"), ui.ctx.regional);
     cboTaxRate = new ComboBox(QStringLiteral("cboTaxRate"));
@@ -171,7 +182,7 @@ void TourChargesPage::load() {
     SelectCombo(*cboChargePer, r.WizAdd_ChargePer);
     if (cboChargePer->currentText() != r.WizAdd_ChargePer) cboChargePer->select(0);
     txtUnitPrice->setValue(r.WizAdd_UnitPrice);
-    fillTaxRates(*cboTaxRate, ui_.ctx, true);
+    fillTaxRates(*cboTaxRate, ui_.ctx, true, offered_);
     cboTaxRate->setCurrentIndex(-1);
     SelectCombo_ItemData(*cboTaxRate, r.WizAdd_TaxRateID);
     if (cboTaxRate->currentIndex() < 0) cboTaxRate->select(0);

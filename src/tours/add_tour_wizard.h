@@ -22,9 +22,12 @@ namespace tours {
 
 class AddTourWizard {
 public:
-    // The pages show and store `record` and stand over `parent`.
-    AddTourWizard(widgets::Ui& ui, AddTourRecord& record, QWidget* parent = nullptr)
-        : ui_(ui), record_(record), parent_(parent) {}
+    // The pages show and store `record` and stand over `parent`. The charges page shows the rates
+    // among `offered` with the names and percentages given there (taxes entered and not yet
+    // stored), and a new rate equal to one of them is that rate, not a second row.
+    AddTourWizard(widgets::Ui& ui, AddTourRecord& record, QWidget* parent = nullptr,
+                  std::vector<store::TaxRate> offered = {})
+        : ui_(ui), record_(record), parent_(parent), offered_(std::move(offered)) {}
     // Runs the wizard modally. Finished: the setting, the new tax rate if any, the tour and its
     // departures are written in one transaction, and the new tour is given (and kept in the
     // record's `WizAdd_TourID`). Cancelled: nothing is written and none is given.
@@ -41,6 +44,7 @@ private:
     widgets::Ui& ui_;
     AddTourRecord& record_;
     QWidget* parent_;
+    std::vector<store::TaxRate> offered_;
 };
 
 // A page of the wizard over its record.
@@ -71,7 +75,8 @@ protected:
 class TourChargesPage final : public AddTourPage {
     Q_OBJECT
 public:
-    TourChargesPage(widgets::Ui& ui, AddTourRecord& record, QWidget* parent = nullptr);
+    TourChargesPage(widgets::Ui& ui, AddTourRecord& record, QWidget* parent = nullptr,
+                    std::vector<store::TaxRate> offered = {});
     void load() override;
     widgets::ComboBox* cboChargePer;
     widgets::MoneyBox* txtUnitPrice;
@@ -87,6 +92,7 @@ protected:
 
 private:
     void cboTaxRate_Click();
+    std::vector<store::TaxRate> offered_;
 };
 
 class TourDatesPage final : public AddTourPage {

@@ -5,10 +5,15 @@
 #include "tours/recurrence.h"
 #include "widgets/progress_dialog.h"
 
+#include <algorithm>
+
 namespace tours {
 
 WholeRange peopleRange() { return {0, kMaxCount, QObject::tr("number of people"), QObject::tr("a number")}; }
-WholeRange recurRange() { return {0, kMaxRecurEvery, QObject::tr("recurrence"), QObject::tr("a number of weeks")}; }
+// Zero and a negative interval, down to the least 16-bit number, make a departure every week.
+WholeRange recurRange() {
+    return {-kMaxCount - 1, kMaxRecurEvery, QObject::tr("recurrence"), QObject::tr("a number of weeks")};
+}
 WholeRange durationRange() { return {0, kMaxCount, QObject::tr("duration"), QObject::tr("a number of days")}; }
 
 widgets::WholeBox* countBox(const QString& name, const core::Regional& regional, const WholeRange& range) {
@@ -54,11 +59,19 @@ void fillChargeBases(widgets::ComboBox& box) {
     for (const QString& basis : chargeBases()) box.addEntry(basis);
 }
 
-void fillTaxRates(widgets::ComboBox& box, core::Context& ctx, bool withAddTax) {
+void fillTaxRates(widgets::ComboBox& box, core::Context& ctx, bool withAddTax,
+                  const std::vector<store::TaxRate>& offered) {
     box.clear();
     box.addEntry(QObject::tr("None"), 1);
     if (withAddTax) box.addEntry(QObject::tr("Add Tax..."), -1);
-    for (const auto& rate : store::listedTaxRates(ctx.db()))
+    std::vector<store::TaxRate> rates = store::listedTaxRates(ctx.db());
+    for (auto& rate : rates)
+        for (const auto& entered : offered)
+            if (entered.id == rate.id) rate = entered;
+    // Listed by name, as the names are shown.
+    std::stable_sort(rates.begin(), rates.end(),
+                     [](const store::TaxRate& a, const store::TaxRate& b) { return a.name < b.name; });
+    for (const auto& rate : rates)
         box.addEntry(rate.name + QLatin1Char(' ') + ctx.regional.percentage(rate.percentage) + QLatin1Char('%'),
                      rate.id);
 }

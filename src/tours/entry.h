@@ -3,6 +3,7 @@
 // notes, a departure's two days and a weekly recurrence.
 
 #include "core/context.h"
+#include "store/tax_rates.h"
 #include "tours/add_tour_record.h"
 #include "core/prompts.h"
 #include "core/regional.h"
@@ -81,7 +82,9 @@ QStringList chargeBases();
 void fillChargeBases(widgets::ComboBox& box);
 
 // "None" (id 1), with the wizard's "Add Tax..." (id -1) after it, then every other rate by name,
-// shown as its name, a blank, its percentage and "%".
-void fillTaxRates(widgets::ComboBox& box, core::Context& ctx, bool withAddTax);
+// shown as its name, a blank, its percentage and "%". A stored rate that is among `offered` shows
+// the name and percentage given there: taxes entered and not yet stored.
+void fillTaxRates(widgets::ComboBox& box, core::Context& ctx, bool withAddTax,
+                  const std::vector<store::TaxRate>& offered = {});
 
 }  // namespace tours

@@ -2,8 +2,8 @@
 
 #include "errors/guard.h"
 #include "widgets/colours.h"
+#include "widgets/selection.h"
 
-#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -113,8 +113,7 @@ void DatePicker::showCalendar() {
     auto* popup = new QWidget(this, Qt::Popup);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setObjectName(objectName() + QStringLiteral("_calendar"));
-    auto* calendar = new QCalendarWidget(popup);
-    calendar->setObjectName(QStringLiteral("calendar"));
+    auto* calendar = new MonthCalendar(QStringLiteral("calendar"), popup);
     calendar->setLocale(regional_.locale());
     calendar->setFirstDayOfWeek(regional_.locale().firstDayOfWeek());
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

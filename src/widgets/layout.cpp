@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -199,5 +201,31 @@ void fixSizeToContentAndTitle(QWidget& dialog) {
                            : hint.height();
     dialog.setFixedSize(width, height);
 }
+
+namespace {
+class OnScreen final : public QObject {
+public:
+    explicit OnScreen(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Resize && window_.isVisible()) place();
+        return false;
+    }
+
+private:
+    void place() {
+        // The frame around the size the window has now: the frame geometry that the window system
+        // reports may still be that of the size before.
+        const QMargins frame = window_.windowHandle() ? window_.windowHandle()->frameMargins() : QMargins();
+        const QRect outer = window_.geometry().marginsAdded(frame);
+        const QRect area = window_.screen()->availableGeometry();
+        const int dx = std::min(std::max(0, outer.right() - area.right()), std::max(0, outer.left() - area.left()));
+        const int dy = std::min(std::max(0, outer.bottom() - area.bottom()), std::max(0, outer.top() - area.top()));
+        if (dx > 0 || dy > 0) window_.move(outer.topLeft() - QPoint(dx, dy));
+    }
+    QWidget& window_;
+};
+}  // namespace
+
+void keepOnScreen(QWidget& window) { new OnScreen(window); }
 
 }  // namespace widgets

@@ -92,6 +92,10 @@ int titleWidth(const QWidget& window);
 // Fixes a dialog at the size its layout asks for, made at least as wide as its title.
 void fixSizeToContentAndTitle(QWidget& dialog);
 
+// Keeps a window that changes its size while shown on the screen: after each change it moves, up
+// and to the left as far as it must, so that its frame stays within the screen's free area.
+void keepOnScreen(QWidget& window);
+
 // Removes a widget's margins.
 template <class L>
 L* tight(L* layout) {

@@ -11,7 +11,10 @@ namespace widgets {
 
 core::Answer MessageBoxPrompter::ask(const QString& text, core::Buttons buttons, core::Icon icon,
                                      const QString& title) {
-    QMessageBox box(parent_ ? parent_ : QApplication::activeWindow());
+    // A box stands over its window once that window is on the screen; before, over the active
+    // window, or else in the middle of the screen.
+    QWidget* over = parent_ && parent_->window()->isVisible() ? parent_ : QApplication::activeWindow();
+    QMessageBox box(over);
     box.setObjectName(QStringLiteral("MessageBox"));
     fixedFrame(box);
     box.setWindowTitle(title.isEmpty() ? core::kProgramTitle : title);

@@ -3,7 +3,10 @@
 #include "errors/guard.h"
 #include "errors/trap.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QTableView>
 
 namespace widgets {
@@ -151,6 +154,18 @@ MonthCalendar::MonthCalendar(const QString& name, QWidget* parent) : QCalendarWi
         changedByPress_ = false;
         emit dayClicked();
     });
+}
+
+MonthCalendar::~MonthCalendar() {
+    // The date being typed shows in a plain frame of the calendar's own; Escape on the days
+    // cancels it. Without that frame, Escape would go on to the window and close it.
+    bool typing = false;
+    for (const QFrame* frame : findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+        typing = typing || (frame->metaObject() == &QFrame::staticMetaObject && !frame->isHidden());
+    QWidget* days = findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview"));
+    if (!typing || !days) return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(days, &escape);
 }
 
 void MonthCalendar::setSelectedDateQuietly(const QDate& date) {

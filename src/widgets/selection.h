@@ -95,11 +95,14 @@ private:
 // A month view whose chosen day is one fact: `dayChanged` follows each change of the selected day,
 // by a click, the arrow keys, Home, End, Page Up, Page Down, the month buttons or code, and a
 // click on the day already chosen; one click on another day raises it once. `dayClicked` follows
-// the mouse alone.
+// the mouse alone. A date being typed into it is freed when it is destroyed: Qt's calendar frees
+// that date only once it is accepted (Enter, or a pause in typing) or cancelled (Escape), so a
+// calendar closed while digits were being typed into it would leak it.
 class MonthCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
     explicit MonthCalendar(const QString& name, QWidget* parent = nullptr);
+    ~MonthCalendar() override;
     // Chooses a day without raising `dayChanged`, for an owner that lists the day itself.
     void setSelectedDateQuietly(const QDate& date);
 

@@ -52,7 +52,7 @@ bool TypedBox::commit(core::Prompter& prompts) {
     }
     QString message = reading == Reading::NoValue ? noValueMessage_ : rangeMessage_;
     if (message.isEmpty()) message = reading == Reading::NoValue ? noValueText() : rangeText();
-    show(false);
+    if (!keepsRefusedText_) show(false);
     prompts.tell(message, core::Icon::Critical);
     setFocus();
     selectAll();

@@ -38,10 +38,13 @@ public:
     void setNoValueMessage(const QString& text) { noValueMessage_ = text; }
     // The message for a value beyond the bounds, where the screen has a message of its own.
     void setRangeMessage(const QString& text) { rangeMessage_ = text; }
+    // After a refusal the box keeps the text typed, selected, in place of its previous value.
+    void setKeepsRefusedText(bool keeps) { keepsRefusedText_ = keeps; }
 
     // Reads the text. When it holds a value within the bounds, the box takes it, shows it in the
-    // regional form and gives true. Otherwise the refusal is shown, the previous value comes back,
-    // the focus returns to the box and false is given: nothing is to be stored.
+    // regional form and gives true. Otherwise the refusal is shown, the previous value comes back
+    // (unless the box keeps refused text), the focus returns to the box and false is given:
+    // nothing is to be stored.
     bool commit(core::Prompter& prompts);
     // Reads every box in turn and stops at the first refusal.
     static bool commitAll(std::initializer_list<TypedBox*> boxes, core::Prompter& prompts);
@@ -74,6 +77,7 @@ private:
     QString fieldName_;
     QString noValueMessage_;
     QString rangeMessage_;
+    bool keepsRefusedText_ = false;
 };
 
 // The value of a box of values of type `T`, the value being read and the bounds.

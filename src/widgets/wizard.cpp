@@ -18,6 +18,8 @@ WizardPage::WizardPage(Ui& ui, WizardFlow flow, const QString& objectName, const
     setObjectName(objectName);
     setWindowTitle(caption);
     widgets::fixedFrame(*this);
+    // A page blocks only the window that opened it: a help window beside it stays usable.
+    if (parent) setWindowModality(Qt::WindowModal);
     lblMessage = plainLabel(QString(), QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
     picWizard = new QLabel;
@@ -70,8 +72,8 @@ void WizardPage::cmdBack_Click() {
 }
 
 void WizardPage::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        cmdCancel->click();
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -47,7 +47,7 @@ protected:
     virtual bool store() { return true; }
     // How far Back goes.
     virtual int backStep() const { return 1; }
-    // Escape presses Cancel: it ends the wizard, where closing the window only shows the page again.
+    // No page button answers Escape: it neither ends the wizard nor closes the page.
     void keyPressEvent(QKeyEvent* event) override;
 
     Ui& ui_;

@@ -82,8 +82,11 @@ struct Booking : Fixture {
         main.DoEditBooking(0);
         choose(today);
     }
-    // Clicks the label of step `i`, as the user does.
-    void jump(int i) { click(view().lblStep[static_cast<size_t>(i)]); }
+    // Clicks the label of step `i`, as the user does; the step changes once the click is over.
+    void jump(int i) {
+        click(view().lblStep[static_cast<size_t>(i)]);
+        QCoreApplication::processEvents();
+    }
     core::Id bookingId() { return view().bookingId(); }
     qint64 step() { return view().bookingStep(); }
     // Selects the list entry of a departure as a click does.

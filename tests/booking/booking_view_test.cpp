@@ -6,9 +6,14 @@
 #include "charges/invoice_line_dialog.h"
 #include "store/bookings.h"
 #include "tours/tour_config_dialog.h"
+#include "widgets/message_box.h"
 
 #include <QCheckBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -65,6 +70,8 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     f.type(c.txtNoAdults, QStringLiteral("3"));
     f.type(c.txtPickupPoint, QStringLiteral("Pier 1's gate"));
     f.type(static_cast<QLineEdit*>(c.customControls[0]), QStringLiteral("Vegan"));
+    // The fields were made on the panel in front: they show once the event loop has run.
+    QCoreApplication::processEvents();
     f.click(c.customControls[1]);
     f.next();
     ASSERT_EQ(f.step(), 2);
@@ -141,7 +148,11 @@ TEST(BookingView, TheWholeRoadOfANewBooking) {
     // The printed confirmation: a new document of its own, handed to the desktop, the step kept.
     f.click(k.cmdConfirmation);
     ASSERT_EQ(f.open.opened.size(), 2u);
-    EXPECT_TRUE(f.open.opened[1].toLocalFile().startsWith(f.paths.documentsFolder + QStringLiteral("/Conf")));
+    // Named by the first three characters of its prefix and a hexadecimal number.
+    const QString document = f.open.opened[1].toLocalFile();
+    EXPECT_TRUE(document.startsWith(f.paths.documentsFolder + QStringLiteral("/Con"))) << document.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Con[0-9A-F]+\\.rtf$")).match(QFileInfo(document).fileName()).hasMatch())
+        << document.toStdString();
     EXPECT_EQ(f.step(), 3);
 
     // Back to step 2 keeps the stored card: the masked text is not checked again.
@@ -236,17 +247,18 @@ TEST(BookingView, ABookingThatFillsItsDepartureOpensAndSavesAgain) {
     EXPECT_EQ(f.step(), 1);
     // A number with a separator is refused, not read as 35 or 3.
     f.type(c.txtNoAdults, QStringLiteral("3,5"));
-    f.prompts.expect(QStringLiteral("don't have enough spaces left"));
+    f.prompts.expect(QStringLiteral("The No Guests entered is not a whole number."));
     f.next();
     EXPECT_EQ(f.step(), 1);
     f.type(c.txtNoAdults, QStringLiteral("3"));
     f.next();
     ASSERT_EQ(f.step(), 2);
-    // The departure is now full, this booking's own seats included; it reopens and saves again.
+    // The departure is now full, this booking's own seats included, and shows no space left; it
+    // reopens and saves again, since the check leaves the booking's own seats out.
     const qint64 booking = f.bookingId();
     f.main.DoEditBooking(booking);
     ASSERT_EQ(f.view().lstTours->count(), 1);
-    EXPECT_TRUE(f.view().lstTours->item(0)->text().endsWith(QStringLiteral(" - 3 spaces left")));
+    EXPECT_TRUE(f.view().lstTours->item(0)->text().endsWith(QStringLiteral(" - 0 spaces left")));
     EXPECT_TRUE(f.view().lstTours->item(0)->isSelected());
     f.next();
     EXPECT_EQ(f.step(), 1);
@@ -389,7 +401,7 @@ TEST(BookingView, AMissingItemOneIsReported) {
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 0);
 }
 
-TEST(BookingView, TheInvoiceLineDialogRoundsQuantitiesAndKeepsTheLinesName) {
+TEST(BookingView, TheInvoiceLineDialogRoundsQuantitiesAndShowsTheCataloguesName) {
     test::Booking f;
     f.startOnToday();
     f.ctx.db().run("INSERT INTO Item (Name, SaleAmount, TaxRateID) VALUES ('Lunch', 125000, 2)");
@@ -426,18 +438,32 @@ TEST(BookingView, TheInvoiceLineDialogRoundsQuantitiesAndKeepsTheLinesName) {
     ASSERT_EQ(p.gNewInvoice->rows(), 2);
     EXPECT_EQ(p.gNewInvoice->grid().text(1, 0), QStringLiteral("4"));
     EXPECT_EQ(p.gNewInvoice->grid().text(1, 3), QStringLiteral("Sales Tax (10%)"));
+    // The catalogue renames the item: editing its line shows the current name and writes it back.
     f.ctx.db().run("UPDATE InvoiceLine SET Name = 'Lunch for four' WHERE ItemID <> 2");
+    f.ctx.db().run("UPDATE Item SET Name = 'Set Lunch' WHERE Name = 'Lunch'");
     p.RefreshNewInvoiceItemsList(2, 0);
+    EXPECT_EQ(p.gNewInvoice->grid().text(1, 1), QStringLiteral("Lunch for four"));
     f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
         auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
-        EXPECT_EQ(dialog.txtNewItem->text(), QStringLiteral("Lunch for four"));
+        EXPECT_EQ(dialog.txtNewItem->text(), QStringLiteral("Set Lunch"));
         f.type(dialog.txtQuantity, QStringLiteral("2.5"));
         f.click(dialog.cmdOk);
         return dialog.result();
     });
     f.click(p.cmdEditOrderItem);
     EXPECT_EQ(p.gNewInvoice->grid().text(1, 0), QStringLiteral("2"));
-    EXPECT_EQ(p.gNewInvoice->grid().text(1, 1), QStringLiteral("Lunch for four"));
+    EXPECT_EQ(p.gNewInvoice->grid().text(1, 1), QStringLiteral("Set Lunch"));
+    // A free line keeps its own name.
+    p.RefreshNewInvoiceItemsList(1, 0);
+    f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+        auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+        EXPECT_EQ(dialog.txtNewItem->text(), QStringLiteral("Guide's tip 100%_"));
+        f.click(dialog.cmdOk);
+        return dialog.result();
+    });
+    f.click(p.cmdEditOrderItem);
+    EXPECT_EQ(p.gNewInvoice->grid().text(0, 1), QStringLiteral("Guide's tip 100%_"));
+    p.RefreshNewInvoiceItemsList(2, 0);
     f.prompts.expect(QStringLiteral("Delete selected item?"), Answer::Yes);
     f.click(p.cmdDeleteOrderItem);
     EXPECT_EQ(p.gNewInvoice->rows(), 1);
@@ -565,12 +591,22 @@ TEST(BookingView, TheGuestsAreReadWhicheverWayTheStepIsLeft) {
         const char* typed;
         Way way;
         std::optional<qint64> guests;  // none: refused
+        const char* refusal = nullptr;
     };
+    const char* seats = "One or more tours selected don't have enough spaces left.";
+    const char* number = "The No Guests entered is not a whole number.";
     const Case cases[] = {
-        {"2 adults", Way::Next, 2},      {"2 adults", Way::AltN, 2},    {"2 adults", Way::StepLabel, 2},
-        {"4", Way::AltN, 4},             {"no idea", Way::AltN, 0},     {"3,5", Way::StepLabel, std::nullopt},
-        {"3.5", Way::Next, std::nullopt}, {"-2", Way::AltN, std::nullopt},
-        {"99999999999999999999", Way::StepLabel, std::nullopt},
+        {"2 adults", Way::Next, 2},
+        {"2 adults", Way::AltN, 2},
+        {"2 adults", Way::StepLabel, 2},
+        {"4", Way::AltN, 4},
+        {"no idea", Way::AltN, 0},
+        {"3,5", Way::StepLabel, std::nullopt, number},
+        {"3.5", Way::Next, std::nullopt, number},
+        {"2.5", Way::StepLabel, std::nullopt, number},
+        {"2.5", Way::AltN, std::nullopt, number},
+        {"-2", Way::AltN, std::nullopt, seats},
+        {"99999999999999999999", Way::StepLabel, std::nullopt, seats},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " by " + name(c.way));
@@ -583,10 +619,11 @@ TEST(BookingView, TheGuestsAreReadWhicheverWayTheStepIsLeft) {
         f.type(&guests, QString::fromUtf8(c.typed));
         ASSERT_TRUE(guests.hasFocus());
         if (!c.guests) {
-            f.prompts.expect(QStringLiteral("One or more tours selected don't have enough spaces left."));
+            f.prompts.expect(QString::fromUtf8(c.refusal));
             moveOn(f, c.way);
             EXPECT_EQ(f.step(), 1);
-            EXPECT_EQ(guests.text(), QStringLiteral("2"));
+            // What was typed stays, to be mended.
+            EXPECT_EQ(guests.text(), QString::fromUtf8(c.typed));
             EXPECT_EQ(f.ctx.db().value("SELECT NoAdults FROM Booking")->toInteger(), 0);
             continue;
         }
@@ -1080,6 +1117,134 @@ TEST(BookingView, TheSeatsAreCheckedInTheSaveThatTakesThem) {
     f.click(f.view().cmdBack[0]);
     EXPECT_EQ(f.step(), 0);
     EXPECT_EQ(f.count("SELECT SUM(NoAdults) FROM Booking"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+using core::Answer;
+using test::on;
+
+// The confirmation mails the customer of the booking that it shows, however the step was reached:
+// the customer step's boxes still hold the booking taken before.
+TEST(BookingView, TheEmailLinkOfASecondBookingMailsItsOwnCustomer) {
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "a stored booking reopened" : "a new booking");
+        test::Booking f;
+        auto& db = f.ctx.db();
+        f.startOnToday();
+        f.next();
+        auto& contact = f.view().customerStep->contact;
+        f.type(contact.txtFirstname, QStringLiteral("Ann"));
+        f.type(contact.txtEmail, QStringLiteral("ann@example.org"));
+        f.next();
+        f.next();
+        f.next();
+        ASSERT_EQ(f.bookingId(), 0);
+
+        store::Customer bob;
+        bob.firstName = QStringLiteral("Bob");
+        bob.email = QStringLiteral("bob@example.org");
+        const core::Id customer = store::addCustomer(db, bob);
+        if (stored) {
+            db.run("INSERT INTO Booking (NoAdults, CustomerID) VALUES (2, ?)", {customer});
+            const qint64 booking = db.lastInsertId();
+            db.run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (?, ?)", {booking, f.today});
+            f.main.DoEditBooking(booking);
+        } else {
+            f.startOnToday();
+        }
+        f.jump(3);
+        ASSERT_EQ(f.step(), 3);
+        f.click(f.view().confirmStep->labels.lblEmail);
+        // The new booking has no customer yet: the message opens addressed to no one, never to the
+        // customer of the booking before.
+        ASSERT_EQ(f.open.opened.size(), 1u);
+        EXPECT_EQ(f.open.opened[0].toString(), stored ? QStringLiteral("mailto:bob@example.org") : QStringLiteral("mailto:"));
+    }
+}
+
+// A question that a click on a step label raises takes the first click on its buttons: it opens
+// once the label's release has been delivered, not while the release is still on its way.
+TEST(BookingView, AQuestionRaisedByAStepLabelTakesTheFirstClick) {
+    test::Booking f;
+    f.startOnToday();
+    f.ctx.db().run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRatePercentage) "
+                   "VALUES (?, 2, 1, 'Map', 1000000, 0)",
+                   {f.bookingId()});
+    bool firstClickTaken = false;
+    bool releasing = false;
+    bool askedWhileReleasing = false;
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), [&] {
+        askedWhileReleasing = releasing;
+        widgets::MessageBoxPrompter boxes(&f.main);
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, yes->mapTo(box, yes->rect().center()));
+            firstClickTaken = !box->isVisible();
+            if (!firstClickTaken) box->button(QMessageBox::No)->click();
+        });
+        return boxes.ask(QStringLiteral("Update existing booking dates?"), core::Buttons::YesNo, core::Icon::Question,
+                         {});
+    });
+    QLabel* label = f.view().lblStep[2];
+    QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
+    releasing = true;
+    QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
+    releasing = false;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(askedWhileReleasing);
+    EXPECT_TRUE(firstClickTaken);
+    EXPECT_EQ(f.step(), 2);
+    EXPECT_TRUE(f.prompts.done());
+}
+
+// A step's message stands over that step's own panel, filled for the booking it is about, never
+// over the confirmation of the booking taken before.
+TEST(BookingView, AStepsPanelIsInFrontBeforeItsMessages) {
+    test::Booking f;
+    auto& v = f.view();
+    f.startOnToday();
+    f.jump(3);
+    ASSERT_EQ(v.picSteps->currentWidget(), v.picConfirm);
+
+    // A new booking on a month without departures.
+    f.main.arrivals->dtCalendar->setSelectedDate(QDate(2030, 1, 1));
+    f.prompts.expect(QStringLiteral("No tours are available for the booking dates entered."), [&] {
+        EXPECT_EQ(v.picSteps->currentWidget(), v.picSelectRooms);
+        EXPECT_EQ(v.lstTours->count(), 0);
+        return Answer::Ok;
+    });
+    f.main.DoEditBooking(0);
+    EXPECT_TRUE(f.prompts.done());
+
+    // The question of the payment step is asked over this booking's lines.
+    f.main.arrivals->dtCalendar->setSelectedDate(f.clock.today());
+    f.startOnToday();
+    f.ctx.db().run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRatePercentage) "
+                   "VALUES (?, 2, 1, 'Map', 1000000, 0)",
+                   {f.bookingId()});
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), [&] {
+        EXPECT_EQ(v.picSteps->currentWidget(), v.picPayment);
+        EXPECT_EQ(v.gNewInvoice->grid().text(0, 1), QStringLiteral("Map"));
+        return Answer::No;
+    });
+    f.jump(2);
+    EXPECT_EQ(f.step(), 2);
+}
+
+// Find Booking closes only by Close and its title bar: Escape leaves it open.
+TEST(BookingView, EscapeLeavesFindBookingOpen) {
+    test::Booking f;
+    booking::FindBookingDialog dialog(f.ui, &f.main);
+    dialog.show();
+    dialog.chkArrive->setFocus();
+    QTest::keyClick(dialog.chkArrive, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
 }
 
 }  // namespace

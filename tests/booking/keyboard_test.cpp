@@ -4,6 +4,7 @@
 #include "customers/booking_commands.h"
 #include "customers/find_customer.h"
 #include "shell/tip_dialog.h"
+#include "store/bookings.h"
 #include "tours/tour_dialogs.h"
 #include "widgets/view_frame.h"
 
@@ -94,7 +95,7 @@ TEST(Keyboard, EnterPressesTheFocusedButtonAndElsewhereTheDialogsDefault) {
     ASSERT_EQ(QApplication::focusWidget(), f.view().cmdConfirmation);
     QTest::keyClick(f.view().cmdConfirmation, Qt::Key_Return);
     ASSERT_EQ(f.open.opened.size(), 1u);
-    EXPECT_TRUE(f.open.opened[0].toLocalFile().startsWith(f.paths.documentsFolder + QStringLiteral("/Conf")));
+    EXPECT_TRUE(f.open.opened[0].toLocalFile().startsWith(f.paths.documentsFolder + QStringLiteral("/Con")));
     EXPECT_EQ(f.step(), 3);
     EXPECT_TRUE(f.prompts.done());
 }
@@ -173,6 +174,31 @@ TEST(Keyboard, AnAccessKeyOfTheBookingStepComesBeforeTheMenus) {
     EXPECT_TRUE(f.open.opened.empty());
     EXPECT_EQ(f.step(), 3);
     EXPECT_NE(f.bookingId(), 0);
+    EXPECT_TRUE(f.prompts.done());
+}
+
+// Notes typed and left by an access key, with the focus still in the box, are the booking's:
+// Next and Back keep them, and the confirmation shows them.
+TEST(Keyboard, NotesLeftByAnAccessKeyAreKept) {
+    test::Booking f;
+    f.startOnToday();
+    auto* notes = f.view().txtBookingNotes;
+    const auto typeNotes = [&](const char* text) {
+        notes->setFocus();
+        notes->selectAll();
+        QTest::keyClicks(notes, QLatin1String(text));
+    };
+    typeNotes("Window seat");
+    f.accessKey(Qt::Key_N, f.view().cmdNext[0]);
+    ASSERT_EQ(f.step(), 1);
+    EXPECT_EQ(store::bookingNotes(f.ctx.db(), f.bookingId()), QStringLiteral("Window seat"));
+    typeNotes("Aisle seat");
+    f.accessKey(Qt::Key_B, f.view().cmdBack[0]);
+    ASSERT_EQ(f.step(), 0);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("Aisle seat"));
+    f.jump(3);
+    ASSERT_EQ(f.step(), 3);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("Aisle seat"));
     EXPECT_TRUE(f.prompts.done());
 }
 

@@ -14,6 +14,7 @@ struct Wizard : test::Fixture {
     platform::Database& db = newDatabase();
     config::SetUpRecord record;
     int toursAdded = 0;
+    std::vector<store::TaxRate> offered;  // the taxes handed to the last tour added
 
     Wizard() { state.WizConfig_ShowWelcome = true; }
     template <class Page = widgets::WizardPage, class Work>
@@ -31,7 +32,8 @@ struct Wizard : test::Fixture {
         db.run("INSERT INTO Tour (Name) VALUES (?)", {QStringLiteral("Tour %1").arg(++toursAdded)});
     }
     bool run() {
-        const bool saved = config::mnuConfigureWizard_Click(ui, record, [this] { addTour(); }, nullptr);
+        const bool saved = config::mnuConfigureWizard_Click(
+            ui, record, [this](const std::vector<store::TaxRate>& taxes) { offered = taxes; addTour(); }, nullptr);
         EXPECT_TRUE(modal.done());
         EXPECT_TRUE(prompts.done());
         return saved;
@@ -90,6 +92,14 @@ TEST(SetUpWizard, FinishingSavesTheTenSettingsAndBothTaxRates) {
     EXPECT_EQ(store::taxRate(f.db, 3)->name, QStringLiteral("O'Tax"));
     EXPECT_EQ(store::taxRate(f.db, 3)->percentage.micros(), 250'000'000);
     EXPECT_EQ(store::tourCount(f.db), 1);
+    // The tour was added with the taxes as the pages held them.
+    ASSERT_EQ(f.offered.size(), 2u);
+    EXPECT_EQ(f.offered[0].id, 2);
+    EXPECT_EQ(f.offered[0].name, QStringLiteral("GST"));
+    EXPECT_EQ(f.offered[0].percentage.micros(), -2'500'000);
+    EXPECT_EQ(f.offered[1].id, 3);
+    EXPECT_EQ(f.offered[1].name, QStringLiteral("O'Tax"));
+    EXPECT_EQ(f.offered[1].percentage.micros(), 250'000'000);
 }
 
 TEST(SetUpWizard, CancelSavesNothingButKeepsTheToursAdded) {

@@ -80,8 +80,13 @@ TEST(CustomersView, AddAndEdit) {
     });
     f.view.cmdCreateCustomer->click();
     EXPECT_EQ(f.names(), (QStringList{QStringLiteral("Ann ") + kHostile, "Zed Zulu"}));
-    // A customer saved here belongs to no booking.
-    EXPECT_EQ(f.ctx.db().value("SELECT CustomerID FROM Booking WHERE ID = ?", {current})->toInteger(), 0);
+    // The booking in progress had no customer: the new one is its customer. A second new customer
+    // does not replace it.
+    const auto customerOfBooking = [&] {
+        return f.ctx.db().value("SELECT CustomerID FROM Booking WHERE ID = ?", {current})->toInteger();
+    };
+    const qint64 ann = f.ctx.db().value("SELECT ID FROM Customer WHERE FirstName = 'Ann'")->toInteger();
+    EXPECT_EQ(customerOfBooking(), ann);
 
     f.view.gcust->selectRow(1);
     f.expectCustomer([](customers::CustomerDialog& c) {
@@ -108,6 +113,18 @@ TEST(CustomersView, AddAndEdit) {
     f.view.cmdEditCustomer->click();
     ASSERT_EQ(f.open.opened.size(), 1u);
     EXPECT_EQ(f.open.opened[0].toString(), QStringLiteral("mailto:ann@example.org"));
+
+    // A second new customer: an empty e-mail box opens a message to nobody, and the booking in
+    // progress keeps the customer it has.
+    f.expectCustomer([](customers::CustomerDialog& c) {
+        c.contact.txtFirstname->setText(QStringLiteral("Bea"));
+        c.lblEmail_Click();
+    });
+    f.view.cmdCreateCustomer->click();
+    ASSERT_EQ(f.open.opened.size(), 2u);
+    EXPECT_EQ(f.open.opened[1].toString(), QStringLiteral("mailto:"));
+    EXPECT_EQ(f.names().size(), 3);
+    EXPECT_EQ(customerOfBooking(), ann);
 }
 
 // Texts that another program stored longer than their boxes: the dialog says so, and OK keeps

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
+#include <sys/stat.h>
+
 namespace {
 
 const QString kHostile = QStringLiteral("O'Zo\u00eb \"\u7fd4\u592a\" }\\par <b><fax>, 5%");
@@ -142,6 +145,64 @@ TEST(Documents, ARouteThatCannotGoOnSaysSoAndTheProgramGoesOn) {
     EXPECT_EQ(written.outcome, documents::Outcome::NotOpened);
     EXPECT_TRUE(f.prompts.asked.back().endsWith(QDir::toNativeSeparators(written.file)));
     EXPECT_TRUE(QFileInfo::exists(written.file));
+}
+
+// A template that is no regular file, or one too large to be a template, is refused with the
+// document's error message; the program goes on, and no document is written.
+TEST(Documents, ATemplateThatIsNoPlainFileIsRefused) {
+    Documents f;
+    f.paths.programFolder = f.folder() + QStringLiteral("/program");
+    const QString templates = documents::templatesFolder(f.ctx);
+    ASSERT_TRUE(QDir().mkpath(templates + QStringLiteral("/Folder.rtf")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(templates + QStringLiteral("/Pipe.rtf")).constData(), 0600), 0);
+    {
+        QFile large(templates + QStringLiteral("/Large.rtf"));
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(large.resize(16 * 1024 * 1024 + 1));
+    }
+    const struct {
+        const char* name;
+        const char* says;
+    } cases[] = {{"Pipe.rtf", "is not a file but a named pipe"},
+                 {"Folder.rtf", "is not a file but a folder"},
+                 {"Large.rtf", "is larger than a template can be (16 MB)"}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        f.prompts.expect(QStringLiteral("An error has occured, please contact https://pellor.example/support for "
+                                        "support.\r\nBad file mode: ") +
+                         QDir::toNativeSeparators(templates + QLatin1Char('/') + name) + QLatin1Char(' ') +
+                         QLatin1String(c.says) + QStringLiteral("\r\n54"));
+        EXPECT_EQ(documents::openFilledDocument(f.ctx, name, QStringLiteral("Rec"), [](const QByteArray& rtf) {
+                      return rtf;
+                  }).outcome,
+                  documents::Outcome::NotWritten)
+            << c.name;
+    }
+    EXPECT_TRUE(f.prompts.done());
+    EXPECT_TRUE(f.errorTexts.empty());
+    EXPECT_TRUE(f.open.opened.empty());
+}
+
+// A document is written under a hidden temporary name and takes its own name only once whole:
+// what a killed writer left is removed at the next write, and a temporary that a running writer
+// still holds is not.
+TEST(Documents, ATemporaryLeftByAKilledWriteIsRemovedAtTheNextWrite) {
+    Documents f;
+    const QString folder = f.paths.documentsFolder;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString left = folder + QStringLiteral("/.pellor-1a2b3c.part");
+    const QString held = folder + QStringLiteral("/.pellor-4d5e6f.part");
+    test::writeFile(left, "{\\rtf1 cut sh");
+    test::writeFile(held, "{\\rtf1 being wri");
+    QFile holder(held);
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(holder.handle(), LOCK_EX), 0);
+    const QByteArray content(3 * 1024 * 1024, 'x');
+    const auto written = documents::writeAndOpen(f.ctx, QStringLiteral("Con"), QStringLiteral(".txt"), content);
+    ASSERT_EQ(written.outcome, documents::Outcome::Opened);
+    EXPECT_EQ(test::readAll(written.file), content);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral(".pellor-4d5e6f.part"), QFileInfo(written.file).fileName()}));
 }
 
 TEST(Documents, TheTaxNameIsThatOfTheBookingsOwnLines) {

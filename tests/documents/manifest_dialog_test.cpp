@@ -147,7 +147,9 @@ TEST(ManifestDialog, ItsAnswersAndTheirOpeners) {
         f.expectManifest([&](ManifestDialog& m) { c.work(f, m); });
         f.main.arrivals->cmdManifest->click();
         EXPECT_TRUE(f.modal.done()) << c.how;
-        EXPECT_EQ(f.bookings(), c.bookingsLeft + 1) << c.how;
+        // The open booking, empty, is removed when the booking view leaves it for another.
+        const bool leftTheOpenOne = c.editsAnn || c.startsOnTheDeparture;
+        EXPECT_EQ(f.bookings(), c.bookingsLeft + (leftTheOpenOne ? 0 : 1)) << c.how;
         if (c.editsAnn) {
             EXPECT_EQ(f.main.bookingView->bookingId(), ann) << c.how;
         } else if (c.startsOnTheDeparture) {

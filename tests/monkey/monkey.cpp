@@ -20,6 +20,7 @@
 #include "shell/startup.h"
 #include "tours/recurrence.h"
 #include "widgets/card_number_box.h"
+#include "widgets/wizard.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -518,6 +519,12 @@ void Monkey::workDialog(QDialog& dialog) {
     for (int i = 0; i < budget && dialog.isVisible() && !spent(); ++i) {
         act(dialog);
         afterAction();
+        QCoreApplication::processEvents();
+    }
+    // No page of a wizard answers Escape: its Cancel ends the wizard.
+    if (auto* page = qobject_cast<widgets::WizardPage*>(&dialog); page && page->isVisible()) {
+        trail.add(QStringLiteral("Cancel on the wizard page %1").arg(nameOf(&dialog)));
+        page->cmdCancel->click();
         QCoreApplication::processEvents();
     }
     if (dialog.isVisible()) {

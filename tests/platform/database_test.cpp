@@ -247,6 +247,10 @@ TEST(OpenRequest, AddressesAreCheckedBeforeTheyAreOpened) {
     EXPECT_EQ(platform::mailAddress(QStringLiteral("ann@example.org")).toString(), QStringLiteral("mailto:ann@example.org"));
     for (const char* bad : {"", "ann", "ann@example.org?subject=x", "a@b.c&body=y", "a b@c.d", "a@b.c\nBcc: x@y.z"})
         EXPECT_TRUE(platform::mailAddress(QString::fromLatin1(bad)).isEmpty()) << bad;
+    // A message to nobody for an empty address; the same checks for another.
+    for (const char* empty : {"", "  "}) EXPECT_EQ(platform::mailMessage(QString::fromLatin1(empty)).toString(), QStringLiteral("mailto:"));
+    EXPECT_EQ(platform::mailMessage(QStringLiteral("ann@example.org")).toString(), QStringLiteral("mailto:ann@example.org"));
+    EXPECT_TRUE(platform::mailMessage(QStringLiteral("a@b.c&body=y")).isEmpty());
     EXPECT_TRUE(platform::webAddress(QStringLiteral("file:///etc/passwd")).isEmpty());
     EXPECT_EQ(platform::webAddress(QStringLiteral("https://pellor.example/")).scheme(), QStringLiteral("https"));
 }

@@ -97,6 +97,9 @@ TEST(Exports, AReservationsTextIsQuotedAndGuardedAsItsBytesStand) {
         {QStringLiteral("=1+1"), "\"'=1+1\""},
         {QStringLiteral("-2, \"quoted\"\r\nnext"), "\"'-2, \"\"quoted\"\"\r\nnext\""},
         {QStringLiteral("\"=x\""), "\"\"\"=x\"\"\""},
+        {QStringLiteral("+44 20 7946 0958"), "\"+44 20 7946 0958\""},
+        {QStringLiteral("-12.50"), "\"-12.50\""},
+        {QStringLiteral("+1 ()a"), "\"'+1 ()a\""},
         {QStringLiteral("Zoë ☃"), "\"Zo\xc3\xab \xe2\x98\x83\""},
     };
     for (const auto& c : cases) {

@@ -105,12 +105,45 @@ TEST(Finance, EveryLineCountsOnceWhereverTheLinesAreSplitAndUncommittedOnesToo) 
     }
 }
 
-TEST(Finance, AFailedReadingIsToldAndTheWindowStillOpens) {
+// The window opens with the lines built before the reading that failed.
+TEST(Finance, AFailedReadingIsToldAndTheLinesBeforeItAreListed) {
+    const struct {
+        const char* dropped;  // a statement that drops a table
+        QStringList lines;
+    } cases[] = {
+        {"DROP TABLE CommissionPayment", {QStringLiteral("Reservations - $0.00"), QStringLiteral("Other sales - $0.00"),
+                               QStringLiteral("GST (Sales Tax) - $1.00"), QStringLiteral("Hat - $0.00")}},
+        {"DROP TABLE Commission", {QStringLiteral("Reservations - $0.00"), QStringLiteral("Other sales - $0.00"),
+                        QStringLiteral("GST (Sales Tax) - $1.00"), QStringLiteral("Hat - $0.00")}},
+        {"DROP TABLE Item", {}},
+        {"DROP TABLE InvoiceLine", {}},
+    };
+    for (const auto& c : cases) {
+        Finance f;
+        f.db.run("INSERT INTO Item (ID, Name) VALUES (10, 'Hat')");
+        f.line(f.booking(), 5, 1, 100000, QStringLiteral("GST"), 10);
+        f.db.run(platform::Sql(c.dropped));
+        f.prompts.expect(QStringLiteral("Form_Load_Error: "));
+        EXPECT_EQ(f.shown(), c.lines) << c.dropped;
+        EXPECT_TRUE(f.prompts.done());
+    }
+}
+
+TEST(Finance, NamesAreInOrderWhateverTheirCapitals) {
     Finance f;
-    f.db.run("DROP TABLE CommissionPayment");
-    f.prompts.expect(QStringLiteral("Form_Load_Error: "));
-    EXPECT_EQ(f.shown(), QStringList{});
-    EXPECT_TRUE(f.prompts.done());
+    f.db.run("INSERT INTO Item (ID, Name) VALUES (10, 'hat'), (11, 'Guide'), (12, 'Álbum'), (13, 'Zebra')");
+    f.db.run("INSERT INTO Commission (ID, Name) VALUES (5, 'bay agent'), (6, 'Agent')");
+    const core::Id b = f.booking();
+    f.line(b, 2, 1, 10000, QStringLiteral("VAT"), 0);
+    f.line(b, 2, 1, 10000, QStringLiteral("gst"), 0);
+    f.line(b, 2, 1, 10000, QStringLiteral("GST"), 0);
+    QStringList names;
+    for (const QString& line : f.shown()) names << line.section(QStringLiteral(" - "), 0, 0);
+    EXPECT_EQ(names, (QStringList{"Reservations", "Other sales", "GST (Sales Tax)", "gst (Sales Tax)",
+                                  "VAT (Sales Tax)", "Álbum", "Guide", "hat", "Zebra", "Agent (Commission Due)",
+                                  "Agent (Commission Payment)", "bay agent (Commission Due)",
+                                  "bay agent (Commission Payment)", "No Commission (Commission Due)",
+                                  "No Commission (Commission Payment)"}));
 }
 
 }  // namespace

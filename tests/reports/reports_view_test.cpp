@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -316,6 +318,42 @@ TEST(ReportsView, ExpandAndShrinkKeepTheFigures) {
     f.view->dtReport->setValue(QDate(2027, 2, 10));
     EXPECT_EQ(f.labels().size(), 28u);
     EXPECT_EQ(f.figure("lblTotRes"), total);
+}
+
+// Text that is no date is refused on Enter and by the export, with the date box's message; the
+// chart keeps the date it shows.
+TEST(ReportsView, TextThatIsNoDateIsRefused) {
+    Reports f;
+    f.main.mnuReports_Click();
+    f.view->dtReport->setValue(QDate(2027, 2, 10));
+    const auto shown = f.labels();
+    for (const auto& work : std::vector<std::function<void()>>{
+             [&] { QTest::keyClick(f.view->dtReport, Qt::Key_Return); }, [&] { f.view->cmdReportExport_Click(); }}) {
+        f.view->dtReport->setText(QStringLiteral("June 9"));
+        f.prompts.expect(QStringLiteral("The Date entered is not a date."));
+        work();
+        EXPECT_TRUE(f.prompts.done());
+        EXPECT_EQ(f.view->dtReport->text(), QStringLiteral("2/10/2027"));
+        EXPECT_EQ(f.view->dtReport->value(), QDate(2027, 2, 10));
+        EXPECT_EQ(f.labels(), shown);
+    }
+    // A date typed and entered is taken.
+    f.view->dtReport->setText(QStringLiteral("1/15/2026"));
+    QTest::keyClick(f.view->dtReport, Qt::Key_Return);
+    EXPECT_EQ(f.view->dtReport->value(), QDate(2026, 1, 15));
+    EXPECT_NE(f.labels(), shown);
+}
+
+// A booking started and let go with nothing in it leaves no row: an empty database counts none.
+TEST(ReportStatistics, AnEmptyBookingLetGoIsNotCounted) {
+    Reports f;
+    f.prompts.expect(QStringLiteral("No tours are available for the booking dates entered."));
+    f.main.menus.mnuReservationAdd->trigger();
+    ASSERT_NE(f.main.bookingView->bookingId(), 0);
+    f.main.close();
+    f.main.mnuReports_Click();
+    EXPECT_EQ(f.figure("lblTotRes"), QStringLiteral("0"));
+    EXPECT_EQ(f.db().value("SELECT COUNT(*) FROM Booking")->toInteger(), 0);
 }
 
 TEST(FiguresExport, FieldsAreQuotedWithTheirQuotesDoubled) {

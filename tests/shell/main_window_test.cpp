@@ -5,6 +5,7 @@
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "shell/tip_dialog.h"
+#include "store/schema.h"
 #include "store/tax_rates.h"
 #include "support/fixture.h"
 #include "widgets/grid_layout.h"
@@ -16,6 +17,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QFile>
@@ -87,13 +90,21 @@ TEST(MainWindow, SettingsOfAnotherStart) {
     QDir().mkpath(folder);
     f.settings.setText(QStringLiteral("DBPath"), folder);
     f.settings.setText(QStringLiteral("EnabledSalesTax2"), QStringLiteral("True"));
-    f.settings.setText(QStringLiteral("SalesTaxName"), QStringLiteral("GST"));
+    // The file's copies of the taxes are taken from the database's tax rates again.
+    f.settings.setText(QStringLiteral("SalesTaxName"), QStringLiteral("an older name"));
+    f.settings.setText(QStringLiteral("SalesTaxPercentage2"), QStringLiteral("99"));
     f.settings.setText(QStringLiteral("PostCode"), QStringLiteral("Zip Code"));
     f.settings.setText(QStringLiteral("CommoditySingular"), QStringLiteral("B&B"));
+    store::createDatabase(folder + QStringLiteral("/db.sqlite"), f.paths.programFolder + QStringLiteral("/schema.sql"));
+    platform::Database::open(folder + QStringLiteral("/db.sqlite"))
+        ->run("UPDATE TaxRate SET Name = CASE ID WHEN 2 THEN 'GST' ELSE Name END, Percentage = CASE ID WHEN 3 "
+              "THEN 7.5 ELSE Percentage END");
     f.settings.setText(QStringLiteral("IncludeEndDate"), QStringLiteral("not a Boolean"));
     f.main.load();
     EXPECT_EQ(f.settings.text(QStringLiteral("DBPath"), {}), folder + QLatin1Char('/'));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/db.sqlite")));
+    EXPECT_EQ(f.settings.text(QStringLiteral("SalesTaxName"), {}), QStringLiteral("GST"));
+    EXPECT_EQ(f.settings.text(QStringLiteral("SalesTaxPercentage2"), {}), QStringLiteral("7.5"));
     EXPECT_TRUE(f.main.bookingView->lblSalesTax2->isVisibleTo(f.main.bookingView->paymentStep));
     EXPECT_FALSE(f.main.bookingView->lblSalesTax2->isHidden());
     EXPECT_FALSE(f.main.bookingView->Label3->isHidden());
@@ -256,15 +267,20 @@ TEST(MainWindow, ADatabaseFolderThatIsNoneIsNamedAndNothingIsMade) {
     const QString file = probe.folder() + QStringLiteral("/a-file");
     const Case cases[] = {
         {"a missing folder", probe.folder() + QStringLiteral("/none/"), "does not exist"},
-        {"a file", file, "is not a folder but a file"},
+        {"a file", file + QLatin1Char('/'), "is not a folder but a file"},
+        {"a file, with no closing separator", file, "is not a folder but a file"},
         {"a relative path", QStringLiteral("data/"), "is not a full path"},
     };
     for (const Case& c : cases) {
         Shell f;
         test::writeFile(file, "not a folder");
         f.settings.set(core::setting::DBPath, c.folder);
+        const QString settingsFile = f.store.fileName(QString::fromLatin1(core::Settings::kApplication));
+        const QByteArray settingsBefore = test::readAll(settingsFile);
         f.prompts.expect(QLatin1String(c.says));
         EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); })) << c.name;
+        // The setting is left as the user wrote it.
+        EXPECT_EQ(test::readAll(settingsFile), settingsBefore) << c.name;
         const QString shown = QDir::toNativeSeparators(QDir::cleanPath(c.folder));
         EXPECT_TRUE(f.prompts.asked.back().contains(QStringLiteral("\n\n") + shown + QStringLiteral("\n\n")))
             << c.name << ": " << f.prompts.asked.back().toStdString();
@@ -343,7 +359,8 @@ TEST(MainWindow, AReadOnlyDatabaseIsNamedBeforeTheWindowShows) {
     for (const Case& c : {Case{"file read-only", true, QFile::ReadOwner, rwx, readOnly},
                           Case{"folder read-only", true, rw, QFile::ReadOwner | QFile::ExeOwner, readOnly},
                           Case{"no database, folder read-only", false, {}, QFile::ReadOwner | QFile::ExeOwner, readOnly},
-                          Case{"file unreadable", true, QFile::WriteOwner, rwx, "cannot be read: you have no permission"}}) {
+                          Case{"file unreadable", true, QFile::WriteOwner, rwx, "cannot be read: you have no permission"},
+                          Case{"folder closed", true, rw, rw, "cannot be entered: you have no permission to open it"}}) {
         Shell f;
         if (c.database) {
             f.newDatabase();
@@ -356,7 +373,11 @@ TEST(MainWindow, AReadOnlyDatabaseIsNamedBeforeTheWindowShows) {
         QFile::setPermissions(f.paths.dataFolder, c.folder);
         f.prompts.expect(QLatin1String(c.says));
         EXPECT_TRUE(test::endsTheRun(f, [&] { f.main.load(); })) << c.name;
-        EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(f.databaseFile()))) << c.name;
+        // A folder that cannot be entered is named with the setting that names it.
+        const bool closed = !(c.folder & QFile::ExeOwner);
+        const QString named = closed ? QDir::cleanPath(f.paths.dataFolder) : f.databaseFile();
+        EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(named))) << c.name;
+        EXPECT_EQ(f.prompts.asked.back().contains(QStringLiteral("DBPath")), closed) << c.name;
         EXPECT_FALSE(f.main.isVisible()) << c.name;
         QFile::setPermissions(f.paths.dataFolder, rwx);
         if (c.database) QFile::setPermissions(f.databaseFile(), rw);
@@ -417,6 +438,25 @@ TEST(MainWindow, CommandsOfTheMenus) {
     const QRect area = help.screen()->availableGeometry();
     EXPECT_TRUE(area.contains(help.geometry())) << help.width() << "x" << help.height();
     EXPECT_LE(std::abs(help.geometry().center().x() - area.center().x()), 4);
+}
+
+// The quick view and the web-booking wizard have items that stay hidden; code reaches them.
+TEST(MainWindow, TheHiddenQuickViewAndWebBookingItemsOpenTheirScreens) {
+    Shell f;
+    f.main.load();
+    EXPECT_FALSE(f.main.menus.mnuFileExportThisMonthView->isVisible());
+    EXPECT_FALSE(f.main.menus.mnuWeb->menuAction()->isVisible());
+    const auto cancel = [](QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        return d.result();
+    };
+    f.modal.expect(QStringLiteral("frmReservationQuickView"), cancel);
+    f.main.menus.mnuFileExportThisMonthView->trigger();
+    f.state.WizOConfig_ShowWelcome = true;
+    f.modal.expect(QStringLiteral("frmWizOConfig_Welcome"), cancel);
+    f.main.menus.mnuWebConfig->trigger();
+    f.main.menus.mnuWebCreatePage->trigger();  // does nothing
+    EXPECT_TRUE(f.modal.done());
 }
 
 TEST(MainWindow, DialogsOfFixedSizeHaveNoMinimiseOrMaximiseButton) {
@@ -602,6 +642,9 @@ TEST(Startup, ALaterStartLeavesTheSettingsFilesAsTheyAre) {
         const QByteArray optionsBytes = "[Options]\nShow%20Tips%20at%20Startup=0\n";
         test::writeFile(config, configBytes);
         test::writeFile(options, optionsBytes);
+        // The tax's copy in the file is what the database holds: the start has nothing to take from it.
+        f.newDatabase().run("UPDATE TaxRate SET Name = ? WHERE ID = 2", {f.settings.get(core::setting::SalesTaxName)});
+        f.ctx.setDatabase(nullptr);
         const QDateTime past = test::agePast(config);
         test::agePast(options);
         expectSplash(f);
@@ -720,6 +763,56 @@ TEST(MainWindow, AtItsLeastSizeTheBookingViewScrollsRatherThanSqueezingItsBoxes)
             << box->objectName().toStdString();
     EXPECT_GT(widgets::areaOf(view)->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(f.main.currentView(), view);
+}
+
+// A click on a label or a picture of the splash leaves it up; a click on the free area of its
+// frame closes it.
+TEST(Startup, OnlyTheFreeAreaOfTheSplashFrameClosesIt) {
+    test::Fixture f;
+    struct Case {
+        const char* pressed;  // none: the frame itself
+        bool closes;
+    };
+    for (const Case& c : {Case{"lblProductName", false}, Case{"Picture1", false}, Case{"Label2", false},
+                          Case{nullptr, true}}) {
+        SCOPED_TRACE(c.pressed ? c.pressed : "the frame");
+        shell::Splash splash({});
+        splash.show();
+        QWidget* target = c.pressed ? splash.Frame1->findChild<QWidget*>(QLatin1String(c.pressed)) : splash.Frame1;
+        ASSERT_NE(target, nullptr);
+        const QPoint at = c.pressed ? target->rect().center() : QPoint(3, 3);
+        if (!c.pressed) {
+            ASSERT_EQ(splash.Frame1->childAt(at), nullptr);
+        }
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        EXPECT_EQ(splash.isVisible(), !c.closes);
+        EXPECT_EQ(splash.result(), c.closes ? QDialog::Accepted : 0);
+    }
+}
+
+// The tutorial opened at the first run stays usable while the set-up wizard is open: the wizard
+// blocks only the main window.
+TEST(Startup, TheTutorialIsUsableDuringTheSetUpWizard) {
+    Shell f;
+    f.main.load();
+    f.main.show();
+    f.prompts.expect(QStringLiteral("getting started tutorial"), Answer::Yes);
+    f.modal.expect(QStringLiteral("frmWizConfig_Welcome"), [&f](QDialog& d) {
+        // Shown as a modal dialog is.
+        d.setAttribute(Qt::WA_ShowModal, true);
+        d.show();
+        auto& help = f.main.helpViewer();
+        EXPECT_TRUE(help.isVisible());
+        auto* tabs = help.findChild<QTabWidget*>(QStringLiteral("tabs"));
+        QTabBar* bar = tabs->tabBar();
+        const int other = tabs->currentIndex() == 1 ? 2 : 1;
+        QTest::mouseClick(help.windowHandle(), Qt::LeftButton, {}, bar->mapTo(&help, bar->tabRect(other).center()));
+        EXPECT_EQ(tabs->currentIndex(), other);
+        d.hide();
+        dynamic_cast<widgets::WizardPage&>(d).cmdCancel->click();
+        return d.result();
+    });
+    f.main.FirstRun();
 }
 
 }  // namespace

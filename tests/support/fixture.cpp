@@ -16,7 +16,11 @@
 
 namespace test {
 
-void ScriptedPrompter::expect(const QString& text, core::Answer answer) { expected_.push_back({text, answer}); }
+void ScriptedPrompter::expect(const QString& text, core::Answer answer) { expected_.push_back({text, answer, {}}); }
+
+void ScriptedPrompter::expect(const QString& text, std::function<core::Answer()> answer) {
+    expected_.push_back({text, core::Answer::Cancel, std::move(answer)});
+}
 
 core::Answer ScriptedPrompter::ask(const QString& text, core::Buttons, core::Icon icon, const QString&) {
     asked.push_back(text);
@@ -29,7 +33,7 @@ core::Answer ScriptedPrompter::ask(const QString& text, core::Buttons, core::Ico
     expected_.pop_front();
     EXPECT_TRUE(text.contains(next.text)) << "expected a message with \"" << next.text.toStdString()
                                           << "\", got \"" << text.toStdString() << "\"";
-    return next.answer;
+    return next.work ? next.work() : next.answer;
 }
 
 void ScriptedModal::expect(const QString& objectName, Step step) { expected_.emplace_back(objectName, std::move(step)); }

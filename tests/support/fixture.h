@@ -26,6 +26,8 @@ class ScriptedPrompter final : public core::Prompter {
 public:
     // The next message must contain `text`; it is answered with `answer`.
     void expect(const QString& text, core::Answer answer = core::Answer::Ok);
+    // The next message must contain `text`; `answer` gives the answer while the message is asked.
+    void expect(const QString& text, std::function<core::Answer()> answer);
     core::Answer ask(const QString& text, core::Buttons buttons, core::Icon icon, const QString& title) override;
     bool done() const { return expected_.empty(); }
     std::vector<QString> asked;
@@ -35,6 +37,7 @@ private:
     struct Expected {
         QString text;
         core::Answer answer;
+        std::function<core::Answer()> work;
     };
     std::deque<Expected> expected_;
 };

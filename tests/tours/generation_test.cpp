@@ -118,6 +118,39 @@ TEST(Generation, IsBoundedInYearsDeparturesAndTheLastDay) {
     }
 }
 
+// Zero or a negative interval is taken and stored as typed, and makes a departure every week.
+TEST(Generation, ANegativeIntervalIsEveryWeek) {
+    const QDate monday(2027, 1, 4);
+    for (const char* typed : {"-3", "0", "-32768", "1"}) {
+        SCOPED_TRACE(typed);
+        Generation f;
+        f.addManyDates([&](RecurringDeparturesDialog& e) {
+            fill(e, monday, monday.addDays(27), kMondays, 1);
+            e.txtRecur->setText(QString::fromLatin1(typed));
+            e.cmdOK->click();
+            EXPECT_EQ(e.result(), QDialog::Accepted);
+        });
+        EXPECT_EQ(f.departures(), 4);  // the four Mondays
+        EXPECT_EQ(f.db.value(platform::Sql("SELECT COUNT(*) FROM TourInstance WHERE julianday(FromDate) - "
+                                           "julianday(?) IN (0, 7, 14, 21)"),
+                             {platform::dayStart(monday)})
+                      ->toInteger(),
+                  4);
+        EXPECT_EQ(f.db.value(platform::Sql("SELECT R_RecurEvery FROM Tour WHERE ID = ?"), {f.tour})->toInteger(),
+                  QByteArray(typed).toLongLong());
+    }
+    Generation f;
+    f.addManyDates([&](RecurringDeparturesDialog& e) {
+        fill(e, monday, monday.addDays(27), kMondays, 1);
+        e.txtRecur->setText(QStringLiteral("-32769"));
+        f.prompts.expect(QStringLiteral("The recurrence entered is out of range."));
+        e.cmdOK->click();
+        EXPECT_NE(e.result(), QDialog::Accepted);
+        e.cmdCancel->click();
+    });
+    EXPECT_EQ(f.departures(), 0);
+}
+
 // Cancel in the progress dialog while the departures are made leaves nothing of them, nor the
 // recurrence on the tour, nor in the record; the dialog stays open with what was entered.
 TEST(Generation, CancelRollsEverythingBack) {

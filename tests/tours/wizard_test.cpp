@@ -98,6 +98,44 @@ TEST(AddTourWizard, OneDateWithTheDefaultsOfItsPages) {
     EXPECT_EQ(f.settings.text(QStringLiteral("ShowWizAddWelcome"), {}), QStringLiteral("True"));
 }
 
+// Started from the set-up wizard, the charges page offers the taxes just entered there; a new
+// rate typed as one of them is that rate, and a rate of another name or percentage is new.
+TEST(AddTourWizard, TheTaxesOfferedAreShownAndNotMadeTwice) {
+    const core::Percentage fifteen = core::Percentage::fromMicros(15'000'000);
+    const std::vector<store::TaxRate> offered{{2, QStringLiteral("GST"), fifteen},
+                                              {3, QStringLiteral("PST"), core::Percentage::fromMicros(7'000'000)}};
+    const struct {
+        const char* name;
+        const char* percentage;
+        qint64 rows;  // tax rates after the tour is added
+        bool sameRate;
+    } cases[] = {{"GST", "15", 3, true}, {"GST", "16", 4, false}, {"gst", "15", 4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.percentage);
+        Wizard f;
+        f.welcome();
+        f.details(QStringLiteral("Island"));
+        f.page<TourChargesPage>("frmWizAdd_Charges", [&c](auto& p) {
+            QStringList shown;
+            for (int i = 0; i < p.cboTaxRate->count(); ++i) shown << p.cboTaxRate->itemText(i);
+            EXPECT_EQ(shown, (QStringList{"None", "Add Tax...", "GST 15%", "PST 7%"}));
+            SelectCombo_ItemData(*p.cboTaxRate, -1);
+            p.txtTaxName->setText(QString::fromLatin1(c.name));
+            p.txtTaxPercentage->setText(QString::fromLatin1(c.percentage));
+            p.cmdNext->click();
+        });
+        f.dates(0);
+        f.finish();
+        const auto made = AddTourWizard(f.ui, f.record, nullptr, offered).run();
+        ASSERT_TRUE(made);
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM TaxRate"), c.rows);
+        const qint64 rate = f.ctx.db().value(platform::Sql("SELECT TaxRateID FROM Tour WHERE ID = ?"), {*made})->toInteger();
+        EXPECT_EQ(rate == 2, c.sameRate);
+        // The stored rows keep their names until the set-up wizard saves them.
+        EXPECT_EQ(store::taxRate(f.ctx.db(), 2)->name, QStringLiteral("Sales Tax"));
+    }
+}
+
 // Mondays and Fridays every 2 weeks for three months, through every page both ways.
 TEST(AddTourWizard, ARecurrenceBothWays) {
     Wizard f;
@@ -128,7 +166,7 @@ TEST(AddTourWizard, ARecurrenceBothWays) {
         p.cmdNext->click();
         p.dtEnd->setValue(test::kNow.date().addMonths(3));
         p.txtRecur->setText(QStringLiteral("5000"));
-        f.prompts.expect(QStringLiteral("The recurrence entered is out of range. Please enter a number of weeks from 0 to 4,681 to continue."));
+        f.prompts.expect(QStringLiteral("The recurrence entered is out of range. Please enter a number of weeks from -32,768 to 4,681 to continue."));
         p.cmdNext->click();
         EXPECT_EQ(p.result(), 0);
         p.txtRecur->setText(QStringLiteral("2"));
@@ -200,8 +238,7 @@ TEST(AddTourWizard, CancelWritesNothingAndNoDatesMakesNone) {
         p.txtTaxPercentage->setText(QStringLiteral("5"));
         p.cmdNext->click();
     });
-    // Escape is Cancel.
-    f.page<TourDatesPage>("frmWizAdd_TourDates", [](auto& p) { QTest::keyClick(&p, Qt::Key_Escape); });
+    f.page<TourDatesPage>("frmWizAdd_TourDates", [](auto& p) { p.cmdCancel->click(); });
     EXPECT_FALSE(f.run());
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM Tour"), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM TaxRate"), 3);

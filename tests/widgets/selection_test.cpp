@@ -1,13 +1,20 @@
 #include "errors/trap.h"
 #include "support/fixture.h"
+#include "widgets/date_picker.h"
 #include "widgets/grid.h"
 #include "widgets/grid_layout.h"
 #include "widgets/selection.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +176,47 @@ TEST(GridLayout, WidthsInTwipsUnderTheGridsName) {
     EXPECT_EQ(wider.colWidthTwips(1), 3000);
     EXPECT_NE(wider.colWidthTwips(2), 0);
     EXPECT_EQ(wider.colWidthTwips(3), 600);
+}
+
+// The frame in which the calendar shows a date being typed into it.
+bool showsATypedDate(const QCalendarWidget& calendar) {
+    for (const QFrame* frame : calendar.findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+        if (frame->metaObject() == &QFrame::staticMetaObject && !frame->isHidden()) return true;
+    return false;
+}
+
+// A date typed into the date box's calendar and left by closing it: the calendar goes, and the
+// date being typed with it (the sanitized run of the tests finds it leaked otherwise), leaving
+// the box and its window as they were.
+TEST(MonthCalendar, ClosedWhileADateIsTypedItFreesTheDate) {
+    test::Fixture f;
+    QWidget window;
+    auto* box = new widgets::DatePicker(QStringLiteral("txtDate"), f.regional);
+    (new QVBoxLayout(&window))->addWidget(box);
+    window.show();
+    box->setValue(QDate(2026, 12, 29));
+    QTest::mouseClick(box->findChild<QToolButton*>(QStringLiteral("txtDate_drop")), Qt::LeftButton);
+    QPointer<QWidget> popup = box->findChild<QWidget*>(QStringLiteral("txtDate_calendar"));
+    ASSERT_TRUE(popup);
+    auto* calendar = popup->findChild<QCalendarWidget*>(QStringLiteral("calendar"));
+    ASSERT_TRUE(calendar);
+    QTest::keyClick(calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")), Qt::Key_1);
+    EXPECT_TRUE(showsATypedDate(*calendar));
+    popup->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(box->value(), QDate(2026, 12, 29));
+    EXPECT_TRUE(window.isVisible());
+}
+
+// A calendar destroyed with nothing typed into it leaves its window open.
+TEST(MonthCalendar, DestroyedWithNothingTypedItLeavesItsWindowOpen) {
+    QWidget window(nullptr, Qt::Popup);
+    auto* calendar = new widgets::MonthCalendar(QStringLiteral("calendar"), &window);
+    window.show();
+    EXPECT_FALSE(showsATypedDate(*calendar));
+    delete calendar;
+    EXPECT_TRUE(window.isVisible());
 }
 
 }  // namespace

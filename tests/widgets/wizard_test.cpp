@@ -3,6 +3,7 @@
 #include "widgets/wizard.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,27 @@ TEST(Wizard, CancelEndsItOnAnyPage) {
     EXPECT_FALSE(run(f, r));
     EXPECT_TRUE(r.cancel);
     EXPECT_EQ(r.screen, 2);
+}
+
+// No page button answers Escape: the page stays with what was typed, and the wizard goes on.
+TEST(Wizard, EscapeNeitherCancelsNorClosesAPage) {
+    test::Fixture f;
+    Record r;
+    f.modal.expect(QStringLiteral("frmWelcome"), [](QDialog& d) { return click(static_cast<widgets::WelcomePage&>(d).cmdNext); });
+    f.modal.expect(QStringLiteral("frmName"), [&r](QDialog& d) {
+        auto& page = static_cast<NamePage&>(d);
+        d.show();
+        page.txtName->setText(QStringLiteral("Harbour"));
+        page.txtName->setFocus();
+        QTest::keyClick(page.txtName, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(r.cancel);
+        EXPECT_EQ(r.screen, 2);
+        return click(page.cmdNext);
+    });
+    f.modal.expect(QStringLiteral("frmLast"), [](QDialog& d) { return click(static_cast<LastPage&>(d).cmdNext); });
+    EXPECT_TRUE(run(f, r));
+    EXPECT_EQ(r.name, QStringLiteral("Harbour"));
 }
 
 }  // namespace
