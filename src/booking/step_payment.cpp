@@ -17,6 +17,9 @@
 #include <QHideEvent>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <tuple>
+
 namespace booking {
 
 using namespace widgets;
@@ -43,6 +46,7 @@ QLabel* amount(const char* name) {
     return l;
 }
 const QString kCreditCard = QStringLiteral("Credit Card");
+static_assert(charges::kLargestBookingFigure == kLargestAmount, "a booking's figures are held to what its boxes hold");
 }  // namespace
 
 PaymentStep::PaymentStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(parent), ui_(ui), progress_(progress) {
@@ -143,6 +147,14 @@ PaymentStep::PaymentStep(Ui& ui, Progress& progress, QWidget* parent) : QWidget(
         showBalance();
         txtTotalPayable_Change();
     });
+    holdToBounds();
+    // Choosing another account, by the user or from code, brings the commission along.
+    on(cboAccount, &ComboBox::clicked, this, [this] {
+        const core::Id account = cboAccount->selectedData(1);
+        if (account == progress_.lBookingCommissionID) return;
+        progress_.lBookingCommissionID = account;
+        txtTotalPayable_Change();
+    });
     on(cmdAddOrderItem, &QPushButton::clicked, this, &PaymentStep::cmdAddOrderItem_Click);
     on(cmdEditOrderItem, &QPushButton::clicked, this, &PaymentStep::cmdEditOrderItem_Click);
     on(cmdDeleteOrderItem, &QPushButton::clicked, this, &PaymentStep::cmdDeleteOrderItem_Click);
@@ -183,10 +195,6 @@ bool PaymentStep::addTourLines(core::Id booking, qint64 guests) {
         return false;
     }
     for (const auto& departure : store::tourLineSources(db, booking)) {
-        if (departure.commissionId != 0) {
-            if (progress_.lBookingCommissionID == 1) progress_.lBookingCommissionID = departure.commissionId;
-            progress_.dBookingCommissionPercentage = departure.commissionPercentage;
-        }
         progress_.iNoOfNights = charges::nightsOf(departure);
         if (!charges::AddBookingItemToInvoice(db, booking, departure, guests, ctx.regional)) {
             ctx.prompts.tell(missing, core::Icon::Critical);
@@ -207,14 +215,12 @@ void PaymentStep::fill() {
     for (const auto& account : store::listedAccounts(db)) cboAccount->addEntry(account.name, account.id);
     progress_.lBookingCommissionID = 1;
     progress_.dBookingCommissionPercentage = 0;
-    Money storedCommission;
 
     const auto row = store::bookingPayment(db, booking);
     bool hadLines = false;
     // Told once the step stands as stored, after the question about its dates.
     std::optional<QString> cardProblem;
     if (row) {
-        storedCommission = row->commissionAmount;
         if (row->commissionId != 0) progress_.lBookingCommissionID = row->commissionId;
         hadLines = store::invoiceLineCount(db, booking) != 0;
         if (!hadLines) {
@@ -226,6 +232,12 @@ void PaymentStep::fill() {
                     built = false;
             }
             if (built) change.commit();
+        }
+        // The commission is the booked tours' whether their lines were built again or not.
+        for (const auto& departure : store::tourLineSources(db, booking)) {
+            if (departure.commissionId == 0) continue;
+            if (progress_.lBookingCommissionID == 1) progress_.lBookingCommissionID = departure.commissionId;
+            progress_.dBookingCommissionPercentage = departure.commissionPercentage;
         }
 
         // The stored method is selected afresh, never left over from the booking shown before.
@@ -250,9 +262,8 @@ void PaymentStep::fill() {
         txtCreditCardType->setText(row->creditCardType);
     }
     const auto showFigures = [&] {
+        // The commission follows the total as it stands now; what was stored before is not kept.
         RefreshNewInvoiceItemsList(1, 0);
-        txtTotalPayable_Change();
-        if (!storedCommission.isZero()) txtCommission->setValue(storedCommission);
         SelectCombo_ItemData(*cboAccount, progress_.lBookingCommissionID);
         if (cboAccount->currentIndex() < 0 && cboAccount->count() > 0) SelectCombo_ItemData(*cboAccount, 1);
     };
@@ -284,7 +295,7 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
                          {regional.money(l.amount), Qt::AlignRight | middle},
                          {l.taxRateName + QStringLiteral(" (") + regional.percentage(l.taxRatePercentage) + QStringLiteral("%)"),
                           Qt::AlignLeft | middle},
-                         {regional.money(charges::lineTotal({l.quantity, l.amount, l.taxRatePercentage})),
+                         {regional.money(charges::lineTotal({l.quantity, l.amount, l.taxRatePercentage}).money()),
                           Qt::AlignRight | middle}},
                         l.id});
         if (l.id == selectId) selectRow = static_cast<int>(n) + 1;
@@ -303,11 +314,12 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
     lblSalesTax->setText(regional.money(money.tax));
     lblSalesTax2->setText(regional.money(money.tax2));
     {
-        // The total is set from the rule here; what the user types over it raises the commission.
+        // The total is set from the rule here, and the figures that hang on it follow below.
         const QSignalBlocker quiet(txtTotalPayable);
         txtTotalPayable->setValue(money.totalPayable);
     }
     txtBalanceDue->setValue(money.balanceDue);
+    txtTotalPayable_Change();
 
     const int count = gNewInvoice->rows();
     if (selectRow > count) selectRow = count;
@@ -315,21 +327,64 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
     else gNewInvoice->setCurrentIndex({});
 }
 
-void PaymentStep::showBalance() { txtBalanceDue->setValue(txtTotalPayable->value() - txtAmountPayed->value()); }
+void PaymentStep::showBalance() {
+    txtBalanceDue->setValue(txtTotalPayable->value() - txtAmountPayed->value());
+    holdToBounds();
+}
+
+void PaymentStep::holdToBounds() {
+    const auto& regional = ui_.ctx.regional;
+    const core::MoneySum most = charges::kLargestBookingFigure;
+    const core::MoneySum tip = txtTip->value(), total = txtTotalPayable->value(), paid = txtAmountPayed->value();
+    const core::MoneySum rest = total - tip;  // the lines and their taxes
+    // A box may keep what it holds now, whatever its bounds: a booking stored beyond them is never
+    // kept on this step. What is typed over it is held to them.
+    const auto widened = [](MoneyBox* box, core::MoneySum low, core::MoneySum high) {
+        const core::MoneySum now = box->value();
+        low = std::min(low, now);
+        high = std::max(high, now);
+        box->setRange(low.money(), high.money());
+        return std::pair{low, high};
+    };
+    const auto bound = [&](MoneyBox* box, std::initializer_list<std::pair<core::MoneySum, core::MoneySum>> ranges,
+                           const QString& figures) {
+        core::MoneySum low = core::MoneySum() - most, high = most;
+        for (const auto& [l, h] : ranges) {
+            low = std::max(low, l);
+            high = std::min(high, h);
+        }
+        std::tie(low, high) = widened(box, low, high);
+        box->setRangeMessage(tr("The %1 entered is out of range: it would carry the booking's %2 beyond %3 either "
+                                "way. Please enter an amount from %4 to %5 to continue.")
+                                 .arg(box->fieldName(), figures, regional.money(charges::kLargestBookingFigure),
+                                      regional.money(low.money()), regional.money(high.money())));
+    };
+    bound(txtTip, {{core::MoneySum() - most - rest, most - rest}, {paid - most - rest, paid + most - rest}},
+          tr("Total or Balance Due"));
+    bound(txtAmountPayed, {{total - most, total + most}}, tr("Balance Due"));
+    bound(txtTotalPayable, {{paid - most, paid + most}}, tr("Balance Due"));
+    widened(txtBalanceDue, core::MoneySum() - most, most);
+    // A commission of up to the largest percentage of the largest total.
+    const core::MoneySum mostCommission = charges::kLargestBookingFigure.percentRoundedTo(kLargestPercentage, 4);
+    widened(txtCommission, core::MoneySum() - mostCommission, mostCommission);
+}
 
 void PaymentStep::txtTotalPayable_Change() {
     const errors::Trap trap{"frmMain"};
     const core::Money dTotalPayable = txtTotalPayable->value();
     trap.locals(NAMED(dTotalPayable));
     if (progress_.lBookingCommissionID == 1) {
-        SelectCombo_ItemData(*cboAccount, 1);
+        if (cboAccount->selectedData(1) != 1) SelectCombo_ItemData(*cboAccount, 1);
         txtCommission->setValue({});
-        return;
+    } else {
+        txtCommission->setValue(charges::commission(dTotalPayable,
+                                                    core::Percentage::fromDouble(progress_.dBookingCommissionPercentage),
+                                                    ui_.ctx.regional.currencyDecimals()));
     }
-    txtCommission->setValue(charges::commission(dTotalPayable,
-                                                core::Percentage::fromDouble(progress_.dBookingCommissionPercentage),
-                                                ui_.ctx.regional.currencyDecimals()));
+    holdToBounds();
 }
+
+charges::InvoiceLineDialog::Extras PaymentStep::extras() const { return {txtTip->value(), txtAmountPayed->value()}; }
 
 void PaymentStep::cmdPaidInFull_Click() {
     const errors::Trap trap{"frmMain"};
@@ -347,7 +402,7 @@ void PaymentStep::cmdAddOrderItem_Click() {
     const errors::Trap trap{"frmMain"};
     // A click that arrives after the booking was cancelled adds no line.
     if (progress_.iBookingID == 0) return;
-    charges::InvoiceLineDialog dialog(ui_, progress_.iBookingID, std::nullopt, window());
+    charges::InvoiceLineDialog dialog(ui_, progress_.iBookingID, std::nullopt, extras(), window());
     if (ui_.modal.exec(dialog) == QDialog::Accepted) RefreshNewInvoiceItemsList(1, dialog.savedLine().value_or(0));
 }
 
@@ -355,7 +410,7 @@ void PaymentStep::cmdEditOrderItem_Click() {
     const errors::Trap trap{"frmMain"};
     const core::Id line = gNewInvoice->selectedRowData(0);
     if (line == 0) return;
-    charges::InvoiceLineDialog dialog(ui_, progress_.iBookingID, line, window());
+    charges::InvoiceLineDialog dialog(ui_, progress_.iBookingID, line, extras(), window());
     if (ui_.modal.exec(dialog) == QDialog::Accepted) RefreshNewInvoiceItemsList(1, line);
 }
 

@@ -2,6 +2,7 @@
 // Step 2 of the booking view: the invoice built from the booked departures and the default items,
 // its totals by the one money rule, and the payment method, tip, payments and card details.
 
+#include "charges/invoice_line_dialog.h"
 #include "store/invoice_lines.h"
 #include "widgets/card_number_box.h"
 #include "widgets/grid.h"
@@ -85,6 +86,11 @@ private:
     // be added. The caller holds the transaction.
     bool addTourLines(core::Id booking, qint64 guests);
     bool commitMoneyBoxes();
+    // Holds the tip, the payments and the total to the bounds of the booking: none may carry the
+    // total or the balance beyond them. The balance and the commission boxes keep what they show.
+    void holdToBounds();
+    // The booking's tip and payments as the boxes hold them, for the invoice-line dialog.
+    charges::InvoiceLineDialog::Extras extras() const;
     // The box still shows the stored number, masked: nothing was typed over it.
     bool cardUnchanged() const;
     // Seals the number typed where it is to be stored; false, after saying why, when it cannot be.

@@ -1,5 +1,6 @@
 #include "charges/invoice_line_dialog.h"
 
+#include "charges/booking_totals.h"
 #include "charges/invoice.h"
 #include "widgets/text_columns.h"
 #include "errors/guard.h"
@@ -15,12 +16,13 @@ namespace charges {
 using namespace widgets;
 using errors::on;
 
-// A quantity of up to 32,767 at a price of up to 99,999,999.99 fits `Money`, and so does a
-// booking of many such lines.
+// A quantity of up to 32,767 at a price of up to 99,999,999.99 fits `Money`; the sums of a
+// booking's lines are kept wide, and the booking's own figures are held to their bounds.
 constexpr qint64 kMostQuantity = 32767;
 
-InvoiceLineDialog::InvoiceLineDialog(Ui& ui, core::Id booking, std::optional<core::Id> line, QWidget* parent)
-    : QDialog(parent), ui_(ui), booking_(booking), line_(line) {
+InvoiceLineDialog::InvoiceLineDialog(Ui& ui, core::Id booking, std::optional<core::Id> line, Extras extras,
+                                     QWidget* parent)
+    : QDialog(parent), ui_(ui), extras_(extras), booking_(booking), line_(line) {
     setObjectName(QStringLiteral("frmInvoiceItemAdd"));
     widgets::fixedFrame(*this);
     setWindowTitle(tr("Item Details"));
@@ -153,6 +155,11 @@ void InvoiceLineDialog::cmdOK_Click() {
     const errors::Trap trap{"frmInvoiceItemAdd"};
     auto& ctx = ui_.ctx;
     if (!TypedBox::commitAll({txtQuantity, txtTaxRatePercentage, txtUnitPrice}, ctx.prompts)) return;
+    if (const auto refusal = beyondBounds()) {
+        ctx.prompts.tell(*refusal, core::Icon::Exclamation);
+        txtUnitPrice->setFocus();
+        return;
+    }
     auto& db = ctx.db();
     const core::Id item = cboItemList->selectedData(store::kFreeItem);
     if (!line_) {
@@ -166,6 +173,19 @@ void InvoiceLineDialog::cmdOK_Click() {
         saved_ = line_;
     }
     accept();
+}
+
+std::optional<QString> InvoiceLineDialog::beyondBounds() const {
+    auto& ctx = ui_.ctx;
+    LineSums sums;
+    for (const auto& l : store::invoiceLines(ctx.db(), booking_))
+        if (!line_ || l.id != *line_) sums.add({l.quantity, l.amount, l.taxRatePercentage});
+    sums.add({txtQuantity->value(), txtUnitPrice->value(), txtTaxRatePercentage->value()});
+    const auto field = figureBeyondBounds(sums, extras_.tip, extras_.payments, secondTax(ctx), ctx.regional.currencyDecimals());
+    if (!field) return std::nullopt;
+    return tr("With this line the booking's %1 would pass %2, the most that it can hold either way. Please enter a "
+              "smaller Quantity or Unit Price to continue.")
+        .arg(*field, ctx.regional.money(kLargestBookingFigure));
 }
 
 bool InvoiceLineDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -16,8 +16,15 @@ namespace charges {
 class InvoiceLineDialog : public QDialog {
     Q_OBJECT
 public:
-    // Edits `line` of `booking`, or adds a line to it when none is given.
-    InvoiceLineDialog(widgets::Ui& ui, core::Id booking, std::optional<core::Id> line, QWidget* parent = nullptr);
+    // The booking's figures besides its lines, as its payment step holds them.
+    struct Extras {
+        core::Money tip;
+        core::Money payments;
+    };
+    // Edits `line` of `booking`, or adds a line to it when none is given. A line that would carry
+    // one of the booking's figures beyond its bounds is refused.
+    InvoiceLineDialog(widgets::Ui& ui, core::Id booking, std::optional<core::Id> line, Extras extras,
+                      QWidget* parent = nullptr);
     // The line that OK added or changed; none when the dialog was cancelled, or when the chosen
     // item no longer exists and no line was added.
     std::optional<core::Id> savedLine() const { return saved_; }
@@ -42,7 +49,10 @@ protected:
 
 private:
     void Form_Load();
+    // The refusal of the line in the boxes when the booking's figures would pass their bounds with it.
+    std::optional<QString> beyondBounds() const;
     widgets::Ui& ui_;
+    Extras extras_;
     core::Id booking_;
     std::optional<core::Id> line_;
     std::optional<core::Id> saved_;

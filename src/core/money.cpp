@@ -3,6 +3,7 @@
 #include "errors/trap.h"
 
 #include <QLocale>
+#include <QObject>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +14,22 @@ namespace {
 
 [[noreturn]] void overflow(int line = __builtin_LINE()) {
     errors::raise(errors::number::kOverflow, QStringLiteral("Overflow"), QStringLiteral("Pellor"), line);
+}
+
+// A sum that cannot be shown is no fault of the program: the user is told, and the run goes on.
+[[noreturn]] void tooLarge(__int128 units) {
+    const QString sign = units < 0 ? QStringLiteral("-") : QString();
+    throw errors::Refusal(QObject::tr("A sum of amounts is too large to be shown: it passes %1%2, the largest amount "
+                                      "that can be held. The figures that hang on it are not shown.")
+                              .arg(sign, QLocale().toString(INT64_MAX / Money::kUnitsPerWhole)));
+}
+
+// a × b / step rounded to a whole number, an exact half away from zero.
+__int128 halfAwayQuotient(__int128 a, __int128 step) {
+    const __int128 magnitude = a < 0 ? -a : a;
+    __int128 whole = magnitude / step;
+    if ((magnitude % step) * 2 >= step) whole += 1;
+    return a < 0 ? -whole : whole;
 }
 
 qint64 checkedAdd(qint64 a, qint64 b) {
@@ -143,28 +160,12 @@ Money Money::percent(Percentage percentage) const {
 }
 
 Money Money::percentRoundedTo(Percentage percentage, int decimals) const {
-    decimals = std::clamp(decimals, 0, 4);
-    __int128 step = 100'000'000;  // 100 % in millionths, over units
-    for (int i = decimals; i < 4; ++i) step *= 10;
-    const __int128 product = static_cast<__int128>(units_) * percentage.micros();
-    const __int128 magnitude = product < 0 ? -product : product;
-    __int128 whole = magnitude / step;
-    if ((magnitude % step) * 2 >= step) whole += 1;
-    __int128 units = whole;
-    for (int i = decimals; i < 4; ++i) units *= 10;
-    if (units > INT64_MAX) overflow();
-    return fromUnits(static_cast<qint64>(product < 0 ? -units : units));
+    return MoneySum(*this).percentRoundedTo(percentage, decimals);
 }
 
 Money Money::roundedTo(int decimals) const {
     if (decimals >= 4) return *this;
-    if (decimals < 0) decimals = 0;
-    qint64 step = 1;
-    for (int i = decimals; i < 4; ++i) step *= 10;
-    const qint64 magnitude = units_ < 0 ? -units_ : units_;
-    qint64 rounded = (magnitude / step) * step;
-    if ((magnitude % step) * 2 >= step) rounded += step;
-    return fromUnits(units_ < 0 ? -rounded : rounded);
+    return MoneySum(*this).roundedTo(decimals);
 }
 
 errors::DumpValue Money::dump() const {
@@ -175,5 +176,51 @@ errors::DumpValue Money::dump() const {
 }
 
 QString Money::decimalText() const { return scaledText(units_, 4, false); }
+
+MoneySum MoneySum::operator+(MoneySum other) const {
+    __int128 r;
+    if (__builtin_add_overflow(units_, other.units_, &r)) tooLarge(units_);
+    return fromUnits(r);
+}
+
+MoneySum MoneySum::operator-(MoneySum other) const {
+    __int128 r;
+    if (__builtin_sub_overflow(units_, other.units_, &r)) tooLarge(units_);
+    return fromUnits(r);
+}
+
+MoneySum MoneySum::times(qint64 quantity) const {
+    __int128 r;
+    if (__builtin_mul_overflow(units_, static_cast<__int128>(quantity), &r)) tooLarge(units_);
+    return fromUnits(r);
+}
+
+MoneySum MoneySum::percent(Percentage percentage) const {
+    __int128 product;
+    if (__builtin_mul_overflow(units_, static_cast<__int128>(percentage.micros()), &product)) tooLarge(units_);
+    return fromUnits(halfEvenQuotient<__int128>(product, 100'000'000));
+}
+
+Money MoneySum::money() const {
+    if (!fits()) tooLarge(units_);
+    return Money::fromUnits(static_cast<qint64>(units_));
+}
+
+MoneySum MoneySum::rounded(int decimals) const {
+    decimals = std::clamp(decimals, 0, 4);
+    __int128 step = 1;
+    for (int i = decimals; i < 4; ++i) step *= 10;
+    return fromUnits(halfAwayQuotient(units_, step) * step);
+}
+
+MoneySum MoneySum::percentRounded(Percentage percentage, int decimals) const {
+    decimals = std::clamp(decimals, 0, 4);
+    __int128 product;
+    if (__builtin_mul_overflow(units_, static_cast<__int128>(percentage.micros()), &product)) tooLarge(units_);
+    __int128 step = 100'000'000;  // 100 % in millionths, over units
+    __int128 scale = 1;
+    for (int i = decimals; i < 4; ++i) scale *= 10;
+    return fromUnits(halfAwayQuotient(product, step * scale) * scale);
+}
 
 }  // namespace core

@@ -82,4 +82,57 @@ private:
     qint64 units_ = 0;
 };
 
+// A sum of many amounts, kept in 128 bits: no ledger of bookings that their bounds allow can
+// carry it past what it holds. It becomes `Money` again only to be shown or stored; a sum that
+// `Money` cannot hold is refused with a plain message (`errors::Refusal`) and the run goes on.
+class MoneySum {
+public:
+    constexpr MoneySum() = default;
+    constexpr MoneySum(Money amount) : units_(amount.units()) {}  // NOLINT: every amount is a sum
+    static constexpr MoneySum fromUnits(__int128 units) {
+        MoneySum s;
+        s.units_ = units;
+        return s;
+    }
+    // A sum given as its whole units and its remaining ten-thousandths, as a database sums a money
+    // column in two parts so that neither passes 64 bits.
+    static constexpr MoneySum fromParts(qint64 wholes, qint64 units) {
+        return fromUnits(static_cast<__int128>(wholes) * Money::kUnitsPerWhole + units);
+    }
+    // amount × quantity, exactly.
+    static MoneySum product(Money amount, qint64 quantity) {
+        return fromUnits(static_cast<__int128>(amount.units()) * quantity);
+    }
+    constexpr __int128 units() const { return units_; }
+    constexpr bool isZero() const { return units_ == 0; }
+
+    MoneySum operator+(MoneySum other) const;
+    MoneySum operator-(MoneySum other) const;
+    MoneySum& operator+=(MoneySum other) { return *this = *this + other; }
+    MoneySum& operator-=(MoneySum other) { return *this = *this - other; }
+    // quantity × this
+    MoneySum times(qint64 quantity) const;
+    // × percentage / 100, rounded to four decimals with a half to even.
+    MoneySum percent(Percentage percentage) const;
+
+    // Whether `Money` holds it.
+    bool fits() const { return units_ >= INT64_MIN && units_ <= INT64_MAX; }
+    // The sum as `Money`; refused when it does not fit.
+    Money money() const;
+    // Rounded to `decimals` places (0 to 4), an exact half away from zero.
+    MoneySum rounded(int decimals) const;
+    // × percentage / 100 rounded once, to `decimals` places, an exact half away from zero.
+    MoneySum percentRounded(Percentage percentage, int decimals) const;
+    // The same, as `Money`.
+    Money roundedTo(int decimals) const { return rounded(decimals).money(); }
+    Money percentRoundedTo(Percentage percentage, int decimals) const {
+        return percentRounded(percentage, decimals).money();
+    }
+
+    constexpr auto operator<=>(const MoneySum&) const = default;
+
+private:
+    __int128 units_ = 0;
+};
+
 }  // namespace core

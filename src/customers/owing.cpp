@@ -18,9 +18,10 @@ void AmountsOwed::add(core::Id customer, core::Money amount) {
 }
 
 core::Money AmountsOwed::of(core::Id customer) const {
-    if (customer >= 0 && customer < static_cast<core::Id>(dense_.size())) return dense_[static_cast<size_t>(customer)];
+    if (customer >= 0 && customer < static_cast<core::Id>(dense_.size()))
+        return dense_[static_cast<size_t>(customer)].money();
     const auto found = other_.find(customer);
-    return found == other_.end() ? core::Money{} : found->second;
+    return found == other_.end() ? core::Money{} : found->second.money();
 }
 
 AmountsOwed amountsOwed(core::Context& ctx) {

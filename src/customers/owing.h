@@ -18,12 +18,13 @@ public:
     explicit AmountsOwed(core::Id denseUpTo);
     void add(core::Id customer, core::Money amount);
     // What the customer owes; 0 for a customer without bookings. A customer who paid more than
-    // the bookings cost owes a negative amount.
+    // the bookings cost owes a negative amount. The sums are kept wide; one that `Money` cannot
+    // hold is refused when it is read.
     core::Money of(core::Id customer) const;
 
 private:
-    std::vector<core::Money> dense_;
-    std::unordered_map<core::Id, core::Money> other_;
+    std::vector<core::MoneySum> dense_;
+    std::unordered_map<core::Id, core::MoneySum> other_;
 };
 
 AmountsOwed amountsOwed(core::Context& ctx);

@@ -26,7 +26,8 @@ QString checkoutReceiptText(core::Context& ctx, core::Id booking) {
     if (!b) return o;
     const QStringList rooms = store::bookingRoomNames(db, booking);
     const qint64 nights = b->from.isValid() && b->to.isValid() ? b->from.date().daysTo(b->to.date()) : 0;
-    const core::Money subTotal = b->costPerNight.times(nights).times(rooms.size()) + b->otherCharges;
+    const core::Money subTotal =
+        (core::MoneySum::product(b->costPerNight, nights).times(rooms.size()) + b->otherCharges).money();
     const auto& lines = store::invoiceLines(db, booking);
     AddLine(o, QStringLiteral("Booking from ") + regional.shortDate(b->from) + QStringLiteral(" to ") +
                    regional.shortDate(b->to));
@@ -71,7 +72,7 @@ RecalculatedTotal recalculateTotalPayable(const charges::LineSums& lines, const 
     const auto percent = core::Percentage::fromDecimalText(
         core::leadingNumberText(settings.get(core::setting::Tip)));
     const core::Money tip = percent ? money.subTotal.percentRoundedTo(*percent, decimals) : core::Money{};
-    return {tip, money.subTotal + tip};
+    return {tip, (core::MoneySum(money.subTotal) + tip).money()};
 }
 
 }  // namespace documents

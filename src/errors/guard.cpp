@@ -2,6 +2,15 @@
 
 namespace errors {
 
+void tellRefusal(const Refusal& refusal) noexcept {
+    try {
+        presentError(QStringLiteral("Pellor Reservation"), refusal.text());
+    } catch (const ProgramEnded&) {
+    } catch (...) {
+        std::_Exit(1);
+    }
+}
+
 void endWithError(std::exception_ptr error) noexcept {
     try {
         try {

@@ -16,6 +16,8 @@ namespace errors {
 
 // Reports an error that reached a Qt frame and ends the run.
 void endWithError(std::exception_ptr error) noexcept;
+// Shows a refusal's message; the run goes on.
+void tellRefusal(const Refusal& refusal) noexcept;
 
 template <class F>
 void guarded(F&& work) noexcept {
@@ -25,6 +27,8 @@ void guarded(F&& work) noexcept {
         std::forward<F>(work)();
     } catch (const ProgramEnded&) {
         // The run has ended (only tests get here): nothing more runs in this handler.
+    } catch (const Refusal& refusal) {
+        tellRefusal(refusal);
     } catch (...) {
         endWithError(std::current_exception());
     }

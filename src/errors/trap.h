@@ -147,6 +147,19 @@ private:
     Report report_;
 };
 
+// An error that the user is told of in plain words: the handler that met it stops, its
+// transaction rolls back, the message is shown and the run goes on. For a figure too large to be
+// shown, never for a fault of the program.
+class Refusal : public std::exception {
+public:
+    explicit Refusal(QString text) : text_(std::move(text)) {}
+    const QString& text() const { return text_; }
+    const char* what() const noexcept override { return "refused"; }
+
+private:
+    QString text_;
+};
+
 // Raises an error: the innermost trap records its variables and the error is thrown.
 [[noreturn]] void raise(qint32 number, const QString& description, const QString& source = QStringLiteral("Pellor"),
                         int line = __builtin_LINE(), const char* file = __builtin_FILE());

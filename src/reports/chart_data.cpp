@@ -43,15 +43,14 @@ std::vector<ChartRow> chartRows(core::Context& ctx, Graph graph, const QDate& re
         return rows;
     }
 
-    const int decimals = ctx.regional.currencyDecimals();
     core::Id booking = 0;
     QDate day;
     charges::LineSums sums;
     bool open = false;
     const auto close = [&] {
         if (!open) return;
-        if (auto* row = rowOf(day))
-            row->revenue += charges::bookingMoney(sums, {}, {}, std::nullopt, decimals).subTotal;
+        // The day's revenue is rounded once, when it is shown.
+        if (auto* row = rowOf(day)) row->revenue += sums.subTotal;
         open = false;
     };
     store::eachRevenueLine(ctx.db(), range.first, end, tour, [&](const store::RevenueLine& line) {
@@ -74,12 +73,13 @@ QString rowLabel(const core::Regional& regional, Graph graph, const ChartRow& ro
 }
 
 QString valueText(const core::Regional& regional, Graph graph, const ChartRow& row) {
-    if (graph == Graph::RevenueByWeek) return regional.money(row.revenue);
+    if (graph == Graph::RevenueByWeek) return regional.money(row.revenue.roundedTo(regional.currencyDecimals()));
     return QString::number(row.departures);
 }
 
-double plotted(Graph graph, const ChartRow& row) {
-    if (graph == Graph::RevenueByWeek) return static_cast<double>(row.revenue.units()) / core::Money::kUnitsPerWhole;
+double plotted(const core::Regional& regional, Graph graph, const ChartRow& row) {
+    if (graph == Graph::RevenueByWeek)
+        return static_cast<double>(row.revenue.rounded(regional.currencyDecimals()).units()) / core::Money::kUnitsPerWhole;
     return static_cast<double>(row.departures);
 }
 

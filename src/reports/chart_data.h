@@ -18,7 +18,7 @@ enum class Graph { ByMonth = 0, ByYear = 1, ByWeek = 2, RevenueByWeek = 3 };
 struct ChartRow {
     QDate date;            // the day, or the first day of the month (by year)
     qint64 departures = 0;  // booked departures starting in the row's range
-    core::Money revenue;    // revenue by week only
+    core::MoneySum revenue;  // revenue by week only: the exact sum, rounded when shown
 };
 
 // The first date and the number of rows of a graph for a report date.
@@ -29,8 +29,8 @@ struct GraphRange {
 GraphRange graphRange(Graph graph, const QDate& reportDate);
 
 // The rows of `graph`; `tour` narrows the revenue to one tour's departures. One grouped read over
-// the graph's range. A booking's revenue is the sub-total of its lines by the booking money rule,
-// counted once, on the day of its earliest departure in the range.
+// the graph's range. A booking's revenue is the exact sum of its lines, unrounded, counted once,
+// on the day of its earliest departure in the range.
 std::vector<ChartRow> chartRows(core::Context& ctx, Graph graph, const QDate& reportDate, std::optional<core::Id> tour);
 
 // The chart's label of a row: the short date, or for the months "MMM-yyyy".
@@ -38,7 +38,7 @@ QString rowLabel(const core::Regional& regional, Graph graph, const ChartRow& ro
 // A row's value as text: a plain whole number, or money in the regional currency form.
 QString valueText(const core::Regional& regional, Graph graph, const ChartRow& row);
 // A row's value as the number the chart plots.
-double plotted(Graph graph, const ChartRow& row);
+double plotted(const core::Regional& regional, Graph graph, const ChartRow& row);
 
 // The number of days of the month of `date`.
 int DaysInMonth(const QDate& date);

@@ -191,7 +191,7 @@ void ReportsView::RefreshGraph(int iGraphNo) {
     const auto rows = chartRows(ui_.ctx, graph, dtReport->value(), chosenTour());
     std::vector<Chart::Point> points;
     points.reserve(rows.size());
-    for (const auto& row : rows) points.push_back({rowLabel(regional, graph, row), plotted(graph, row)});
+    for (const auto& row : rows) points.push_back({rowLabel(regional, graph, row), plotted(regional, graph, row)});
     std::function<QString(double)> axis = [&regional](double v) { return regional.number(v, 2); };
     if (graph == Graph::RevenueByWeek)
         axis = [&regional](double v) { return regional.money(core::Money::fromUnits(qRound64(v * core::Money::kUnitsPerWhole))); };

@@ -78,13 +78,21 @@ void deleteCommissionPayment(platform::Database& db, core::Id id) {
 }
 
 core::Money commissionDue(platform::Database& db, core::Id account, core::Id except) {
-    const auto owed = core::Money::fromUnits(
-        db.value("SELECT COALESCE(SUM(CommissionAmount), 0) FROM Booking WHERE CommissionID = ?", {account})->toInteger());
-    const auto paid = core::Money::fromUnits(
-        db.value("SELECT COALESCE(SUM(Amount), 0) FROM CommissionPayment WHERE CommissionID = ? AND ID <> ?", {account, except})
-            ->toInteger());
-    const core::Money due = owed - paid;
-    return due < core::Money{} ? core::Money{} : due;
+    // SUM() stops at 64 bits: the whole units and the ten-thousandths are summed apart.
+    const auto sum = [&](const char* sql, std::initializer_list<platform::SqlValue> values) {
+        core::MoneySum s;
+        db.each(platform::Sql(sql), values,
+                [&](const platform::Row& r) { s = core::MoneySum::fromParts(r.integer(0), r.integer(1)); });
+        return s;
+    };
+    const core::MoneySum due =
+        sum("SELECT COALESCE(SUM(CommissionAmount / 10000), 0), COALESCE(SUM(CommissionAmount % 10000), 0) "
+            "FROM Booking WHERE CommissionID = ?",
+            {account}) -
+        sum("SELECT COALESCE(SUM(Amount / 10000), 0), COALESCE(SUM(Amount % 10000), 0) FROM CommissionPayment "
+            "WHERE CommissionID = ? AND ID <> ?",
+            {account, except});
+    return due < core::MoneySum{} ? core::Money{} : due.money();
 }
 
 }  // namespace store

@@ -139,8 +139,8 @@ namespace {
 
 // The sums of a run of invoice lines, by item and by tax name.
 struct LineTotals {
-    std::unordered_map<qint64, core::Money> byItem;
-    std::map<QString, core::Money> byTax;
+    std::unordered_map<qint64, core::MoneySum> byItem;
+    std::map<QString, core::MoneySum> byTax;
 };
 
 // The lines with ids after `after` up to `upTo` whose booking still exists.
@@ -149,16 +149,16 @@ LineTotals lineTotals(platform::Database& db, qint64 after, qint64 upTo) {
     // Items, tax names and percentages repeat from line to line: each is looked up or read into its
     // exact form only when it changes.
     qint64 lastItem = 0;
-    core::Money* item = &t.byItem[lastItem];
+    core::MoneySum* item = &t.byItem[lastItem];
     QByteArray lastName;
     // Lines of no tax name, or a blank one, are summed under no name and never listed.
-    core::Money* tax = &t.byTax[QString()];
+    core::MoneySum* tax = &t.byTax[QString()];
     double lastStored = 0;
     core::Percentage percentage;
     db.each("SELECT l.ItemID, l.Amount, l.Quantity, l.TaxRateName, l.TaxRatePercentage "
             "FROM InvoiceLine l JOIN Booking b ON b.ID = l.BookingID WHERE l.ID > ? AND l.ID <= ?",
             {after, upTo}, [&](const platform::Row& r) {
-                const core::Money value = core::Money::fromUnits(r.integer(1)).times(r.integer(2));
+                const auto value = core::MoneySum::product(core::Money::fromUnits(r.integer(1)), r.integer(2));
                 if (const qint64 id = r.integer(0); id != lastItem) {
                     lastItem = id;
                     item = &t.byItem[id];
@@ -217,19 +217,22 @@ FinanceFigures financeFigures(platform::Database& db) {
     });
     std::vector<FinanceFigures::Account> accounts;
     const auto accountsFailure = failureOf([&] {
-        std::unordered_map<qint64, core::Money> due, paid;
-        db.each("SELECT CommissionID, SUM(CommissionAmount) FROM Booking GROUP BY CommissionID", {},
-                [&](const platform::Row& r) { due[r.integer(0)] = core::Money::fromUnits(r.integer(1)); });
-        db.each("SELECT CommissionID, SUM(Amount) FROM CommissionPayment GROUP BY CommissionID", {},
-                [&](const platform::Row& r) { paid[r.integer(0)] = core::Money::fromUnits(r.integer(1)); });
+        // SUM() stops at 64 bits: the whole units and the ten-thousandths are summed apart.
+        std::unordered_map<qint64, core::MoneySum> due, paid;
+        db.each("SELECT CommissionID, SUM(CommissionAmount / 10000), SUM(CommissionAmount % 10000) FROM Booking "
+                "GROUP BY CommissionID",
+                {}, [&](const platform::Row& r) { due[r.integer(0)] = core::MoneySum::fromParts(r.integer(1), r.integer(2)); });
+        db.each("SELECT CommissionID, SUM(Amount / 10000), SUM(Amount % 10000) FROM CommissionPayment "
+                "GROUP BY CommissionID",
+                {}, [&](const platform::Row& r) { paid[r.integer(0)] = core::MoneySum::fromParts(r.integer(1), r.integer(2)); });
         db.each("SELECT ID, Name FROM Commission ORDER BY Name, ID", {}, [&](const platform::Row& r) {
-            accounts.push_back({r.text(1), due[r.integer(0)], paid[r.integer(0)]});
+            accounts.push_back({r.text(1), due[r.integer(0)].money(), paid[r.integer(0)].money()});
         });
     });
 
     // The sections are filled in the order they are listed, up to the first that could not be read.
-    std::unordered_map<qint64, core::Money> byItem;
-    std::map<QString, core::Money> byTax;
+    std::unordered_map<qint64, core::MoneySum> byItem;
+    std::map<QString, core::MoneySum> byTax;
     f.failure = failureOf([&] {
         for (auto* half : {&firstHalf, &secondHalf}) {
             const LineTotals t = half->wait();
@@ -242,12 +245,12 @@ FinanceFigures financeFigures(platform::Database& db) {
         f.hasReservationItem = f.hasOtherSalesItem = false;
         return f;
     }
-    f.reservations = byItem[1];
-    f.otherSales = byItem[2];
+    f.reservations = byItem[1].money();
+    f.otherSales = byItem[2].money();
     for (const auto& [name, amount] : byTax)
-        if (!name.isEmpty()) f.taxes.push_back({name, amount});
+        if (!name.isEmpty()) f.taxes.push_back({name, amount.money()});
     if ((f.failure = itemsFailure)) return f;
-    for (auto& [id, name] : items) f.items.push_back({std::move(name), byItem[id]});
+    for (auto& [id, name] : items) f.items.push_back({std::move(name), byItem[id].money()});
     if ((f.failure = accountsFailure)) return f;
     f.accounts = std::move(accounts);
     return f;

@@ -21,7 +21,8 @@
 namespace widgets {
 
 // The bounds of every money box unless its screen narrows them: 99,999,999.99 either way. A line
-// of 32,767 such amounts, and a booking of a thousand such lines, still fit `Money`.
+// of 32,767 such amounts fits `Money`; sums of many lines or bookings are kept in `MoneySum`, and
+// a booking's own figures are held to these bounds where its lines, tip and payments are typed.
 inline constexpr core::Money kLargestAmount = core::Money::fromUnits(999'999'999'900);
 // The bounds of every percentage box unless its screen narrows them.
 inline constexpr core::Percentage kLargestPercentage = core::Percentage::fromMicros(999'990'000);

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -712,7 +714,7 @@ TEST(BookingView, ThePaymentFiguresFollowEachKindOfEntry) {
     const Refusal refusals[] = {
         {p.txtAmountPayed, "1.234,56", "The Payments entered is not an amount."},
         {p.txtAmountPayed, "1e308", "The Payments entered is not an amount."},
-        {p.txtTip, "99999999999999999999", "The Gratuity entered is out of range."},
+        {p.txtTip, "99999999999999999999", "The Gratuity entered is out of range"},
         {p.txtTotalPayable, "abc", "The Total entered is not an amount."},
         {p.txtCommission, "2,5", "The Commission entered is not an amount."},
     };
@@ -769,20 +771,136 @@ TEST(BookingView, TheInvoiceLineDialogRefusesWhatItsBoxesCannotHold) {
         f.click(p.cmdAddOrderItem);
         EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 1);
     }
-    // The largest quantity at the largest price is a line like any other.
-    core::Id saved = 0;
-    f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
-        auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
-        f.type(dialog.txtQuantity, QStringLiteral("32767"));
-        f.type(dialog.txtUnitPrice, QStringLiteral("99,999,999.99"));
-        f.click(dialog.cmdOk);
-        saved = dialog.savedLine().value_or(0);
-        return dialog.result();
-    });
-    f.click(p.cmdAddOrderItem);
-    ASSERT_NE(saved, 0);
-    EXPECT_EQ(p.gNewInvoice->selectedRowData(), saved);
-    EXPECT_EQ(p.lblSubTotal->text(), QStringLiteral("$3,276,699,999,772.33"));
+    // A line that would carry the booking past its bounds is refused on the dialog, naming the
+    // figure and the bound; the largest line that keeps it within them is taken, and the booking
+    // leaves the step.
+    const auto addLine = [&](const char* quantity, const char* price) {
+        std::optional<core::Id> saved;
+        f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+            auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+            f.type(dialog.txtQuantity, QString::fromLatin1(quantity));
+            f.type(dialog.txtUnitPrice, QString::fromLatin1(price));
+            f.click(dialog.cmdOk);
+            saved = dialog.savedLine();
+            if (!saved) f.click(dialog.cmdCancel);
+            return dialog.result();
+        });
+        f.click(p.cmdAddOrderItem);
+        return saved;
+    };
+    const QString beyond = QStringLiteral("With this line the booking's Sub Total would pass $99,999,999.99, the most "
+                                          "that it can hold either way.");
+    f.prompts.expect(beyond);
+    EXPECT_FALSE(addLine("32767", "99,999,999.99"));
+    ASSERT_TRUE(addLine("1", "99,999,899.99"));  // with the Map's 100.00, the largest total
+    EXPECT_EQ(p.txtTotalPayable->text(), QStringLiteral("$99,999,999.99"));
+    f.prompts.expect(beyond);
+    EXPECT_FALSE(addLine("1", "99,999,999.99"));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM InvoiceLine"), 2);
+    // A tip or a payment that would do the same is refused where it is typed, however the step is left.
+    struct Beyond {
+        widgets::MoneyBox* box;
+        const char* typed;
+        const char* message;
+        int leaveFor;  // the step label clicked, or -1 for Next
+    };
+    const Beyond beyondBounds[] = {
+        {p.txtTip, "0.01",
+         "The Gratuity entered is out of range: it would carry the booking's Total or Balance Due beyond "
+         "$99,999,999.99 either way. Please enter an amount from ($99,999,999.99) to $0.00 to continue.",
+         -1},
+        {p.txtAmountPayed, "-0.01", "The Payments entered is out of range: it would carry the booking's Balance Due", -1},
+        {p.txtAmountPayed, "-5", "The Payments entered is out of range", 0},
+    };
+    for (const auto& b : beyondBounds) {
+        SCOPED_TRACE(b.typed);
+        f.type(b.box, QString::fromLatin1(b.typed));
+        f.prompts.expect(QString::fromLatin1(b.message));
+        if (b.leaveFor < 0) f.next();
+        else f.jump(b.leaveFor);
+        EXPECT_EQ(f.step(), 2);
+        EXPECT_TRUE(b.box->value().isZero());
+    }
+    f.next();
+    EXPECT_EQ(f.step(), 3);
+    EXPECT_EQ(charges::CalcTotal(f.ctx, f.bookingId()).totalPayable, charges::kLargestBookingFigure);
+}
+
+// A booking whose stored lines already pass the bounds (a tour line of two guests at the largest
+// price) is never kept on the payment step: what the boxes show may stay as it is.
+TEST(BookingView, ABookingBeyondItsBoundsLeavesThePaymentStep) {
+    OnThePaymentStep f;
+    f.ctx.db().run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRatePercentage) "
+                   "VALUES (?, 2, 2, 'Charter', 999999999900, 10)",
+                   {f.bookingId()});
+    f.jump(1);
+    f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+    f.jump(2);
+    EXPECT_EQ(f.p().txtTotalPayable->text(), QStringLiteral("$220,000,099.98"));
+    f.next();
+    EXPECT_EQ(f.step(), 3);
+    EXPECT_EQ(charges::CalcTotal(f.ctx, f.bookingId()).balanceDue, core::Money::fromUnits(2'200'000'999'800));
+}
+
+// The commission is the tour's percentage of the total as it stands after each kind of change,
+// rounded once, and stored as computed when the step is left.
+TEST(BookingView, TheCommissionFollowsEveryChangeAndIsStoredAsComputed) {
+    test::Booking f;
+    auto& db = f.ctx.db();
+    db.run("INSERT INTO Commission (Name) VALUES ('Agent')");
+    const core::Id agent = db.lastInsertId();
+    db.run("UPDATE Tour SET CommissionPercentage = 12.5 WHERE ID = ?", {f.tour});
+    const qint64 departure = f.departure(on(2026, 12, 29), on(2026, 12, 29, 17), 10, "Per Tour", 1000000);
+    db.run("UPDATE TourInstance SET CommissionID = ? WHERE ID = ?", {agent, departure});
+    f.main.DoEditBooking(0);
+    f.choose(departure);
+    f.jump(2);
+    auto& p = *f.view().paymentStep;
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        qint64 commission;  // ten-thousandths
+    };
+    const Change changes[] = {
+        {"the first total: 100 and 10 % tax", [] {}, 137500},
+        {"a line of 20.05 added",
+         [&] {
+             f.modal.expect(QStringLiteral("frmInvoiceItemAdd"), [&](QDialog& d) {
+                 auto& dialog = static_cast<charges::InvoiceLineDialog&>(d);
+                 f.type(dialog.txtNewItem, QStringLiteral("Map"));
+                 f.type(dialog.txtUnitPrice, QStringLiteral("20.05"));
+                 f.click(dialog.cmdOk);
+                 return dialog.result();
+             });
+             f.click(p.cmdAddOrderItem);
+         },
+         162600},  // 16.25625
+        {"a tip of 9.95", [&] { f.type(p.txtTip, QStringLiteral("9.95")); }, 175000},
+        {"a payment", [&] { f.type(p.txtAmountPayed, QStringLiteral("50")); }, 175000},
+        {"the line deleted",
+         [&] {
+             p.gNewInvoice->selectRow(1);
+             f.prompts.expect(QStringLiteral("Delete selected item?"), Answer::Yes);
+             f.click(p.cmdDeleteOrderItem);
+         },
+         149900},  // 14.99375
+        {"no account", [&] { p.cboAccount->select(0); }, 0},
+        {"the account again", [&] { p.cboAccount->select(1); }, 149900},
+        {"a total typed", [&] { f.type(p.txtTotalPayable, QStringLiteral("200")); }, 250000},
+        {"shown again with No: the total from the lines", [] {}, 149900},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        f.activate();
+        f.next();
+        ASSERT_EQ(f.step(), 3);
+        const auto row = store::bookingPayment(db, f.bookingId());
+        EXPECT_EQ(row->commissionAmount.units(), c.commission);
+        EXPECT_EQ(row->commissionId, c.commission == 0 ? 1 : agent);
+        f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
+        f.jump(2);
+    }
 }
 
 TEST(BookingView, TheInvoiceGridShowsTheTaxInTheRegionalForm) {

@@ -61,6 +61,20 @@ TEST(Money, OverflowIsAnErrorNotAWrap) {
     EXPECT_EQ(Percentage::fromDouble(0.1 + 0.2), p("0.3"));
 }
 
+// A wide sum carries what `Money` cannot hold on the way, and refuses it only when it is shown.
+TEST(MoneySum, SumsPastMoneyAndRefusesOnlyWhatCannotBeShown) {
+    const Money top = Money::fromUnits(INT64_MAX);
+    core::MoneySum sum;
+    sum += top;
+    sum += top;
+    EXPECT_FALSE(sum.fits());
+    EXPECT_THROW(sum.money(), errors::Refusal);
+    sum -= top;
+    EXPECT_EQ(sum.money(), top);
+    EXPECT_EQ(core::MoneySum::product(top, -3).times(-1).percent(p("100")).units(), static_cast<__int128>(INT64_MAX) * 3);
+    EXPECT_EQ((core::MoneySum(top) + top).percentRoundedTo(p("25"), 2), Money::fromUnits(4611686018427387900));
+}
+
 TEST(Regional, MoneyInTheCurrencyForm) {
     const core::Regional us(QLocale(QLocale::English, QLocale::UnitedStates));
     const core::Regional de(QLocale(QLocale::German, QLocale::Germany));

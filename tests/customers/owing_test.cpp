@@ -1,6 +1,12 @@
 #include "charges/booking_money.h"
 #include "customers/bookings_fixture.h"
+#include "charges/booking_totals.h"
 #include "customers/owing.h"
+#include "documents/booking_tags.h"
+#include "documents/manifest_tags.h"
+#include "errors/guard.h"
+#include "reports/chart_data.h"
+#include "store/exports.h"
 
 #include <gtest/gtest.h>
 
@@ -76,16 +82,76 @@ TEST(Owing, TheSecondTaxComesFromRowThreeWhileItIsOn) {
     EXPECT_EQ(f.owed(ann), Money::fromWhole(115));
 }
 
-// A ledger whose sum no amount can hold is reported as an overflow, never wrapped into a figure.
-TEST(Owing, ASumBeyondMoneyIsAnOverflowNotAFigure) {
+// A ledger whose sum no amount can hold is refused with a plain message, never wrapped into a
+// figure, and the run goes on.
+TEST(Owing, ASumBeyondMoneyIsRefusedInPlainWords) {
     Owing f;
     const core::Id ann = f.b.customer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-    const qint64 half = std::numeric_limits<qint64>::max() / 2 + 1;
+    const qint64 half = std::numeric_limits<qint64>::max() / 2 + 100;  // whole cents
     f.b.booking(ann, {}, half, 0);
     f.b.booking(ann, {}, half, 0);
-    EXPECT_TRUE(test::endsTheRun(f, [&f, ann] { f.owed(ann); }));
+    errors::guarded([&f, ann] { f.owed(ann); });
+    EXPECT_FALSE(f.ended);
     ASSERT_EQ(f.errorTexts.size(), 1u);
-    EXPECT_TRUE(f.errorTexts[0].contains(QStringLiteral("Overflow"))) << f.errorTexts[0].toStdString();
+    EXPECT_TRUE(f.errorTexts[0].startsWith(QStringLiteral("A sum of amounts is too large to be shown: it passes "
+                                                          "922,337,203,685,477")))
+        << f.errorTexts[0].toStdString();
+}
+
+// The largest bookings that the bounds allow: lines of the largest quantity at the largest price
+// that cancel out, whose running sum passes what `Money` holds, and figures at the bound. Every
+// read of a booking and of the whole ledger sums them without overflow.
+TEST(Owing, TheLargestBookingsSumOnEveryReadWithoutOverflow) {
+    Owing f;
+    const core::Id ann = f.b.customer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const core::Id day = f.b.departure(QDateTime(QDate(2027, 1, 1), QTime(9, 0)), QDateTime(QDate(2027, 1, 1), QTime(17, 0)));
+    const qint64 price = charges::kLargestBookingFigure.units();
+    std::vector<core::Id> bookings;
+    for (const int lines : {301, 60}) {
+        // 90,000,000.00 of lines and a tip of 9,999,999.99: a total at the bound.
+        const core::Id b = f.b.booking(ann, {day}, 99'999'999'900, 0);
+        platform::Transaction change(f.ctx.db());
+        for (int i = 0; i < lines; ++i) f.b.line(b, 32767, price, 0);
+        for (int i = 0; i < lines; ++i) f.b.line(b, -32767, price, 0);
+        f.b.line(b, 1, 900'000'000'000, 0);
+        change.commit();
+        bookings.push_back(b);
+    }
+    const Money most = charges::kLargestBookingFigure;
+    const QString mostText = QStringLiteral("$99,999,999.99");
+    for (const core::Id b : bookings) {
+        const auto money = charges::CalcTotal(f.ctx, b);
+        EXPECT_EQ(money.subTotal, Money::fromWhole(90'000'000));
+        EXPECT_EQ(money.totalPayable, most);
+        EXPECT_EQ(money.balanceDue, most);
+        const auto fill = documents::bookingFill(f.ctx, b);
+        EXPECT_EQ(fill.values.at("<totalpayable>"), mostText);
+        EXPECT_EQ(fill.values.at("<balancedue>"), mostText);
+    }
+    EXPECT_EQ(f.owed(ann), most + most);
+    const auto manifest = documents::manifestFill(f.ctx, day);
+    ASSERT_EQ(manifest.blocks.at(0).rows.size(), 2u);
+    for (const auto& row : manifest.blocks[0].rows) EXPECT_EQ(row.at("<amounttopay>"), mostText);
+    EXPECT_EQ(store::financeFigures(f.ctx.db()).reservations, Money::fromWhole(180'000'000));
+    const auto revenue = reports::chartRows(f.ctx, reports::Graph::RevenueByWeek, QDate(2027, 1, 1), std::nullopt);
+    EXPECT_EQ(reports::valueText(f.regional, reports::Graph::RevenueByWeek, revenue.at(0)), QStringLiteral("$180,000,000.00"));
+    EXPECT_FALSE(f.ended);
+    EXPECT_TRUE(f.errorTexts.empty());
+}
+
+// A payment stored with more decimals than the currency's, by another program, is read by the
+// money rule everywhere: 33.335 is 33.34 paid, and 66.66 owed on every screen and document.
+TEST(Owing, AStoredAmountWithFourDecimalsIsReadAlikeEverywhere) {
+    Owing f;
+    const core::Id ann = f.b.customer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const core::Id day = f.b.departure(QDateTime(QDate(2027, 1, 1), QTime(9, 0)), QDateTime(QDate(2027, 1, 1), QTime(17, 0)));
+    const core::Id b = f.b.booking(ann, {day}, 0, 333350);
+    f.b.line(b, 1, 1000000, 0);
+    const Money owed = Money::fromUnits(666600);
+    EXPECT_EQ(charges::CalcTotal(f.ctx, b).balanceDue, owed);
+    EXPECT_EQ(f.owed(ann), owed);
+    EXPECT_EQ(documents::bookingFill(f.ctx, b).values.at("<balancedue>"), QStringLiteral("$66.66"));
+    EXPECT_EQ(documents::manifestFill(f.ctx, day).blocks.at(0).rows.at(0).at("<amounttopay>"), QStringLiteral("$66.66"));
 }
 
 }  // namespace

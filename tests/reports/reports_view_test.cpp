@@ -238,6 +238,24 @@ TEST(ReportsChart, TheRowsOfEachGraph) {
     EXPECT_EQ(reports::valueText(f.regional, Graph::ByWeek, week[0]), QStringLiteral("0"));
 }
 
+// A day's revenue is the exact sum of its bookings' sub-totals, rounded once where it is shown
+// and plotted: three sub-totals of 10.005 make 30.02, not three times 10.01.
+TEST(ReportsChart, ADaysRevenueIsTheExactSumRoundedOnce) {
+    Reports f;
+    const core::Id harbour = f.tour(QStringLiteral("Harbour"));
+    const core::Id ann = f.customer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const core::Id morning = f.departure(harbour, at(2027, 1, 1, 8));
+    for (int i = 0; i < 3; ++i) f.line(f.booking(ann, 1, {morning}), 1, 100050);
+    // Two halves on the next day: 0.0025 and 0.0025 make half a cent, which rounds up only once summed.
+    const core::Id next = f.departure(harbour, at(2027, 1, 2, 8));
+    for (int i = 0; i < 2; ++i) f.line(f.booking(ann, 1, {next}), 1, 25);
+    const auto rows = reports::chartRows(f.ctx, Graph::RevenueByWeek, QDate(2027, 1, 1), std::nullopt);
+    EXPECT_EQ(reports::valueText(f.regional, Graph::RevenueByWeek, rows.at(0)), QStringLiteral("$30.02"));
+    EXPECT_EQ(reports::valueText(f.regional, Graph::RevenueByWeek, rows.at(1)), QStringLiteral("$0.01"));
+    EXPECT_EQ(reports::plotted(f.regional, Graph::RevenueByWeek, rows.at(0)), 30.02);
+    EXPECT_EQ(reports::plotted(f.regional, Graph::RevenueByWeek, rows.at(1)), 0.01);
+}
+
 TEST(ReportsChart, RevenueCountsEachBookingOnceByTheMoneyRule) {
     Reports f;
     const core::Id harbour = f.tour(QStringLiteral("Harbour"));

@@ -1,6 +1,10 @@
 #include "customers/bookings_fixture.h"
 #include "store/commissions.h"
 #include "store/customers.h"
+#include "store/exports.h"
+
+#include <algorithm>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +185,24 @@ TEST(CommissionStore, WhatIsStillDue) {
     store::addCommissionPayment(db, {0, account, {}, core::Money::fromWhole(30), kNow, {}});
     EXPECT_EQ(store::commissionDue(db, account), core::Money{});  // never below zero
     EXPECT_EQ(store::commissionDue(db, other), core::Money::fromWhole(7));
+}
+
+// Commissions whose running sum passes 64 bits, however the rows are taken, and negative ones with
+// a fraction: what is due, and the finance figures, are their exact sums.
+TEST(CommissionStore, SumsPastSixtyFourBitsAreExact) {
+    Store f;
+    auto& db = f.ctx.db();
+    const core::Id account = store::addAccount(db, QStringLiteral("Agent"), {});
+    const qint64 top = std::numeric_limits<qint64>::max();
+    db.run("INSERT INTO Booking (CommissionID, CommissionAmount) VALUES (?, ?), (?, ?), (?, ?), (?, -12345)",
+           {account, top, account, top, account, -top, account});
+    const core::Money expected = core::Money::fromUnits(top - 12345);
+    EXPECT_EQ(store::commissionDue(db, account), expected);
+    const auto figures = store::financeFigures(db);
+    const auto agent = std::find_if(figures.accounts.begin(), figures.accounts.end(),
+                                    [](const auto& a) { return a.name == QLatin1String("Agent"); });
+    ASSERT_NE(agent, figures.accounts.end());
+    EXPECT_EQ(agent->due, expected);
 }
 
 }  // namespace
