@@ -229,7 +229,7 @@ const std::vector<Case>& cases() {
              return QString::number(as<config::RoomDialog>(top).txtCommissionPercentage->isEnabled());
          }},
         {"Invoice Item", "cboItemList", "payment step, Add", {QKeySequence(Qt::Key_End)},
-         [](Ledger& f) { return ownDialog(new charges::InvoiceLineDialog(f.ui, 0, std::nullopt)); },
+         [](Ledger& f) { return ownDialog(new charges::InvoiceLineDialog(f.ui, 0, std::nullopt, {})); },
          [](Ledger&, QWidget& top) {
              const auto& d = as<charges::InvoiceLineDialog>(top);
              return d.txtUnitPrice->text() + QLatin1Char('/') + QString::number(d.txtNewItem->isVisibleTo(&d));
