@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace booking {
@@ -287,7 +288,8 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
     std::vector<GridRow> rows;
     rows.reserve(lines.size());
     const auto middle = Qt::AlignVCenter;
-    QString widestTax;
+    // The tax and amount columns widen to their widest entry, so that no name or figure is cut.
+    std::array<QString, 3> widest;
     for (size_t n = 0; n < lines.size(); ++n) {
         const auto& l = lines[n];
         rows.push_back({{{QString::number(l.quantity), Qt::AlignHCenter | middle},
@@ -299,11 +301,13 @@ void PaymentStep::RefreshNewInvoiceItemsList(int selectRow, core::Id selectId) {
                           Qt::AlignRight | middle}},
                         l.id});
         if (l.id == selectId) selectRow = static_cast<int>(n) + 1;
-        const QString& tax = rows.back().cells[3].text;
-        if (tax.size() > widestTax.size()) widestTax = tax;
+        for (int c : {2, 3, 4}) {
+            const QString& text = rows.back().cells[static_cast<size_t>(c)].text;
+            if (text.size() > widest[static_cast<size_t>(c - 2)].size()) widest[static_cast<size_t>(c - 2)] = text;
+        }
     }
     gNewInvoice->grid().setRows(std::move(rows));
-    gNewInvoice->ensureColumnFits(3, widestTax);
+    for (int c : {2, 3, 4}) gNewInvoice->ensureColumnFits(c, widest[static_cast<size_t>(c - 2)]);
     lblSalesTaxName_0->setText(charges::taxNameOf(lines));
 
     const auto secondTax = charges::secondTax(ctx);

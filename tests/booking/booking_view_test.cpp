@@ -837,6 +837,12 @@ TEST(BookingView, ABookingBeyondItsBoundsLeavesThePaymentStep) {
     f.prompts.expect(QStringLiteral("Update existing booking dates?"), Answer::No);
     f.jump(2);
     EXPECT_EQ(f.p().txtTotalPayable->text(), QStringLiteral("$220,000,099.98"));
+    // The invoice's amount columns widen to show the largest figures whole.
+    auto& grid = *f.p().gNewInvoice;
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int column : {2, 3, 4})
+            EXPECT_GT(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(grid.grid().text(row, column)))
+                << grid.grid().text(row, column).toStdString();
     f.next();
     EXPECT_EQ(f.step(), 3);
     EXPECT_EQ(charges::CalcTotal(f.ctx, f.bookingId()).balanceDue, core::Money::fromUnits(2'200'000'999'800));
