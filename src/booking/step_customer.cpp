@@ -1,5 +1,10 @@
 #include "booking/step_customer.h"
 
+#include "charges/booking_money.h"
+#include "charges/booking_totals.h"
+#include "charges/invoice.h"
+#include "store/invoice_lines.h"
+
 #include "widgets/text_columns.h"
 #include "errors/guard.h"
 #include "store/bookings.h"
@@ -219,7 +224,25 @@ bool CustomerStep::commitBoxes() {
 
 bool CustomerStep::check() {
     const errors::Trap trap{"frmMain", NAMED(progress_.iBookingID)};
-    return commitBoxes();
+    if (!commitBoxes()) return false;
+    // The payment step makes the tour lines from the guests: a count that would carry a figure of
+    // the booking beyond its bounds is refused here, where it is typed.
+    auto& ctx = ui_.ctx;
+    charges::LineSums sums;
+    for (const auto& departure : store::tourLineSources(ctx.db(), progress_.iBookingID)) {
+        const auto line = charges::tourLine(departure, txtNoAdults->value(), ctx.regional);
+        sums.add({line.quantity, line.amount, departure.taxPercentage});
+    }
+    const auto field =
+        charges::figureBeyondBounds(sums, {}, {}, charges::secondTax(ctx), ctx.regional.currencyDecimals());
+    if (!field) return true;
+    ctx.prompts.tell(tr("With this number of guests the booking's %1 would pass %2, the most that it can hold either "
+                        "way. Please enter a smaller number of guests to continue.")
+                         .arg(*field, ctx.regional.money(charges::kLargestBookingFigure)),
+                     core::Icon::Critical);
+    txtNoAdults->setFocus();
+    txtNoAdults->selectAll();
+    return false;
 }
 
 Saved CustomerStep::perform() {

@@ -29,7 +29,8 @@ public:
     void fill();
     // Reads the guest boxes; false after a refusal.
     bool commitBoxes();
-    // Refuses guests that are no whole number.
+    // Refuses guests that are no whole number, and guests whose tour lines would carry one of the
+    // booking's figures beyond its bounds.
     bool check();
     // Writes the guests and pick-up point, adds or updates the customer, and stores the custom
     // fields, in one transaction that first finds the booking, its departures and its customer

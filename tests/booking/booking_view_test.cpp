@@ -828,6 +828,29 @@ TEST(BookingView, TheInvoiceLineDialogRefusesWhatItsBoxesCannotHold) {
 
 // A booking whose stored lines already pass the bounds (a tour line of two guests at the largest
 // price) is never kept on the payment step: what the boxes show may stay as it is.
+// The tour lines are made from the guests: a count whose lines would carry a figure beyond the
+// booking's bounds is refused where it is typed, and the count that fits goes on.
+TEST(BookingView, GuestsWhoseTourLineWouldPassTheBoundsAreRefused) {
+    test::Booking f;
+    const qint64 dear = f.departure(test::on(2026, 12, 29), test::on(2026, 12, 29, 17), 10,
+                                    "Per Person per Tour", 500'000'000'000);
+    f.main.DoEditBooking(0);
+    f.choose(dear);
+    f.next();
+    ASSERT_EQ(f.step(), 1);
+    auto& step = *f.view().customerStep;
+    f.type(step.txtNoAdults, QStringLiteral("2"));
+    f.prompts.expect(QStringLiteral("With this number of guests the booking's Sub Total would pass $99,999,999.99"));
+    f.next();
+    EXPECT_EQ(f.step(), 1);
+    EXPECT_TRUE(step.txtNoAdults->hasFocus());
+    f.type(step.txtNoAdults, QStringLiteral("1"));
+    f.next();
+    EXPECT_EQ(f.step(), 2);
+    EXPECT_EQ(f.view().paymentStep->gNewInvoice->grid().text(0, 4), QStringLiteral("$50,000,000.00"));
+    EXPECT_TRUE(f.prompts.done());
+}
+
 TEST(BookingView, ABookingBeyondItsBoundsLeavesThePaymentStep) {
     OnThePaymentStep f;
     f.ctx.db().run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRatePercentage) "
