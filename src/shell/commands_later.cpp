@@ -59,13 +59,7 @@ void MainWindow::mnuConfigureWizard_Click() {
     // The tax names, post-code word and second tax followed the settings as they were written.
     UpdateCommodityNameInGUI();
     if (bookingView.built()) bookingView->followSettings();
-    ShowArrivals();
-    if (calendarView.built()) {
-        auto* cal = calendarView->MainCalendar;
-        cal->SaveCalendarGridLayout();
-        cal->InitHeaders();
-        cal->Refresh();
-    }
+    showChangedDepartures();
 }
 
 void MainWindow::mnuConfigureTerminology_Click() {

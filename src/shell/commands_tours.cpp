@@ -30,13 +30,7 @@ void MainWindow::mnuConfigureTours_Click() {
     ui().modal.exec(dialog);
     // A booking in progress that went with a removed departure is not resumed.
     inProgress_.bookingsDeleted(dialog.removedBookings());
-    ShowArrivals();
-    if (calendarView.built()) {
-        auto* cal = calendarView->MainCalendar;
-        cal->SaveCalendarGridLayout();
-        cal->InitHeaders();
-        cal->Refresh();
-    }
+    showChangedDepartures();
 }
 
 void MainWindow::mnuBookingsRoomNotes_Click() {

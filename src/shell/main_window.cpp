@@ -366,6 +366,15 @@ void MainWindow::ShowArrivals() {
     showView(arrivals);
 }
 
+void MainWindow::showChangedDepartures() {
+    ShowArrivals();
+    if (!calendarView.built()) return;
+    auto* cal = calendarView->MainCalendar;
+    cal->SaveCalendarGridLayout();
+    cal->InitHeaders();
+    cal->Refresh();
+}
+
 void MainWindow::UpdateCommodityNameInGUI() {
     const errors::Trap trap{"modMain"};
     const auto [singular, plural] = core::commodityWords(ui_.ctx.settings);

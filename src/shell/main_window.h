@@ -49,6 +49,9 @@ public:
 
     // Lists the arrivals of the chosen day and brings the arrivals view to the front.
     void ShowArrivals() override;
+    // After tours, departures or their words changed: the arrivals listed again in front, and the
+    // calendar, where it is built, with its headings and days afresh.
+    void showChangedDepartures();
     void bringToFront(widgets::View view) override;
     void UpdateCommodityNameInGUI();
     // The tax names, the post-code label and the second tax's controls, from the settings.
