@@ -9,6 +9,7 @@
 #include "widgets/message_box.h"
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QFile>
@@ -1191,6 +1192,76 @@ TEST(BookingView, TheEmailLinkOfASecondBookingMailsItsOwnCustomer) {
         // customer of the booking before.
         ASSERT_EQ(f.open.opened.size(), 1u);
         EXPECT_EQ(f.open.opened[0].toString(), stored ? QStringLiteral("mailto:bob@example.org") : QStringLiteral("mailto:"));
+    }
+}
+
+// Everything that the booking view shows: its labels, boxes, combos, the card box and the grids.
+QStringList shownTexts(QWidget& view) {
+    QStringList texts;
+    for (QWidget* w : view.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        else if (auto* box = qobject_cast<QLineEdit*>(w)) texts << box->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(w)) texts << combo->currentText();
+        else if (auto* notes = qobject_cast<QPlainTextEdit*>(w)) texts << notes->toPlainText();
+        else if (auto* card = qobject_cast<widgets::CardNumberBox*>(w)) texts << card->text();
+        else if (auto* grid = qobject_cast<widgets::Grid*>(w))
+            for (int r = 0; r < grid->rows(); ++r)
+                for (int c = 0; c < grid->cols(); ++c) texts << grid->grid().text(r, c);
+    }
+    return texts;
+}
+
+// A booking taken straight after another, its steps reached by their labels in any order, shows
+// nothing of the booking before on any step: not its customer, guests, notes, tip, card or payment.
+TEST(BookingView, ASecondBookingReachedByStepLabelsShowsNothingOfTheOneBefore) {
+    const std::vector<std::vector<int>> orders = {{3, 2, 1}, {1, 3, 2}, {2, 1, 3}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(testing::Message() << "steps " << order[0] << order[1] << order[2]);
+        test::Booking f;
+        const qint64 first = f.departure(on(2027, 1, 5), on(2027, 1, 5, 17));
+        f.main.menus.mnuReservationAdd->trigger();
+        f.choose(first);
+        f.next();
+        auto& c = *f.view().customerStep;
+        f.type(c.contact.txtFirstname, QStringLiteral("Annabel"));
+        f.type(c.contact.txtLastname, QStringLiteral("Avery"));
+        f.type(c.contact.txtEmail, QStringLiteral("annabel@example.org"));
+        f.type(c.txtNoAdults, QStringLiteral("3"));
+        f.type(c.txtPickupPoint, QStringLiteral("Pier 7"));
+        f.view().txtBookingNotes->setFocus();
+        QTest::keyClicks(f.view().txtBookingNotes, QStringLiteral("Window seats"));
+        f.next();
+        auto& p = *f.view().paymentStep;
+        f.type(p.txtTip, QStringLiteral("12.34"));
+        SelectCombo(*p.cboPaymentMethod, QStringLiteral("Credit Card"));
+        f.type(p.txtCreditCardType, QStringLiteral("Visa"));
+        f.type(p.txtCreditCardNo, QStringLiteral("4111-1111-1111-1111"));
+        f.type(p.txtCreditCardExpiry, QStringLiteral("12/2029"));
+        f.type(p.txtAmountPayed, QStringLiteral("77"));
+        f.next();
+        ASSERT_EQ(f.step(), 3);
+        const QStringList marks = {QStringLiteral("Annabel"), QStringLiteral("Avery"), QStringLiteral("Pier 7"),
+                                   QStringLiteral("Window seats"), QStringLiteral("12.34"), QStringLiteral("1111"),
+                                   QStringLiteral("Visa"), QStringLiteral("12/2029"), QStringLiteral("77.00")};
+        const QString before = shownTexts(f.view()).join(QLatin1Char('|'));
+        ASSERT_TRUE(before.contains(QStringLiteral("Annabel")) && before.contains(QStringLiteral("1111")));
+
+        f.startOnToday();
+        ASSERT_NE(f.bookingId(), 0);
+        for (const int step : order) {
+            f.jump(step);
+            ASSERT_EQ(f.step(), step);
+            const QString shown = shownTexts(f.view()).join(QLatin1Char('|'));
+            for (const QString& mark : marks)
+                EXPECT_FALSE(shown.contains(mark)) << "step " << step << ": " << mark.toStdString() << " in "
+                                                   << shown.toStdString();
+        }
+        // Leaving the customer step saves the second booking's own customer, never the first one's.
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM Booking WHERE CustomerID = 1"), 1);
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM Customer WHERE ID = 1 AND FirstName = 'Annabel' AND "
+                          "Email = 'annabel@example.org'"),
+                  1);
     }
 }
 
