@@ -56,6 +56,8 @@ ArrivalsView::ArrivalsView(Ui& ui, QWidget* parent) : QWidget(parent), ui_(ui) {
         picSimpleCalButBar,
     }));
     setLayout(column({Label1_8, shape}));
+    // The view given the focus hands it to its first control, the month view.
+    setFocusProxy(dtCalendar);
 
     on(dtCalendar, &MonthCalendar::dayChanged, this, [this] { emit dayChosen(); });
     // The keyboard stays in the month view, so that the arrows go on moving the day.

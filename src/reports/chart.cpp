@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +83,13 @@ void Chart::setStyle(int style) {
 
 void Chart::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (hasFocus()) {
+        // The chart is a stop of the view's tab chain: it shows when it holds the focus.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        QWidget::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
     p.setRenderHint(QPainter::Antialiasing);
     const ChartColours colour = chartColours(palette());
     const QFontMetrics fm = fontMetrics();

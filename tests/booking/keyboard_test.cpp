@@ -141,6 +141,48 @@ TEST(Keyboard, TheBookingViewsTabChainStopsOnlyAtControlsAndLeavesTheNotes) {
     }
 }
 
+// What a focus stop may not be: a container, which shows nothing of its own to be focused, or
+// anything hidden.
+void expectControls(const std::vector<QWidget*>& stops) {
+    for (QWidget* w : stops) {
+        SCOPED_TRACE(w->objectName().toStdString() + " " + w->metaObject()->className());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(qobject_cast<QScrollArea*>(w) || qobject_cast<QStackedWidget*>(w) ||
+                     QByteArray(w->metaObject()->className()) == "QWidget" ||
+                     QByteArray(w->metaObject()->className()) == "QFrame");
+    }
+}
+
+// Every view of the main window and the later steps of a booking: the tab chain stops only at
+// controls that are shown.
+TEST(Keyboard, EveryViewsTabChainStopsOnlyAtShownControls) {
+    test::Booking f;
+    const std::vector<std::pair<const char*, std::function<void()>>> views = {
+        {"arrivals", [&] { f.main.mnuReservationsArrivals_Click(); }},
+        {"advanced calendar", [&] { f.main.mnuCalendar_Click(); }},
+        {"customers", [&] { f.main.mnuCustomersView_Click(); }},
+        {"reports", [&] { f.main.mnuReports_Click(); }},
+        {"payment step", [&] {
+             f.startOnToday();
+             f.next();
+             f.next();
+         }},
+        {"confirmation step", [&] { f.jump(3); }},
+    };
+    for (const auto& [name, show] : views) {
+        SCOPED_TRACE(name);
+        show();
+        QCoreApplication::processEvents();
+        QWidget* start = QApplication::focusWidget();
+        ASSERT_NE(start, nullptr);
+        const auto stops = tabChain();
+        // The view's first stop holds the focus, so the chain comes back to it.
+        EXPECT_FALSE(stops.empty());
+        expectControls({start});
+        expectControls(stops);
+    }
+}
+
 TEST(Keyboard, AnAccessKeyOfTheBookingStepComesBeforeTheMenus) {
     test::Booking f;
     f.startOnToday();
