@@ -4,8 +4,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
@@ -83,13 +81,18 @@ void Chart::setStyle(int style) {
 
 void Chart::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (hasFocus()) {
-        // The chart is a stop of the view's tab chain: it shows when it holds the focus.
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1);
-        QWidget::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    draw(p);
+    // The chart is a stop of the view's tab chain: reached by the keyboard, it shows a frame in the
+    // colour of the focus, as the style's boxes do.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
     }
+}
+
+void Chart::draw(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const ChartColours colour = chartColours(palette());
     const QFontMetrics fm = fontMetrics();

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
+
 namespace reports {
 
 // The colours the chart paints with, taken from the palette it is shown in: its paper and axis
@@ -45,6 +47,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void draw(QPainter& p);
     std::vector<Point> points_;
     std::function<QString(double)> axisText_;
     int style_ = Bar3D;
