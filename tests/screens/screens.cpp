@@ -95,11 +95,30 @@ bool waitShown(QWidget& w) {
     return false;
 }
 
+// Names each stop of the window's tab chain that shows nothing of its own to be focused: a bare
+// container, a frame, a scroll area or a stack.
+void checkTabChain(const QString& name, const QWidget& window) {
+    static const std::set<QByteArray> containers = {"QWidget", "QFrame", "QScrollArea", "QStackedWidget",
+                                                    "QGroupBox", "QSplitter"};
+    const QWidget* w = &window;
+    for (int i = 0; i < 1000; ++i) {
+        w = w->nextInFocusChain();
+        if (w == &window) break;
+        if (w->window() != &window || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&window) ||
+            !w->isEnabled())
+            continue;
+        if (containers.count(QByteArray(w->metaObject()->className())))
+            complain(QStringLiteral("%1: the tab chain stops at %2 (%3)")
+                         .arg(name, nameOf(*w), QString::fromLatin1(w->metaObject()->className())));
+    }
+}
+
 // Saves the screen as `name`.png, once a name, and adds the place of `window` with its frame, in
 // pixels of the picture, to windows.txt.
 void picture(const QString& name, const QWidget& window) {
     if (pictured.count(name)) return;
     pictured.insert(name);
+    checkTabChain(name, window);
     QScreen* screen = QGuiApplication::primaryScreen();
     const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
     if (!screen->grabWindow(0).save(file)) complain(QStringLiteral("could not save %1").arg(file));
