@@ -12,6 +12,7 @@
 #include "config/naming_page.h"
 #include "config/room_dialog.h"
 #include "config/settings_dialog.h"
+#include "config/setup_wizard.h"
 #include "config/seasons_dialog.h"
 #include "config/setup_record.h"
 #include "config/unit_list_page.h"
@@ -199,13 +200,17 @@ Screen settingsDialog(Ledger& f) {
     return ownDialog(dialog);
 }
 
-// What OK stores as `key`; the dialog shows again for what follows.
-QString storedByOk(Ledger& f, QWidget& top, const core::TextSetting& key) {
-    as<config::SettingsDialog>(top).cmdOk->click();
-    const QString stored = f.settings.get(key);
+// What `command`, which closes the dialog, leaves for `read`; the dialog shows again for what follows.
+QString keptBy(QWidget& top, QPushButton& command, const std::function<QString()>& read) {
+    command.click();
+    const QString kept = read();
     top.show();
     QApplication::setActiveWindow(&top);
-    return stored;
+    return kept;
+}
+
+QString storedByOk(Ledger& f, QWidget& top, const core::TextSetting& key) {
+    return keptBy(top, *as<config::SettingsDialog>(top).cmdOk, [&f, &key] { return f.settings.get(key); });
 }
 
 // A booking of a customer on a departure, with its notes and one invoice line of `whole`.
@@ -308,6 +313,16 @@ const std::vector<Case>& cases() {
          [](Ledger& f, QWidget& top) { return storedByOk(f, top, core::setting::PostCode); }},
         {"Settings", "cmdChargePer", "Configure menu, Settings", {QKeySequence(Qt::Key_End)}, settingsDialog,
          [](Ledger& f, QWidget& top) { return storedByOk(f, top, core::setting::ChargePer); }},
+        {"Set-up regional", "cmdPostcode", "set-up wizard, regional page", {QKeySequence(Qt::Key_Down)},
+         [](Ledger& f) {
+             f.setUp.WizConfig_PostCode = QStringLiteral("Post Code");
+             auto* page = new config::RegionalPage(f.ui, f.setUp);
+             page->load();
+             return ownDialog(page);
+         },
+         [](Ledger& f, QWidget& top) {
+             return keptBy(top, *as<config::RegionalPage>(top).cmdNext, [&f] { return f.setUp.WizConfig_PostCode; });
+         }},
         {"Reports", "cboGraphType", "Reports menu", {QKeySequence(Qt::Key_End)},
          [](Ledger& f) { return reportsView(f, 0); }, chart},
         {"Reports", "cboGraphStyle", "Reports menu", {QKeySequence(Qt::Key_Down)},
