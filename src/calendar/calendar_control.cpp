@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -125,10 +126,9 @@ CalendarControl::CalendarControl(Ui& ui, QWidget* parent) : QWidget(parent), ui_
         DTPicker1->commit(ui_.ctx.prompts);
     });
     on(g, &Grid::columnResizedByUser, this, [this] { userResized_ = true; });
-    on(g, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        const errors::Trap trap{"Calendar", {}, "g_DblClick"};
-        if (index.column() > 0) emit CalendarClick(departureAt(index.row() + 1, index.column()));
-    });
+    on(g, &QTableView::doubleClicked, this, &CalendarControl::g_DblClick);
+    // Enter on the current cell does what a double-click on it does.
+    g->installEventFilter(this);
 }
 
 CalendarControl::~CalendarControl() {
@@ -422,7 +422,19 @@ void CalendarControl::pointerAt(QWidget* source, const QPoint& pos) {
     else showBox(text, here + QPoint(-twip * 3 / 100, -twip * 71 / 100));
 }
 
+void CalendarControl::g_DblClick(const QModelIndex& index) {
+    const errors::Trap trap{"Calendar"};
+    if (index.isValid() && index.column() > 0) emit CalendarClick(departureAt(index.row() + 1, index.column()));
+}
+
 bool CalendarControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == g && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            errors::guarded([this] { g_DblClick(g->currentIndex()); });
+            return true;
+        }
+    }
     auto* source = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::MouseMove && source && source != g->horizontalHeader()) {
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();

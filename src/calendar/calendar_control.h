@@ -80,6 +80,8 @@ private:
     void refill();
     void ScrollDate_Change(int value);
     void g_AfterUserResize();
+    // The departure of a day cell is opened; the day column and the headings open nothing.
+    void g_DblClick(const QModelIndex& index);
     void pointerAt(QWidget* source, const QPoint& pos);
     void showBox(const QString& text, QPoint at);
     std::vector<int> widths() const;

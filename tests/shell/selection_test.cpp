@@ -1,17 +1,24 @@
 // Every list, grid, combo and calendar of the program, worked by the keyboard and then by the
 // mouse on a screen of its own: both ways tell the owner once, and the owner shows the same.
 
+#include "booking/summary_dialog.h"
+#include "calendar/calendar_view.h"
 #include "charges/commission_accounts.h"
+#include "charges/commission_payments.h"
 #include "charges/invoice_line_dialog.h"
 #include "charges/items.h"
 #include "charges/payment_methods.h"
 #include "charges/tax_rates.h"
 #include "config/naming_page.h"
 #include "config/room_dialog.h"
+#include "config/settings_dialog.h"
+#include "config/setup_wizard.h"
 #include "config/seasons_dialog.h"
 #include "config/setup_record.h"
 #include "config/unit_list_page.h"
+#include "core/settings_table.h"
 #include "customers/customers_view.h"
+#include "documents/manifest_dialog.h"
 #include "shell/help_viewer.h"
 #include "shell/main_window.h"
 #include "store/departures.h"
@@ -20,6 +27,8 @@
 #include "tours/add_tour_record.h"
 #include "tours/tour_config_dialog.h"
 #include "tours/tour_notes_dialog.h"
+#include "reports/reports_view.h"
+#include "widgets/date_picker.h"
 #include "widgets/grid.h"
 #include "widgets/list_dialog.h"
 #include "widgets/notes_box.h"
@@ -30,6 +39,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,26 +86,39 @@ QString gridText(const widgets::Grid& grid) {
     return rows.join(QLatin1Char(';'));
 }
 
-// What a control has chosen, and how the mouse chooses the same.
+// What a control has chosen, and how the mouse chooses the same. A grid that selects no rows
+// chooses a cell: its column counts too.
 struct Chosen {
     int row = -1;
     QDate day;
+    int column = 0;
 };
 
 Chosen chosenIn(QWidget& control) {
     if (auto* calendar = qobject_cast<QCalendarWidget*>(&control)) return {-1, calendar->selectedDate()};
+    if (auto* picker = qobject_cast<widgets::DatePicker*>(&control)) return {-1, picker->value()};
     if (auto* combo = qobject_cast<QComboBox*>(&control)) return {combo->currentIndex(), {}};
     if (auto* list = qobject_cast<widgets::ListBox*>(&control)) return {list->selectedRow(), {}};
-    if (auto* grid = qobject_cast<widgets::Grid*>(&control)) return {grid->selectedRow(), {}};
+    if (auto* grid = qobject_cast<widgets::Grid*>(&control))
+        return {grid->selectedRow(), {},
+                grid->selectionMode() == QAbstractItemView::NoSelection ? grid->currentIndex().column() : 0};
     return {};
 }
 
-void clickRow(QAbstractItemView& view, int row) {
-    const QRect cell = view.visualRect(view.model()->index(row, 0));
+void clickRow(QAbstractItemView& view, int row, int column = 0) {
+    const QRect cell = view.visualRect(view.model()->index(row, column));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 void chooseByMouse(QWidget& control, const Chosen& target) {
+    if (auto* picker = qobject_cast<widgets::DatePicker*>(&control)) {
+        // The day is clicked in the calendar that the box's button opens.
+        auto* drop = picker->findChild<QToolButton*>(picker->objectName() + QStringLiteral("_drop"));
+        QTest::mouseClick(drop, Qt::LeftButton);
+        auto* popup = picker->findChild<QWidget*>(picker->objectName() + QStringLiteral("_calendar"));
+        chooseByMouse(*popup->findChild<widgets::MonthCalendar*>(), target);
+        return;
+    }
     if (auto* calendar = qobject_cast<QCalendarWidget*>(&control)) {
         // The day's cell lies as many cells on from the chosen day's as days lie between them.
         auto* days = calendar->findChild<QTableView*>();
@@ -113,10 +136,11 @@ void chooseByMouse(QWidget& control, const Chosen& target) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
         return;
     }
-    if (auto* view = qobject_cast<QAbstractItemView*>(&control)) clickRow(*view, target.row);
+    if (auto* view = qobject_cast<QAbstractItemView*>(&control)) clickRow(*view, target.row, target.column);
 }
 
 const char* noticeOf(QWidget& control) {
+    if (qobject_cast<widgets::DatePicker*>(&control)) return SIGNAL(dateChanged(QDate));
     if (qobject_cast<widgets::MonthCalendar*>(&control)) return SIGNAL(dayChanged());
     if (qobject_cast<widgets::Grid*>(&control)) return SIGNAL(rowChanged());
     return SIGNAL(clicked());
@@ -168,6 +192,63 @@ Case listEdit(const char* screen, const char* control, std::function<widgets::Li
     return {screen, control, "Setup menu, Edit", {QKeySequence(Qt::Key_Down)},
             [description](Ledger& f) { return ownDialog(new widgets::ListDialog(f.ui, description())); },
             [editor](Ledger& f, QWidget& top) { return opened(f, *as<widgets::ListDialog>(top).cmdEdit, editor); }};
+}
+
+Screen settingsDialog(Ledger& f) {
+    auto* dialog = new config::SettingsDialog(f.ui);
+    dialog->fill();
+    return ownDialog(dialog);
+}
+
+// What `command`, which closes the dialog, leaves for `read`; the dialog shows again for what follows.
+QString keptBy(QWidget& top, QPushButton& command, const std::function<QString()>& read) {
+    command.click();
+    const QString kept = read();
+    top.show();
+    QApplication::setActiveWindow(&top);
+    return kept;
+}
+
+QString storedByOk(Ledger& f, QWidget& top, const core::TextSetting& key) {
+    return keptBy(top, *as<config::SettingsDialog>(top).cmdOk, [&f, &key] { return f.settings.get(key); });
+}
+
+// A booking of a customer on a departure, with its notes and one invoice line of `whole`.
+void booked(Ledger& f, core::Id customer, core::Id departure, const char* notes, qint64 whole) {
+    f.db.run("INSERT INTO Booking (CustomerID, NoAdults, Notes) VALUES (?, 2, ?)",
+             {customer, QString::fromLatin1(notes)});
+    const core::Id booking = f.db.lastInsertId();
+    f.db.run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) VALUES (?, ?)", {booking, departure});
+    f.db.run("INSERT INTO InvoiceLine (BookingID, Quantity, Name, Amount) VALUES (?, 1, 'Seat', ?)",
+             {booking, core::Money::fromWhole(whole)});
+}
+
+// Ann on the Bay tour today, Ben on the Harbour tour from today.
+void twoBookings(Ledger& f) {
+    booked(f, 1, 1, "Ann's notes", 40);
+    booked(f, 2, 3, "Ben's notes", 25);
+}
+
+// The reports view, its graph chosen as a user would.
+Screen reportsView(Ledger& f, int graph) {
+    twoBookings(f);
+    f.main.mnuReports_Click();
+    if (graph > 0) f.main.reportsView->cboGraphType->select(graph);
+    return {nullptr, &f.main};
+}
+
+// The chart as drawn: its style, and each row's label and value.
+QString chart(Ledger& f, QWidget&) {
+    const reports::Chart& c = *f.main.reportsView->c;
+    QStringList rows{QString::number(c.style()), QString::number(f.main.reportsView->picReportRoom->isVisibleTo(&f.main))};
+    for (const auto& point : c.points()) rows << point.label + QLatin1Char('=') + QString::number(point.value);
+    return rows.join(QLatin1Char(';'));
+}
+
+Screen commissionPayments(Ledger& f) {
+    f.db.run("INSERT INTO CommissionPayment (CommissionID, Amount, SubmittedDate, Notes) VALUES "
+             "(2, 100000, '2026-12-01 10:00:00', 'to the agent'), (3, 200000, '2026-12-02 10:00:00', 'to the desk')");
+    return ownDialog(new widgets::ListDialog(f.ui, charges::commissionPaymentsList()));
 }
 
 Screen customersView(Ledger& f) {
@@ -227,6 +308,71 @@ const std::vector<Case>& cases() {
          [](Ledger& f) { return ownDialog(new config::RoomDialog(f.ui, std::nullopt)); },
          [](Ledger&, QWidget& top) {
              return QString::number(as<config::RoomDialog>(top).txtCommissionPercentage->isEnabled());
+         }},
+        {"Settings", "cmdPostcode", "Configure menu, Settings", {QKeySequence(Qt::Key_Down)}, settingsDialog,
+         [](Ledger& f, QWidget& top) { return storedByOk(f, top, core::setting::PostCode); }},
+        {"Settings", "cmdChargePer", "Configure menu, Settings", {QKeySequence(Qt::Key_End)}, settingsDialog,
+         [](Ledger& f, QWidget& top) { return storedByOk(f, top, core::setting::ChargePer); }},
+        {"Set-up regional", "cmdPostcode", "set-up wizard, regional page", {QKeySequence(Qt::Key_Down)},
+         [](Ledger& f) {
+             f.setUp.WizConfig_PostCode = QStringLiteral("Post Code");
+             auto* page = new config::RegionalPage(f.ui, f.setUp);
+             page->load();
+             return ownDialog(page);
+         },
+         [](Ledger& f, QWidget& top) {
+             return keptBy(top, *as<config::RegionalPage>(top).cmdNext, [&f] { return f.setUp.WizConfig_PostCode; });
+         }},
+        {"Reports", "cboGraphType", "Reports menu", {QKeySequence(Qt::Key_End)},
+         [](Ledger& f) { return reportsView(f, 0); }, chart},
+        {"Reports", "cboGraphStyle", "Reports menu", {QKeySequence(Qt::Key_Down)},
+         [](Ledger& f) { return reportsView(f, 0); }, chart},
+        {"Reports", "cboReportRoom", "Reports menu, revenue by week", {QKeySequence(Qt::Key_Down)},
+         [](Ledger& f) { return reportsView(f, 3); }, chart},
+        {"Reports", "dtReport", "Reports menu, reservations by week", {QKeySequence(Qt::Key_Up)},
+         [](Ledger& f) { return reportsView(f, 2); }, chart},
+        {"Manifest", "gManifest", "Simple Calendar, View Manifest", {QKeySequence(Qt::Key_Down)},
+         [](Ledger& f) {
+             booked(f, 1, 3, "Ann's notes", 40);
+             booked(f, 2, 3, "Ben's notes", 25);
+             return ownDialog(new documents::ManifestDialog(f.ui, 3, nullptr));
+         },
+         [](Ledger& f, QWidget& top) {
+             QString notes = QStringLiteral("<none>");
+             f.modal.expect(QStringLiteral("frmBookingSummary"), [&notes](QDialog& d) {
+                 notes = static_cast<booking::SummaryDialog&>(d).txtBookingNotes->toPlainText();
+                 return int(QDialog::Rejected);
+             });
+             as<documents::ManifestDialog>(top).cmdSimpleCalShowSummary->click();
+             return notes;
+         }},
+        {"Commission Payments", "gPayments", "Commissions menu, Edit", {QKeySequence(Qt::Key_Down)},
+         commissionPayments,
+         [](Ledger& f, QWidget& top) {
+             return opened(f, *as<widgets::ListDialog>(top).cmdEdit, "frmAddCommissionPayment", "txtNotes");
+         }},
+        {"Commission Payments", "cboAccount", "Commissions menu", {QKeySequence(Qt::Key_Down)}, commissionPayments,
+         [](Ledger&, QWidget& top) { return gridText(*as<widgets::ListDialog>(top).gItems); }},
+        {"Advanced Calendar", "g", "Calendar menu, Enter on a departure",
+         {QKeySequence(Qt::Key_Down), QKeySequence(Qt::Key_Right)},
+         [](Ledger& f) {
+             f.main.mnuCalendar_Click();
+             return Screen{nullptr, &f.main};
+         },
+         [](Ledger& f, QWidget&) {
+             const calendar::CalendarControl& control = *f.main.calendarView->MainCalendar;
+             const QModelIndex cell = control.g->currentIndex();
+             // Enter on a cell without a departure opens nothing.
+             if (!cell.isValid() || control.departureAt(cell.row() + 1, cell.column()) == 0)
+                 return QStringLiteral("<none>");
+             QString shown;
+             f.modal.expect(QStringLiteral("frmManifest"), [&shown](QDialog& d) {
+                 shown = static_cast<documents::ManifestDialog&>(d).lblInstructions->text();
+                 return int(QDialog::Rejected);
+             });
+             QTest::keyClick(control.g, Qt::Key_Return);
+             EXPECT_TRUE(f.modal.done());
+             return shown;
          }},
         {"Invoice Item", "cboItemList", "payment step, Add", {QKeySequence(Qt::Key_End)},
          [](Ledger& f) { return ownDialog(new charges::InvoiceLineDialog(f.ui, 0, std::nullopt, {})); },
@@ -298,6 +444,7 @@ TEST_P(EveryChooser, TheKeyboardTellsTheOwnerAsTheMouseDoes) {
     EXPECT_EQ(notices.count(), 1);
     EXPECT_EQ(chosenIn(*control).row, target.row);
     EXPECT_EQ(chosenIn(*control).day, target.day);
+    EXPECT_EQ(chosenIn(*control).column, target.column);
     EXPECT_EQ(c.shows(f, *s.top), byKeys);
 }
 
