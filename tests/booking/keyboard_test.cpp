@@ -114,33 +114,6 @@ std::vector<QWidget*> tabChain() {
     return stops;
 }
 
-TEST(Keyboard, TheBookingViewsTabChainStopsOnlyAtControlsAndLeavesTheNotes) {
-    test::Booking f;
-    f.startOnToday();
-    f.view().lstTours->setFocus();
-    for (const int step : {0, 1}) {
-        SCOPED_TRACE(step);
-        if (step == 1) f.next();
-        ASSERT_EQ(f.step(), step);
-        const auto stops = tabChain();
-        bool notes = false;
-        for (QWidget* w : stops) {
-            SCOPED_TRACE(w->objectName().toStdString() + " " + w->metaObject()->className());
-            EXPECT_TRUE(w->isVisible());
-            // A container shows nothing of its own to be focused.
-            EXPECT_FALSE(qobject_cast<QScrollArea*>(w) || qobject_cast<QStackedWidget*>(w) ||
-                         QByteArray(w->metaObject()->className()) == "QWidget" ||
-                         QByteArray(w->metaObject()->className()) == "QFrame");
-            EXPECT_NE(w, widgets::areaOf(&f.view()));
-            notes = notes || w == f.view().txtBookingNotes;
-        }
-        // The notes box is one stop: Tab moves on from it and types nothing into it.
-        EXPECT_TRUE(notes);
-        EXPECT_EQ(std::count(stops.begin(), stops.end(), f.view().txtBookingNotes), 1);
-        EXPECT_FALSE(f.view().txtBookingNotes->toPlainText().contains(QLatin1Char('\t')));
-    }
-}
-
 // What a focus stop may not be: a container, which shows nothing of its own to be focused, or
 // anything hidden.
 void expectControls(const std::vector<QWidget*>& stops) {
@@ -150,6 +123,23 @@ void expectControls(const std::vector<QWidget*>& stops) {
         EXPECT_FALSE(qobject_cast<QScrollArea*>(w) || qobject_cast<QStackedWidget*>(w) ||
                      QByteArray(w->metaObject()->className()) == "QWidget" ||
                      QByteArray(w->metaObject()->className()) == "QFrame");
+    }
+}
+
+TEST(Keyboard, TheBookingViewsTabChainStopsOnlyAtControlsAndLeavesTheNotes) {
+    test::Booking f;
+    f.startOnToday();
+    f.view().lstTours->setFocus();
+    for (const int step : {0, 1}) {
+        SCOPED_TRACE(step);
+        if (step == 1) f.next();
+        ASSERT_EQ(f.step(), step);
+        const auto stops = tabChain();
+        expectControls(stops);
+        EXPECT_EQ(std::count(stops.begin(), stops.end(), widgets::areaOf(&f.view())), 0);
+        // The notes box is one stop: Tab moves on from it and types nothing into it.
+        EXPECT_EQ(std::count(stops.begin(), stops.end(), f.view().txtBookingNotes), 1);
+        EXPECT_FALSE(f.view().txtBookingNotes->toPlainText().contains(QLatin1Char('\t')));
     }
 }
 
