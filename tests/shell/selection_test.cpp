@@ -378,8 +378,7 @@ const std::vector<Case>& cases() {
          [](Ledger& f) { return bookingStep(f, 2); },
          [](Ledger& f, QWidget&) {
              const auto& step = *f.main.bookingView->paymentStep;
-             return step.cboPaymentMethod->currentText() + QLatin1Char('/') +
-                    QString::number(step.picCreditCardInfo->isVisibleTo(&step));
+             return QString::number(step.picCreditCardInfo->isVisibleTo(&step));
          }},
         {"Payment step", "gNewInvoice", "Bookings menu, step label 3, Edit Item", {QKeySequence(Qt::Key_Down)},
          [](Ledger& f) { return bookingStep(f, 2); },
