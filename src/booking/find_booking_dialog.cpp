@@ -43,6 +43,9 @@ FindBookingDialog::FindBookingDialog(Ui& ui, QWidget* parent) : QDialog(parent),
         gres->grid().setHeader(c, tr(headings[c]), Qt::AlignHCenter | Qt::AlignTop);
         gres->setColWidthTwips(c, widths[c]);
     }
+    // A date and time of the regional form, at its widest, shows whole.
+    const QStringList dates = everyMonth([&ui](const QDateTime& t) { return ui.ctx.regional.shortDateTime(t); });
+    for (int c : {1, 2}) gres->ensureColumnFits(c, dates);
     gres->setFitColumn(0);
     lblTotal = plainLabel(tr("Total matches:"));
     lblTotalCustomers = plainLabel(QStringLiteral("0"), QStringLiteral("lblTotalCustomers"));

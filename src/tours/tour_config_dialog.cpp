@@ -157,9 +157,9 @@ void TourConfigDialog::InitHeaders() {
         lWidth += headings[iCol].twips;
     }
     // Dates in the regional form with four-digit years.
-    const QString widestDate = ui_.ctx.regional.shortDate(QDate(2026, 12, 28));
-    gTourDates->ensureColumnFits(0, widestDate);
-    gTourDates->ensureColumnFits(1, widestDate);
+    const QStringList dates = widgets::everyMonth([this](const QDateTime& t) { return ui_.ctx.regional.shortDate(t.date()); });
+    gTourDates->ensureColumnFits(0, dates);
+    gTourDates->ensureColumnFits(1, dates);
     gTourDates->ensureHeadingsFit();
     gTourDates->setFitColumn(5);
 }

@@ -137,6 +137,16 @@ void Grid::ensureColumnFits(int column, const QString& sample) {
     if (columnWidth(column) < needed) setColumnWidth(column, needed);
 }
 
+void Grid::ensureColumnFits(int column, const QStringList& samples) {
+    for (const QString& sample : samples) ensureColumnFits(column, sample);
+}
+
+QStringList everyMonth(const std::function<QString(const QDateTime&)>& format) {
+    QStringList texts;
+    for (int month = 1; month <= 12; ++month) texts << format(QDateTime(QDate(2026, month, 28), QTime(23, 58, 58)));
+    return texts;
+}
+
 void Grid::ensureHeadingsFit() {
     for (int c = 0; c < cols(); ++c) {
         const int needed = horizontalHeader()->sectionSizeHint(c);

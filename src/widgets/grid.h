@@ -7,8 +7,11 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QDateTime>
+#include <QStringList>
 #include <QTableView>
 
+#include <functional>
 #include <vector>
 
 namespace widgets {
@@ -73,8 +76,10 @@ public:
 
     int colWidthTwips(int column) const;
     void setColWidthTwips(int column, int twips);
-    // Widens `column` where its width would clip `sample`, a text as wide as its widest cell.
+    // Widens `column` where its width would clip `sample`, a text as wide as its widest cell, or
+    // the widest of `samples`.
     void ensureColumnFits(int column, const QString& sample);
+    void ensureColumnFits(int column, const QStringList& samples);
     // Widens each column whose width would clip its heading.
     void ensureHeadingsFit();
     // On every resize, `column` takes the width that the other columns leave.
@@ -119,5 +124,9 @@ private:
     int fitColumn_ = -1;
     bool fitting_ = false;
 };
+
+// A late day and time of each month of a year as `format` writes it: the widest of them is as wide
+// as any date so written, whatever the months' names.
+QStringList everyMonth(const std::function<QString(const QDateTime&)>& format);
 
 }  // namespace widgets

@@ -1347,4 +1347,27 @@ TEST(BookingView, EscapeLeavesFindBookingOpen) {
     EXPECT_EQ(dialog.result(), 0);
 }
 
+// Find Booking shows each date whole, in the regional forms that write the seconds or a long
+// evening mark too.
+TEST(BookingView, FindBookingShowsTheDatesWhole) {
+    for (const QLocale::Language language : {QLocale::C, QLocale::Greek}) {
+        SCOPED_TRACE(QLocale::languageToString(language).toStdString());
+        test::Booking f;
+        f.ctx.regional = core::Regional(QLocale(language));
+        auto& db = f.ctx.db();
+        const qint64 booking = f.otherBooking(f.departure(on(2027, 12, 28, 22), on(2027, 12, 30, 23)), 2);
+        db.run("INSERT INTO Customer (FirstName, LastName) VALUES ('Ann', 'Avery')");
+        db.run("UPDATE Booking SET CustomerID = ? WHERE ID = ?", {db.lastInsertId(), booking});
+        booking::FindBookingDialog dialog(f.ui, &f.main);
+        dialog.show();
+        dialog.chkArrive->setChecked(true);
+        dialog.cmdOk_Click();
+        const auto& grid = *dialog.gres;
+        ASSERT_EQ(grid.rows(), 1);
+        for (int column : {1, 2})
+            EXPECT_GT(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(grid.grid().text(0, column)))
+                << grid.grid().text(0, column).toStdString();
+    }
+}
+
 }  // namespace

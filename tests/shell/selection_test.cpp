@@ -1,6 +1,8 @@
 // Every list, grid, combo and calendar of the program, worked by the keyboard and then by the
 // mouse on a screen of its own: both ways tell the owner once, and the owner shows the same.
 
+#include "booking/customer_search_dialog.h"
+#include "booking/find_booking_dialog.h"
 #include "booking/summary_dialog.h"
 #include "calendar/calendar_view.h"
 #include "charges/commission_accounts.h"
@@ -17,7 +19,9 @@
 #include "config/setup_record.h"
 #include "config/unit_list_page.h"
 #include "core/settings_table.h"
+#include "customers/booking_history.h"
 #include "customers/customers_view.h"
+#include "customers/find_customer.h"
 #include "documents/manifest_dialog.h"
 #include "shell/help_viewer.h"
 #include "shell/main_window.h"
@@ -25,6 +29,7 @@
 #include "store/tours.h"
 #include "support/fixture.h"
 #include "tours/add_tour_record.h"
+#include "tours/add_tour_wizard.h"
 #include "tours/tour_config_dialog.h"
 #include "tours/tour_notes_dialog.h"
 #include "reports/reports_view.h"
@@ -265,6 +270,117 @@ Screen unitList(Ledger& f) {
     return ownDialog(page);
 }
 
+// Ann's booking of today's first departure, her booking of a week on and Ben's of the day after
+// tomorrow, each with its words in its notes. Ann's first booking has two lines of its own, and a
+// unit of the older link table each of hers, named so that the unit order is not the time order.
+struct Booked {
+    core::Id annToday = 0;
+    core::Id annLater = 0;
+    core::Id ben = 0;
+};
+
+Booked book(Ledger& f) {
+    auto& db = f.db;
+    const auto id = [&db](const char* sql) { return db.value(platform::Sql(sql))->toInteger(); };
+    const core::Id ann = id("SELECT ID FROM Customer WHERE FirstName = 'Ann'");
+    const core::Id ben = id("SELECT ID FROM Customer WHERE FirstName = 'Ben'");
+    // `departure` counts the departures in the order of their times, from 0.
+    const auto booking = [&db](core::Id customer, int departure, const char* notes) {
+        db.run("INSERT INTO Booking (CustomerID, NoAdults, Notes) VALUES (?, 2, ?)", {customer, notes});
+        const core::Id b = db.lastInsertId();
+        db.run("INSERT INTO BookingTourInstance (BookingID, TourInstanceID) "
+               "SELECT ?, ID FROM TourInstance ORDER BY FromDate, ID LIMIT 1 OFFSET ?",
+               {b, departure});
+        return b;
+    };
+    Booked b;
+    b.annToday = booking(ann, 0, "Ann today");
+    b.ben = booking(ben, 3, "Ben in two days");
+    b.annLater = booking(ann, 4, "Ann in a week");
+    db.run("INSERT INTO InvoiceLine (BookingID, ItemID, Quantity, Name, Amount, TaxRatePercentage) "
+           "VALUES (?1, 2, 1, 'Map', 50000, 0), (?1, 2, 2, 'Ferry', 120000, 0)",
+           {b.annToday});
+    db.run("INSERT INTO room (Name) VALUES ('Zeta'), ('Alpha')");
+    db.run("INSERT INTO bookingroom (BookingID, roomid) SELECT ?, ID FROM room WHERE Name = 'Zeta'", {b.annToday});
+    db.run("INSERT INTO bookingroom (BookingID, roomid) SELECT ?, ID FROM room WHERE Name = 'Alpha'", {b.annLater});
+    return b;
+}
+
+QString notesOf(Ledger& f, std::optional<core::Id> booking) {
+    if (!booking) return QStringLiteral("<none>");
+    return f.db.value("SELECT Notes FROM Booking WHERE ID = ?", {*booking})->toText();
+}
+
+// A dialog that a command closes opens again, for the keys that follow.
+void reopen(QWidget& top) {
+    top.show();
+    QApplication::setActiveWindow(&top);
+}
+
+// Ann's first booking on the booking view at `step`, with a booking field and a list field of the
+// customer's to choose in.
+Screen bookingStep(Ledger& f, int step) {
+    f.settings.set(core::setting::EnableCustomField, true);
+    f.db.run("INSERT INTO BookingUDF (Name) VALUES ('Window seat'), ('Aisle seat')");
+    f.db.run("INSERT INTO CustomerUDF (ID, Name, Type, Pos) VALUES (3, 'Size', 'combobox', 3)");
+    f.db.run("INSERT INTO CustomerUDFOption (itemCustomFieldID, option) VALUES (3, 'S'), (3, 'L'), (3, 'M')");
+    const Booked b = book(f);
+    f.main.DoEditBooking(b.annToday);
+    if (step == 2) f.prompts.expect(QStringLiteral("Update existing booking dates?"), core::Answer::No);
+    f.main.bookingView->ShowBookingStep(step);
+    return {nullptr, &f.main};
+}
+
+// What the customer step stores for the booking and its customer when it is performed.
+QString customerStepStores(Ledger& f, QWidget&) {
+    if (!f.main.bookingView->PerformBookingStep(1)) return QStringLiteral("<refused>");
+    const core::Id booking = f.main.bookingView->bookingId();
+    return f.db.value("SELECT BookingUDFID FROM Booking WHERE ID = ?", {booking})->toText() + QLatin1Char('/') +
+           f.db.value("SELECT d.Data FROM CustomerUDFData d JOIN Booking b ON b.CustomerID = d.CustomerID "
+                      "WHERE b.ID = ? AND d.CustomerUDFID = 3",
+                      {booking})
+               .value_or(platform::SqlValue(QStringLiteral("<none>")))
+               .toText();
+}
+
+// The notes of the booking whose summary a command opens.
+QString summaryOf(Ledger& f, QPushButton& command) {
+    QString notes = QStringLiteral("<none>");
+    f.modal.expect(QStringLiteral("frmBookingSummary"), [&notes](QDialog& d) {
+        notes = d.findChild<widgets::NotesBox*>(QStringLiteral("txtBookingNotes"))->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    command.click();
+    return notes;
+}
+
+Screen findBooking(Ledger& f) {
+    book(f);
+    auto* dialog = new booking::FindBookingDialog(f.ui);
+    dialog->chkArrive->setChecked(true);
+    dialog->cmdOk_Click();
+    return ownDialog(dialog);
+}
+
+Screen customerSearch(Ledger& f) {
+    auto* dialog = new booking::CustomerSearchDialog(f.ui);
+    dialog->RefreshCustomerScreen(1, 0);
+    return ownDialog(dialog);
+}
+
+Screen findCustomer(Ledger& f) {
+    auto* dialog = new customers::FindCustomer(f.ui, f.main.customersView->bookingCommands);
+    dialog->contact.txtLastname->setText(QStringLiteral("r"));
+    dialog->cmdOK_Click();
+    return ownDialog(dialog);
+}
+
+Screen bookingHistory(Ledger& f) {
+    book(f);
+    const core::Id ann = f.db.value("SELECT ID FROM Customer WHERE FirstName = 'Ann'")->toInteger();
+    return ownDialog(new customers::BookingHistory(f.ui, ann, f.main.customersView->bookingCommands));
+}
+
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"Configure Tours", "lstTours", "Tours menu, the first tour chosen", {QKeySequence(Qt::Key_Down)},
@@ -403,6 +519,68 @@ const std::vector<Case>& cases() {
         {"Customers", "gcust", "Customers menu, View/Edit Customer", {QKeySequence(Qt::CTRL | Qt::Key_End)}, customersView,
          [](Ledger& f, QWidget&) {
              return opened(f, *f.main.customersView->cmdEditCustomer, "frmCustomer", "txtFirstname");
+         }},
+        {"Payment step", "cboPaymentMethod", "Bookings menu, step label 3", {QKeySequence(Qt::Key_Up)},
+         [](Ledger& f) { return bookingStep(f, 2); },
+         [](Ledger& f, QWidget&) {
+             const auto& step = *f.main.bookingView->paymentStep;
+             return QString::number(step.picCreditCardInfo->isVisibleTo(&step));
+         }},
+        {"Payment step", "gNewInvoice", "Bookings menu, step label 3, Edit Item", {QKeySequence(Qt::Key_Down)},
+         [](Ledger& f) { return bookingStep(f, 2); },
+         [](Ledger& f, QWidget&) {
+             return opened(f, *f.main.bookingView->paymentStep->cmdEditOrderItem, "frmInvoiceItemAdd", "txtNewItem");
+         }},
+        {"Customer step", "cboBookingUDF", "Bookings menu, step label 2, Next", {QKeySequence(Qt::Key_Down)},
+         [](Ledger& f) { return bookingStep(f, 1); }, customerStepStores},
+        {"Customer step", "cboCustom_0", "Bookings menu, step label 2, Next", {QKeySequence(Qt::Key_End)},
+         [](Ledger& f) { return bookingStep(f, 1); }, customerStepStores},
+        {"Customer Search", "gcust", "customer step, Search..., Select", {QKeySequence(Qt::Key_Down)},
+         customerSearch,
+         [](Ledger& f, QWidget& top) {
+             auto& d = as<booking::CustomerSearchDialog>(top);
+             d.cmdSelect->click();
+             const auto chosen = d.chosen();
+             reopen(top);
+             return chosen ? f.db.value("SELECT FirstName FROM Customer WHERE ID = ?", {*chosen})->toText()
+                           : QStringLiteral("<none>");
+         }},
+        {"Find Booking", "gres", "Bookings menu, View/Edit Booking", {QKeySequence(Qt::Key_Down)}, findBooking,
+         [](Ledger& f, QWidget& top) {
+             auto& d = as<booking::FindBookingDialog>(top);
+             d.cmdEditCustomer->click();
+             const QString notes = notesOf(f, d.chosen());
+             reopen(top);
+             return notes;
+         }},
+        {"Find Customer", "gcust", "Customers menu, Find, View/Edit Customer", {QKeySequence(Qt::CTRL | Qt::Key_End)},
+         findCustomer,
+         [](Ledger& f, QWidget& top) {
+             return opened(f, *as<customers::FindCustomer>(top).cmdEditCustomer, "frmCustomer", "txtFirstname");
+         }},
+        {"Booking History", "cboSimpleCalSort", "Find Customer, a double-click", {QKeySequence(Qt::Key_Down)},
+         bookingHistory,
+         [](Ledger&, QWidget& top) { return gridText(*as<customers::BookingHistory>(top).gArrivals); }},
+        {"Booking History", "gArrivals", "Find Customer, a double-click, Show Summary", {QKeySequence(Qt::Key_Down)},
+         bookingHistory,
+         [](Ledger& f, QWidget& top) {
+             return summaryOf(f, *as<customers::BookingHistory>(top).cmdSimpleCalShowSummary);
+         }},
+        {"Add Tour Wizard charges", "cboTaxRate", "Tours menu, Add Tour, third page", {QKeySequence(Qt::Key_Down)},
+         [](Ledger& f) {
+             auto* page = new tours::TourChargesPage(f.ui, f.record);
+             page->load();
+             return ownDialog(page);
+         },
+         [](Ledger&, QWidget& top) {
+             return QString::number(as<tours::TourChargesPage>(top).txtTaxName->isVisibleTo(&top));
+         }},
+        {"Item Details", "cboTaxRate", "payment step, Add Item", {QKeySequence(Qt::Key_End)},
+         [](Ledger& f) { return ownDialog(new charges::InvoiceLineDialog(f.ui, 0, std::nullopt, {})); },
+         [](Ledger&, QWidget& top) {
+             const auto& d = as<charges::InvoiceLineDialog>(top);
+             return d.txtTaxRateName->text() + QLatin1Char('/') + d.txtTaxRatePercentage->text() + QLatin1Char('/') +
+                    QString::number(d.txtTaxRateName->isEnabled());
          }},
     };
     return all;
