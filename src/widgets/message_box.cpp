@@ -5,16 +5,44 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
 
+#include <algorithm>
+
 namespace widgets {
+
+namespace {
+
+// A message box that stands in the middle of its window, or with none in the middle of the
+// screen. Qt's own placement sets it in the corner of the screen when its window is the splash.
+class PlacedMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QRect area = owner && owner->isVisible() ? owner->frameGeometry() : screen()->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(area.center());
+        // Whole on the screen, its title bar first.
+        const QRect room = (owner ? owner->screen() : screen())->availableGeometry();
+        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+        move(frame.topLeft());
+    }
+};
+
+}  // namespace
 
 core::Answer MessageBoxPrompter::ask(const QString& text, core::Buttons buttons, core::Icon icon,
                                      const QString& title) {
     // A box stands over its window once that window is on the screen; before, over the active
     // window, or else in the middle of the screen.
     QWidget* over = parent_ && parent_->window()->isVisible() ? parent_ : QApplication::activeWindow();
-    QMessageBox box(over);
+    PlacedMessageBox box(over);
     box.setObjectName(QStringLiteral("MessageBox"));
     fixedFrame(box);
     box.setWindowTitle(title.isEmpty() ? core::kProgramTitle : title);
