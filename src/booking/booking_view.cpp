@@ -317,9 +317,12 @@ void BookingView::finishShowing(int i) {
 void BookingView::ShowBookingStep(qint64 i) {
     const errors::Trap trap{"frmMain", NAMED(i)};
     auto& ctx = ui_.ctx;
-    // The step's panel is in front before its code runs, so that a message of the step stands
-    // over the step it is about.
-    if (i >= 0 && i <= 3) showPanel(static_cast<int>(i));
+    // The step's panel is in front, and its label bold, before its code runs, so that a message
+    // of the step stands over the step it is about.
+    if (i >= 0 && i <= 3) {
+        showPanel(static_cast<int>(i));
+        HighlightBookingStep(static_cast<int>(i));
+    }
     switch (i) {
         case 0:
             toursStep->fill();

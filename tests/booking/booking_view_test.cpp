@@ -1302,8 +1302,8 @@ TEST(BookingView, AQuestionRaisedByAStepLabelTakesTheFirstClick) {
     EXPECT_TRUE(f.prompts.done());
 }
 
-// A step's message stands over that step's own panel, filled for the booking it is about, never
-// over the confirmation of the booking taken before.
+// A step's message stands over that step's own panel, filled for the booking it is about and with
+// its label bold, never over the confirmation of the booking taken before.
 TEST(BookingView, AStepsPanelIsInFrontBeforeItsMessages) {
     test::Booking f;
     auto& v = f.view();
@@ -1330,6 +1330,9 @@ TEST(BookingView, AStepsPanelIsInFrontBeforeItsMessages) {
     f.prompts.expect(QStringLiteral("Update existing booking dates?"), [&] {
         EXPECT_EQ(v.picSteps->currentWidget(), v.picPayment);
         EXPECT_EQ(v.gNewInvoice->grid().text(0, 1), QStringLiteral("Map"));
+        // The step labels say so too.
+        EXPECT_TRUE(v.lblStep[2]->font().bold());
+        EXPECT_FALSE(v.lblStep[0]->font().bold());
         return Answer::No;
     });
     f.jump(2);
