@@ -163,6 +163,7 @@ struct Case {
     std::vector<QKeySequence> keys;
     std::function<Screen(Ledger&)> open;
     std::function<QString(Ledger&, QWidget& top)> shows;
+    int notices = 1;  // what one choice tells the owner
 };
 
 Screen ownDialog(QWidget* dialog) { return {std::unique_ptr<QWidget>(dialog), dialog}; }
@@ -582,6 +583,47 @@ const std::vector<Case>& cases() {
              return d.txtTaxRateName->text() + QLatin1Char('/') + d.txtTaxRatePercentage->text() + QLatin1Char('/') +
                     QString::number(d.txtTaxRateName->isEnabled());
          }},
+        {"Booking, Select Tours", "dtTourFrom", "Bookings menu, Add Booking", {QKeySequence(Qt::Key_Up)},
+         [](Ledger& f) {
+             f.main.mnuReservationAdd_Click();
+             return Screen{nullptr, &f.main};
+         },
+         [](Ledger& f, QWidget&) {
+             QStringList listed;
+             const widgets::ListBox& tours = *f.main.bookingView->lstTours;
+             for (int i = 0; i < tours.count(); ++i) listed << tours.item(i)->text();
+             return listed.join(QLatin1Char(';'));
+         }},
+        {"Advanced Calendar", "DTPicker1", "Calendar menu", {QKeySequence(Qt::Key_Up)},
+         [](Ledger& f) {
+             f.main.mnuCalendar_Click();
+             return Screen{nullptr, &f.main};
+         },
+         [](Ledger& f, QWidget&) {
+             // The grid is drawn again once the events have run.
+             QCoreApplication::processEvents();
+             // Its first days: how many rows it shows follows the height it has been given.
+             const widgets::Grid& grid = *f.main.calendarView->MainCalendar->g;
+             return grid.model()->headerData(1, Qt::Horizontal).toString() + QLatin1Char('/') +
+                    gridText(grid).section(QLatin1Char(';'), 0, 4);
+         }},
+        {"High/Low Seasons", "cboHighLow", "Setup menu, the first month chosen", {QKeySequence(Qt::Key_Down)},
+         [](Ledger& f) { return ownDialog(new config::SeasonsDialog(f.ui)); },
+         [](Ledger& f, QWidget& top) {
+             return f.db.value("SELECT group_concat(HighLow, '') FROM (SELECT HighLow FROM Season ORDER BY Month)")
+                        ->toText() +
+                    QLatin1Char('/') + as<config::SeasonsDialog>(top).lstList->item(0)->text();
+         },
+         // The choice lists the months again with the month chosen, which chooses its season
+         // again in the combo: a second notice, by the keys as by the mouse.
+         2},
+        {"Help", "lstIndex", "Help menu, Index", {QKeySequence(Qt::Key_End)},
+         [](Ledger&) {
+             auto* help = new shell::HelpViewer(QStringLiteral(PELLOR_SOURCE_DIR "/data/help"));
+             help->showIndex();
+             return ownDialog(help);
+         },
+         [](Ledger&, QWidget& top) { return as<shell::HelpViewer>(top).currentPage(); }},
     };
     return all;
 }
@@ -607,7 +649,7 @@ TEST_P(EveryChooser, TheKeyboardTellsTheOwnerAsTheMouseDoes) {
         for (const QKeySequence& key : c.keys) QTest::keySequence(QApplication::focusWidget(), key);
         target = chosenIn(*control);
         // A command run by `shows` may choose afresh: the keys' notices are counted before it.
-        EXPECT_EQ(notices.count(), 1);
+        EXPECT_EQ(notices.count(), c.notices);
         byKeys = c.shows(f, *s.top);
         EXPECT_NE(byKeys, before);
         EXPECT_TRUE(f.prompts.done());
@@ -619,11 +661,11 @@ TEST_P(EveryChooser, TheKeyboardTellsTheOwnerAsTheMouseDoes) {
     auto* control = s.top->findChild<QWidget*>(QString::fromLatin1(c.control));
     QSignalSpy notices(control, noticeOf(*control));
     chooseByMouse(*control, target);
-    EXPECT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.count(), c.notices);
     EXPECT_EQ(chosenIn(*control).row, target.row);
     EXPECT_EQ(chosenIn(*control).day, target.day);
     EXPECT_EQ(chosenIn(*control).column, target.column);
-    EXPECT_EQ(c.shows(f, *s.top), byKeys);
+    EXPECT_EQ(c.shows(f, *s.top).toStdString(), byKeys.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryChooser, testing::Range<size_t>(0, cases().size()));
