@@ -293,37 +293,52 @@ TEST(MainWindow, ADatabaseFolderThatIsNoneIsNamedAndNothingIsMade) {
     }
 }
 
-TEST(MainWindow, ADamagedPageIsFoundBeforeTheFirstChange) {
-    Shell f;
-    auto& db = f.newDatabase();
-    // Enough lines that the table's root is an interior page of its tree.
-    {
-        platform::Transaction change(db);
-        for (int i = 0; i < 3000; ++i)
-            db.run("INSERT INTO InvoiceLine (BookingID, Name, Amount) VALUES (?, ?, ?)",
-                   {i, QStringLiteral("Harbour cruise for two, with lunch on the island"), i * 100});
-        change.commit();
+TEST(MainWindow, ADamagedPageIsFoundOnceTheWindowIsDrawnOrBeforeTheFirstChange) {
+    // What follows the load: a change straight away, or the window shown and left alone.
+    const struct {
+        const char* name;
+        std::function<void(Shell&)> then;
+    } cases[] = {
+        {"a change", [](Shell& f) { f.ctx.db().run("INSERT INTO Tour (Name) VALUES ('Harbour')"); }},
+        {"the window drawn",
+         [](Shell& f) {
+             f.main.show();
+             EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.prompts.asked.empty(); }, 20000));
+         }},
+    };
+    for (const auto& c : cases) {
+        Shell f;
+        auto& db = f.newDatabase();
+        // Enough lines that the table's root is an interior page of its tree.
+        {
+            platform::Transaction change(db);
+            for (int i = 0; i < 3000; ++i)
+                db.run("INSERT INTO InvoiceLine (BookingID, Name, Amount) VALUES (?, ?, ?)",
+                       {i, QStringLiteral("Harbour cruise for two, with lunch on the island"), i * 100});
+            change.commit();
+        }
+        const qint64 root = db.value("SELECT rootpage FROM sqlite_schema WHERE name = 'InvoiceLine'")->toInteger();
+        const qint64 pageSize = db.value("PRAGMA page_size")->toInteger();
+        f.ctx.setDatabase(nullptr);
+        {
+            QFile file(f.databaseFile());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek((root - 1) * pageSize));
+            ASSERT_EQ(file.read(1), QByteArray("\x05"));  // an interior page of a table
+            ASSERT_TRUE(file.seek((root - 1) * pageSize + 12));
+            file.write(QByteArray(static_cast<int>(pageSize) - 12, '\xa5'));
+        }
+        const QByteArray before = test::readAll(f.databaseFile());
+        f.prompts.expect(QStringLiteral("is damaged: parts of it cannot be read. It was not changed."));
+        EXPECT_TRUE(test::endsTheRun(f, [&] {
+            f.main.load();
+            c.then(f);
+        })) << c.name;
+        ASSERT_EQ(f.prompts.asked.size(), 1u) << c.name;
+        EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(f.databaseFile()))) << c.name;
+        EXPECT_TRUE(f.errorTexts.empty()) << c.name;
+        EXPECT_EQ(test::readAll(f.databaseFile()), before) << c.name;
     }
-    const qint64 root = db.value("SELECT rootpage FROM sqlite_schema WHERE name = 'InvoiceLine'")->toInteger();
-    const qint64 pageSize = db.value("PRAGMA page_size")->toInteger();
-    f.ctx.setDatabase(nullptr);
-    {
-        QFile file(f.databaseFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.seek((root - 1) * pageSize));
-        ASSERT_EQ(file.read(1), QByteArray("\x05"));  // an interior page of a table
-        ASSERT_TRUE(file.seek((root - 1) * pageSize + 12));
-        file.write(QByteArray(static_cast<int>(pageSize) - 12, '\xa5'));
-    }
-    const QByteArray before = test::readAll(f.databaseFile());
-    f.prompts.expect(QStringLiteral("is damaged: parts of it cannot be read. It was not changed."));
-    EXPECT_TRUE(test::endsTheRun(f, [&] {
-        f.main.load();
-        f.ctx.db().run("INSERT INTO Tour (Name) VALUES ('Harbour')");
-    }));
-    EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(f.databaseFile())));
-    EXPECT_TRUE(f.errorTexts.empty());
-    EXPECT_EQ(test::readAll(f.databaseFile()), before);
 }
 
 // Write access is the one check that root passes whatever the modes say: as root the test runs
