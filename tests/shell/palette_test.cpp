@@ -135,17 +135,30 @@ TEST(Palette, MonthCalendarsShowTheProgramsArrows) {
     const QImage right = image(QIcon(QStringLiteral(":/icons/arrow-right.svg")));
     ASSERT_FALSE(left.isNull());
     ASSERT_NE(left, right);
-    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        QCalendarWidget calendar;
-        calendar.setLayoutDirection(direction);
-        widgets::ownMonthArrows(&calendar);
-        const auto* previous = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
-        const auto* next = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
-        ASSERT_TRUE(previous && next);
-        const bool rtl = direction == Qt::RightToLeft;
-        EXPECT_EQ(image(previous->icon()), rtl ? right : left) << rtl;
-        EXPECT_EQ(image(next->icon()), rtl ? left : right) << rtl;
-    }
+    // Under the desktop's own style, and under the program's, which gives them from the start.
+    const QString desktop = QApplication::style()->name();
+    for (const bool program : {false, true})
+        for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            if (program) QApplication::setStyle(new widgets::ReadableIndicatorStyle(desktop));
+            {
+                QCalendarWidget calendar;
+                calendar.setLayoutDirection(direction);
+                widgets::ownMonthArrows(&calendar);
+                const auto* previous = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
+                const auto* next = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+                ASSERT_TRUE(previous && next);
+                const bool rtl = direction == Qt::RightToLeft;
+                EXPECT_EQ(image(previous->icon()), rtl ? right : left) << rtl << program;
+                EXPECT_EQ(image(next->icon()), rtl ? left : right) << rtl << program;
+            }
+            if (program) QApplication::setStyle(QStyleFactory::create(desktop));
+        }
+    // Only a calendar is given them.
+    widgets::ReadableIndicatorStyle style(desktop);
+    QWidget other;
+    EXPECT_EQ(image(style.standardIcon(QStyle::SP_ArrowLeft, nullptr, &other)),
+              image(QApplication::style()->standardIcon(QStyle::SP_ArrowLeft, nullptr, &other)));
+    EXPECT_NE(image(style.standardIcon(QStyle::SP_ArrowLeft, nullptr, &other)), left);
 }
 
 // An empty check box or option button keeps an edge that reads on a dark window; on a light
