@@ -14,6 +14,7 @@
 #include "widgets/grid_layout.h"
 #include "widgets/layout.h"
 #include "widgets/view_frame.h"
+#include "widgets/svg_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ MainWindow::MainWindow(widgets::Ui& ui) : ui_(ui) {
     ui_.views = this;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(core::kProgramTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/pellor.svg")));
+    setWindowIcon(widgets::svgIcon(QStringLiteral(":/icons/pellor.svg")));
     menus = buildMenus(menuBar());
     toolbar = SetupToolbar(this);
     addToolBar(Qt::TopToolBarArea, toolbar.bar);

@@ -1,4 +1,5 @@
 #include "widgets/colours.h"
+#include "widgets/svg_icon.h"
 
 #include <QCalendarWidget>
 #include <QStyleOption>
@@ -78,8 +79,8 @@ void readableWeekends(QCalendarWidget* calendar) {
 }
 
 namespace {
-QIcon arrowLeft() { return QIcon(QStringLiteral(":/icons/arrow-left.svg")); }
-QIcon arrowRight() { return QIcon(QStringLiteral(":/icons/arrow-right.svg")); }
+QIcon arrowLeft() { return svgIcon(QStringLiteral(":/icons/arrow-left.svg")); }
+QIcon arrowRight() { return svgIcon(QStringLiteral(":/icons/arrow-right.svg")); }
 }  // namespace
 
 void ownMonthArrows(QCalendarWidget* calendar) {

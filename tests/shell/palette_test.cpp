@@ -4,6 +4,7 @@
 #include "support/fixture.h"
 #include "widgets/colours.h"
 #include "widgets/grid.h"
+#include "widgets/svg_icon.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -159,6 +160,31 @@ TEST(Palette, MonthCalendarsShowTheProgramsArrows) {
     EXPECT_EQ(image(style.standardIcon(QStyle::SP_ArrowLeft, nullptr, &other)),
               image(QApplication::style()->standardIcon(QStyle::SP_ArrowLeft, nullptr, &other)));
     EXPECT_NE(image(style.standardIcon(QStyle::SP_ArrowLeft, nullptr, &other)), left);
+}
+
+// The program's icons are drawn as Qt draws an SVG icon, at every size and in every mode, on a
+// plain and a doubled screen; a picture not yet read is measured as Qt measures it.
+TEST(Palette, TheProgramsIconsLookAsQtDrawsThem) {
+    for (const char* name : {"toolbar-add-reservation.svg", "toolbar-find.svg", "arrow-left.svg", "pellor.svg",
+                             "logo-large.svg", "map.svg"}) {
+        const QString file = QStringLiteral(":/icons/") + QLatin1String(name);
+        const QIcon qt(file);
+        ASSERT_FALSE(qt.isNull()) << name;
+        for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(146, 97), QSize(40, 20)}) {
+            EXPECT_EQ(widgets::svgIcon(file).actualSize(size), qt.actualSize(size)) << name;
+            for (const auto mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+                for (const qreal ratio : {1.0, 2.0}) {
+                    const QIcon ours = widgets::svgIcon(file);
+                    const QPixmap drawn = ours.pixmap(size, ratio, mode);
+                    ASSERT_FALSE(drawn.isNull()) << name;
+                    EXPECT_EQ(drawn.toImage(), qt.pixmap(size, ratio, mode).toImage())
+                        << name << " " << size.width() << "x" << size.height() << " mode " << mode << " at " << ratio;
+                    EXPECT_EQ(drawn.devicePixelRatio(), qt.pixmap(size, ratio, mode).devicePixelRatio()) << name;
+                    // Drawn again, the same.
+                    EXPECT_EQ(ours.pixmap(size, ratio, mode).toImage(), drawn.toImage()) << name;
+                }
+        }
+    }
 }
 
 // An empty check box or option button keeps an edge that reads on a dark window; on a light
