@@ -217,6 +217,36 @@ FileState checkDatabasePlace(const QString& path) {
     return FileState::Usable;
 }
 
+namespace {
+
+// A change that a crash or a power cut stopped half-way leaves its journal beside the file, and
+// pages of the file half-written; a connection that only reads cannot undo it and finds the file
+// unreadable. The first reading on a connection that may write puts the file back as it was
+// before that change, as every SQLite program does; the journal of a change that another program
+// is still making is left to it.
+FileState undoCutOffChange(const QString& path) {
+    if (!QFileInfo::exists(path + QStringLiteral("-journal"))) return FileState::Usable;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, platform::kBusyTimeoutMs);
+        rc = sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    switch (rc & 0xff) {
+        case SQLITE_OK: return FileState::Usable;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return FileState::InUse;
+        case SQLITE_NOTADB: return FileState::NotADatabase;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return FileState::ReadOnly;
+        default: return FileState::Damaged;
+    }
+}
+
+}  // namespace
+
 FileState checkDatabaseFile(const QString& path, const QString& schemaFile, QStringList* missing) {
     const FileState place = checkDatabasePlace(path);
     if (place != FileState::Usable) return place;
@@ -228,6 +258,7 @@ FileState checkDatabaseFile(const QString& path, const QString& schemaFile, QStr
     file.close();
     if (!header.startsWith(QByteArray("SQLite format 3\0", 16))) return FileState::NotADatabase;
     if (header.size() < 100) return FileState::Damaged;
+    if (const FileState undone = undoCutOffChange(path); undone != FileState::Usable) return undone;
 
     // Opened read-only and immutable: SQLite neither writes nor makes a journal beside it.
     sqlite3* db = nullptr;

@@ -47,8 +47,9 @@ enum class FileState {
 // Usable (a regular file that can be read and written, and so can its folder) or what is wrong.
 FileState checkDatabasePlace(const QString& path);
 // The place, then the file's header and its tables and columns against the shipped schema script
-// `schemaFile`; changes nothing. `missing` receives the tables, or the columns as "Table.Column",
-// that it lacks.
+// `schemaFile`. It changes nothing, but for a change that a crash or a power cut left half-made,
+// which it undoes first, as SQLite does. `missing` receives the tables, or the columns as
+// "Table.Column", that it lacks.
 FileState checkDatabaseFile(const QString& path, const QString& schemaFile, QStringList* missing = nullptr);
 // Takes SQLite's own lock for reading, as every connection does, waiting at most `busyTimeoutMs`
 // for another program that holds it: Usable, InUse, or Damaged when SQLite cannot read the file.

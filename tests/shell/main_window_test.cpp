@@ -27,6 +27,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <SQLiteCpp/Database.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -339,6 +341,43 @@ TEST(MainWindow, ADamagedPageIsFoundOnceTheWindowIsDrawnOrBeforeTheFirstChange) 
         EXPECT_TRUE(f.errorTexts.empty()) << c.name;
         EXPECT_EQ(test::readAll(f.databaseFile()), before) << c.name;
     }
+}
+
+// The program or the machine stopped in the middle of a change: its journal is beside the file,
+// and some of the file's pages are already written. The start undoes that change and goes on.
+TEST(MainWindow, AChangeCutOffHalfWayIsUndoneAtTheStart) {
+    Shell f;
+    {
+        auto& db = f.newDatabase();
+        platform::Transaction change(db);
+        for (int i = 0; i < 3000; ++i)
+            db.run("INSERT INTO InvoiceLine (BookingID, Name, Amount) VALUES (?, ?, ?)",
+                   {i, QStringLiteral("Harbour cruise for two, with lunch on the island"), i * 100});
+        change.commit();
+    }
+    f.ctx.setDatabase(nullptr);
+    // The change is made by another connection, with too few pages kept to hold it, so that some
+    // reach the file; the file and its journal are copied as they stand, as a power cut leaves them.
+    Shell after;
+    QDir().mkpath(after.paths.dataFolder);
+    {
+        SQLite::Database other(f.databaseFile().toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("PRAGMA cache_size = 10");
+        other.exec("BEGIN");
+        other.exec("UPDATE InvoiceLine SET Name = 'cut off', Amount = -1");
+        ASSERT_TRUE(QFileInfo::exists(f.databaseFile() + QStringLiteral("-journal")));
+        ASSERT_NE(test::readAll(f.databaseFile()), QByteArray());
+        ASSERT_TRUE(QFile::copy(f.databaseFile(), after.databaseFile()));
+        ASSERT_TRUE(QFile::copy(f.databaseFile() + QStringLiteral("-journal"), after.databaseFile() + QStringLiteral("-journal")));
+        other.exec("ROLLBACK");
+    }
+    EXPECT_FALSE(test::endsTheRun(after, [&] { after.main.load(); }));
+    EXPECT_TRUE(after.prompts.asked.empty());
+    EXPECT_FALSE(QFileInfo::exists(after.databaseFile() + QStringLiteral("-journal")));
+    auto& db = after.ctx.db();
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM InvoiceLine WHERE Name = 'cut off' OR Amount = -1")->toInteger(), 0);
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM InvoiceLine")->toInteger(), 3000);
+    EXPECT_EQ(db.value("PRAGMA quick_check")->toText(), QStringLiteral("ok"));
 }
 
 // Write access is the one check that root passes whatever the modes say: as root the test runs
