@@ -12,6 +12,7 @@
 #include "errors/report.h"
 #include "reports/exports.h"
 #include "shell/main_window.h"
+#include "shell/startup.h"
 #include "widgets/message_box.h"
 #include "widgets/modal.h"
 
@@ -80,7 +81,8 @@ BENCHMARK(ShowArrivals)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 int main(int argc, char* argv[]) {
     Q_INIT_RESOURCE(icons);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's application, with its style, as the program's start makes it.
+    shell::Application app(argc, argv);
     errors::setErrorPresenter([](const QString& title, const QString& text) {
         std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(text));
     });

@@ -10,6 +10,7 @@
 #include "shell/startup.h"
 #include "widgets/message_box.h"
 #include "widgets/modal.h"
+#include "widgets/svg_icon.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
     Q_INIT_RESOURCE(icons);
     shell::Application app(argc, argv);
     if (!options.accept(QApplication::arguments())) return 2;
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pellor.svg")));
+    QApplication::setWindowIcon(widgets::svgIcon(QStringLiteral(":/icons/pellor.svg")));
     QApplication::setDesktopFileName(QStringLiteral("org.pellor.Reservation"));
     if (const QString report = options.faultReport(); !report.isEmpty()) return shell::showFaultReport(report);
 

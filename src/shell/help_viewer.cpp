@@ -4,6 +4,7 @@
 
 #include "errors/guard.h"
 #include "widgets/layout.h"
+#include "widgets/svg_icon.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,7 @@ QStringList lines(const QString& path) {
 HelpViewer::HelpViewer(const QString& folder, QWidget* parent) : QWidget(parent, Qt::Window), folder_(folder) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Quorvel Pellor Reservation Help"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/pellor.svg")));
+    setWindowIcon(widgets::svgIcon(QStringLiteral(":/icons/pellor.svg")));
 
     for (const QString& line : lines(QDir(folder).filePath(QStringLiteral("topics.txt")))) {
         const QStringList f = line.split(QLatin1Char('\t'));

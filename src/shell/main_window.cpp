@@ -14,6 +14,7 @@
 #include "widgets/grid_layout.h"
 #include "widgets/layout.h"
 #include "widgets/view_frame.h"
+#include "widgets/svg_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
+#include <QTimer>
 #include <QWindow>
 
 #include <SQLiteCpp/Exception.h>
@@ -40,7 +42,7 @@ MainWindow::MainWindow(widgets::Ui& ui) : ui_(ui) {
     ui_.views = this;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(core::kProgramTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/pellor.svg")));
+    setWindowIcon(widgets::svgIcon(QStringLiteral(":/icons/pellor.svg")));
     menus = buildMenus(menuBar());
     toolbar = SetupToolbar(this);
     addToolBar(Qt::TopToolBarArea, toolbar.bar);
@@ -275,15 +277,32 @@ void MainWindow::openDatabase() {
     if (!closed) settings.set(core::setting::DBPath, folder);
 }
 
-// Reading every page takes 0.3 s on a ten-year ledger: too long to keep the start waiting.
+// Reading every page takes 0.3 s on a ten-year ledger: too long to keep the start waiting. It
+// starts once the window is drawn, so that it slows neither the load nor the first picture, or
+// at the first change if that comes before.
 void MainWindow::checkPagesAside(const QString& file) {
     databaseFile_ = file;
+    pagesPending_ = true;
+    ui_.ctx.db().beforeFirstWrite([this] {
+        readPagesAside();
+        pagesVerdict();
+    });
+}
+
+void MainWindow::readPagesAside() {
+    if (!pagesPending_) return;
+    pagesPending_ = false;
     pagesSound_ = std::async(std::launch::async, [this, reader = ui_.ctx.db().reader()] {
         const bool sound = store::pagesAreSound(*reader);
         QMetaObject::invokeMethod(this, [this] { errors::guarded([this] { pagesVerdict(); }); }, Qt::QueuedConnection);
         return sound;
     });
-    ui_.ctx.db().beforeFirstWrite([this] { pagesVerdict(); });
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (pagesPending_)
+        QTimer::singleShot(0, this, [this] { errors::guarded([this] { readPagesAside(); }); });
 }
 
 void MainWindow::pagesVerdict() {

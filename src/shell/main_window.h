@@ -156,6 +156,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void connectCommands();
@@ -164,6 +165,8 @@ private:
     // told, and the run ended, when the reading ends or before the first change, whichever
     // comes first.
     void checkPagesAside(const QString& file);
+    // Starts that reading, once.
+    void readPagesAside();
     void pagesVerdict();
     void showView(QWidget* view);
     // Each view built late: `make` builds it and wires its commands; `prepare` gives it what the
@@ -208,6 +211,7 @@ private:
     reports::MailingListRecord mailingList_;  // the mailing list's file name, kept until the program ends
     reports::WebBookingRecord webBooking_;    // the web-booking wizard's values, read afresh at each run
     QString databaseFile_;
+    bool pagesPending_ = false;     // the reading of every page is still to start
     std::future<bool> pagesSound_;  // waited for when the window goes
 };
 

@@ -5,6 +5,7 @@
 #include "shell/brand.h"
 #include "widgets/colours.h"
 #include "widgets/layout.h"
+#include "widgets/svg_icon.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -41,10 +42,10 @@ Splash::Splash(std::function<void()> loadMain, QWidget* parent) : QDialog(parent
     lblCopyright = plainLabel(copyrightLine(), QStringLiteral("lblCopyright"));
     Picture1 = new QLabel;
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    widgets::setPicture(Picture1, QIcon(QStringLiteral(":/icons/logo-large.svg")), QSize(113, 140));
+    widgets::setPicture(Picture1, widgets::svgIcon(QStringLiteral(":/icons/logo-large.svg")), QSize(113, 140));
     Picture2 = new QLabel;
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    widgets::setPicture(Picture2, QIcon(QStringLiteral(":/icons/map.svg")), QSize(146, 97));
+    widgets::setPicture(Picture2, widgets::svgIcon(QStringLiteral(":/icons/map.svg")), QSize(146, 97));
 
     Frame1->setLayout(column({
         row({Space{12}, Picture1, Space{28},

@@ -4,6 +4,7 @@
 #include "errors/guard.h"
 #include "widgets/colours.h"
 #include "widgets/layout.h"
+#include "widgets/svg_icon.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ TipDialog::TipDialog(core::Context& ctx, QWidget* parent) : QDialog(parent), ctx
     lblTipText->setMinimumHeight(120);
     Picture1 = new QLabel;
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    setPicture(Picture1, QIcon(QStringLiteral(":/icons/bulb.svg")), QSize(23, 31) * 2);
+    setPicture(Picture1, svgIcon(QStringLiteral(":/icons/bulb.svg")), QSize(23, 31) * 2);
     Picture1->setAlignment(Qt::AlignTop);
 
     auto* paper = new QFrame;

@@ -1,4 +1,5 @@
 #include "shell/toolbar.h"
+#include "widgets/svg_icon.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -44,7 +45,7 @@ Toolbar SetupToolbar(QWidget* parent) {
     t.bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     t.bar->toggleViewAction()->setVisible(false);
     const auto button = [&t](const char* key, const char* icon) {
-        QAction* a = t.bar->addAction(QIcon(QStringLiteral(":/icons/") + QLatin1String(icon)), QToolBar::tr(key));
+        QAction* a = t.bar->addAction(widgets::svgIcon(QStringLiteral(":/icons/") + QLatin1String(icon)), QToolBar::tr(key));
         a->setObjectName(QLatin1String(key));
         a->setData(QString::fromLatin1(key));
         a->setToolTip(QString());

@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,49 @@ void createDatabase(const QString& path, const QString& schemaFile) {
     }
 }
 
+std::map<QByteArray, QByteArray> tableStatements(const QByteArray& script) {
+    std::map<QByteArray, QByteArray> tables;
+    static const QByteArray create("CREATE TABLE ");
+    qsizetype start = 0;
+    for (qsizetype end = script.indexOf(';'); end >= 0; end = script.indexOf(';', end + 1)) {
+        QByteArray statement = script.mid(start, end + 1 - start);
+        // A semicolon in a string or a comment ends nothing.
+        if (!sqlite3_complete(statement.constData())) continue;
+        start = end + 1;
+        // Blank lines and line comments before the statement are not kept with it.
+        qsizetype from = 0;
+        while (from < statement.size()) {
+            if (std::isspace(static_cast<unsigned char>(statement[from]))) {
+                ++from;
+            } else if (statement.mid(from, 2) == "--") {
+                const qsizetype eol = statement.indexOf('\n', from);
+                from = eol < 0 ? statement.size() : eol + 1;
+            } else {
+                break;
+            }
+        }
+        statement = statement.mid(from, statement.size() - 1 - from);
+        if (statement.startsWith("INSERT INTO ") || statement.startsWith("CREATE INDEX ") ||
+            statement.startsWith("CREATE UNIQUE INDEX "))
+            continue;
+        // Any other statement might make or change a table in a way that is not read here.
+        if (!statement.startsWith(create)) return {};
+        qsizetype nameEnd = create.size();
+        while (nameEnd < statement.size() && statement[nameEnd] != '(' &&
+               !std::isspace(static_cast<unsigned char>(statement[nameEnd])))
+            ++nameEnd;
+        const QByteArray name = statement.mid(create.size(), nameEnd - create.size());
+        if (name.isEmpty() || name.contains('"') || name.contains('`') || name.contains('[') ||
+            name.toUpper() == "IF" || name.toUpper() == "TEMP")
+            return {};
+        tables.emplace(name, statement);
+    }
+    // A statement left without its semicolon is one more that is not read.
+    for (qsizetype at = start; at < script.size(); ++at)
+        if (!std::isspace(static_cast<unsigned char>(script[at]))) return {};
+    return tables;
+}
+
 namespace {
 
 bool accessible(const QString& path, int mode) {
@@ -95,8 +140,7 @@ int readColumns(sqlite3* db, Columns& columns) {
 }
 
 // The tables and columns that the shipped schema makes, read from a database built in memory.
-Columns shippedColumns(const QString& schemaFile) {
-    const QByteArray script = schemaScript(schemaFile);
+Columns shippedColumns(const QByteArray& script, const QString& schemaFile) {
     sqlite3* db = nullptr;
     Columns columns;
     int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -106,6 +150,37 @@ Columns shippedColumns(const QString& schemaFile) {
     sqlite3_close(db);
     if (rc != SQLITE_OK) errors::raise(rc, failure + QStringLiteral(": ") + schemaFile, QStringLiteral("SQLite"));
     return columns;
+}
+
+// SQLite's result code; `tables` receives each table's name and the statement that SQLite keeps
+// for it.
+int readTableStatements(sqlite3* db, std::map<QByteArray, QByteArray>& tables) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_schema WHERE type = 'table'", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const auto text = [st](int column) {
+                return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, column)),
+                                  sqlite3_column_bytes(st, column));
+            };
+            tables.emplace(text(0), text(1));
+        }
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    return rc;
+}
+
+// True when every table of the script is in the file exactly as the script makes it: then it
+// has every column, and nothing else need be looked at.
+bool tablesAsShipped(const std::map<QByteArray, QByteArray>& found, const QByteArray& script) {
+    const auto shipped = tableStatements(script);
+    if (shipped.empty()) return false;
+    for (const auto& [name, statement] : shipped) {
+        const auto it = found.find(name);
+        if (it == found.end() || it->second != statement) return false;
+    }
+    return true;
 }
 
 const QStringList* columnsOf(const Columns& columns, const QString& table) {
@@ -142,6 +217,36 @@ FileState checkDatabasePlace(const QString& path) {
     return FileState::Usable;
 }
 
+namespace {
+
+// A change that a crash or a power cut stopped half-way leaves its journal beside the file, and
+// pages of the file half-written; a connection that only reads cannot undo it and finds the file
+// unreadable. The first reading on a connection that may write puts the file back as it was
+// before that change, as every SQLite program does; the journal of a change that another program
+// is still making is left to it.
+FileState undoCutOffChange(const QString& path) {
+    if (!QFileInfo::exists(path + QStringLiteral("-journal"))) return FileState::Usable;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, platform::kBusyTimeoutMs);
+        rc = sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    switch (rc & 0xff) {
+        case SQLITE_OK: return FileState::Usable;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return FileState::InUse;
+        case SQLITE_NOTADB: return FileState::NotADatabase;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return FileState::ReadOnly;
+        default: return FileState::Damaged;
+    }
+}
+
+}  // namespace
+
 FileState checkDatabaseFile(const QString& path, const QString& schemaFile, QStringList* missing) {
     const FileState place = checkDatabasePlace(path);
     if (place != FileState::Usable) return place;
@@ -153,14 +258,22 @@ FileState checkDatabaseFile(const QString& path, const QString& schemaFile, QStr
     file.close();
     if (!header.startsWith(QByteArray("SQLite format 3\0", 16))) return FileState::NotADatabase;
     if (header.size() < 100) return FileState::Damaged;
+    if (const FileState undone = undoCutOffChange(path); undone != FileState::Usable) return undone;
 
     // Opened read-only and immutable: SQLite neither writes nor makes a journal beside it.
     sqlite3* db = nullptr;
     const QByteArray uri = QUrl::fromLocalFile(info.canonicalFilePath()).toEncoded() + "?mode=ro&immutable=1";
     int rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const QByteArray script = schemaScript(schemaFile);
+    std::map<QByteArray, QByteArray> statements;
     Columns found;
+    bool asShipped = false;
     if (rc == SQLITE_OK) {
-        rc = readColumns(db, found);
+        // A file made from this schema keeps its statements word for word; only another file
+        // needs its columns read one by one.
+        rc = readTableStatements(db, statements);
+        asShipped = rc == SQLITE_OK && tablesAsShipped(statements, script);
+        if (rc == SQLITE_OK && !asShipped) rc = readColumns(db, found);
         // The last page of the file must be there: a file cut short is damaged.
         if (rc == SQLITE_OK) {
             sqlite3_stmt* count = nullptr;
@@ -176,7 +289,8 @@ FileState checkDatabaseFile(const QString& path, const QString& schemaFile, QStr
     }
     sqlite3_close(db);
     if (rc != SQLITE_OK) return rc == SQLITE_NOTADB ? FileState::NotADatabase : FileState::Damaged;
-    const Columns shipped = shippedColumns(schemaFile);
+    if (asShipped) return FileState::Usable;
+    const Columns shipped = shippedColumns(script, schemaFile);
     QStringList lacking;
     for (const auto& [table, columns] : shipped)
         if (!columnsOf(found, table)) lacking << table;

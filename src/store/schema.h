@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 
 namespace store {
@@ -14,6 +15,13 @@ namespace store {
 void createDatabase(const QString& path, const QString& schemaFile);
 // Writes the schema into the empty file `path`, in one transaction. SQLite's words when it fails.
 std::optional<QString> buildDatabase(const QString& path, const QString& schemaFile);
+
+// The tables that the schema script `script` makes, by name, each with its statement as SQLite
+// keeps it in the file: the words of the script from CREATE TABLE to the end of the statement.
+// Empty when the script holds a statement other than these tables, their indexes and rows, or a
+// table written another way (a quoted name, IF NOT EXISTS), which only a database built from it
+// shows.
+std::map<QByteArray, QByteArray> tableStatements(const QByteArray& script);
 
 // What a cheap look at the database file finds, before the program opens it for work.
 enum class FileState {
@@ -39,8 +47,9 @@ enum class FileState {
 // Usable (a regular file that can be read and written, and so can its folder) or what is wrong.
 FileState checkDatabasePlace(const QString& path);
 // The place, then the file's header and its tables and columns against the shipped schema script
-// `schemaFile`; changes nothing. `missing` receives the tables, or the columns as "Table.Column",
-// that it lacks.
+// `schemaFile`. It changes nothing, but for a change that a crash or a power cut left half-made,
+// which it undoes first, as SQLite does. `missing` receives the tables, or the columns as
+// "Table.Column", that it lacks.
 FileState checkDatabaseFile(const QString& path, const QString& schemaFile, QStringList* missing = nullptr);
 // Takes SQLite's own lock for reading, as every connection does, waiting at most `busyTimeoutMs`
 // for another program that holds it: Usable, InUse, or Damaged when SQLite cannot read the file.

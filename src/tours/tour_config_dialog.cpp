@@ -9,6 +9,7 @@
 #include "widgets/colours.h"
 #include "widgets/layout.h"
 #include "widgets/wait_cursor.h"
+#include "widgets/svg_icon.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -30,7 +31,7 @@ TourConfigDialog::TourConfigDialog(Ui& ui, AddTourRecord& record, QWidget* paren
 
     Picture1 = new QLabel;
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    widgets::setPicture(Picture1, QIcon(QStringLiteral(":/icons/wizard.svg")), QSize(128, 298));
+    widgets::setPicture(Picture1, widgets::svgIcon(QStringLiteral(":/icons/wizard.svg")), QSize(128, 298));
     Picture1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     Label1_2 = instructions(tr("Configure the tours that should be available for booking."), QStringLiteral("Label1_2"));
     lstTours = new ListBox(QStringLiteral("lstTours"));

@@ -1,4 +1,5 @@
 #include "widgets/colours.h"
+#include "widgets/svg_icon.h"
 
 #include <QCalendarWidget>
 #include <QStyleOption>
@@ -77,11 +78,18 @@ void readableWeekends(QCalendarWidget* calendar) {
     }
 }
 
+namespace {
+QIcon arrowLeft() { return svgIcon(QStringLiteral(":/icons/arrow-left.svg")); }
+QIcon arrowRight() { return svgIcon(QStringLiteral(":/icons/arrow-right.svg")); }
+}  // namespace
+
 void ownMonthArrows(QCalendarWidget* calendar) {
+    // The program's style gave them already.
+    if (dynamic_cast<const ReadableIndicatorStyle*>(calendar->style())) return;
     // Right to left, the previous month lies to the right.
     const bool rtl = calendar->isRightToLeft();
-    const QIcon back(QStringLiteral(":/icons/arrow-left.svg"));
-    const QIcon on(QStringLiteral(":/icons/arrow-right.svg"));
+    const QIcon back = arrowLeft();
+    const QIcon on = arrowRight();
     if (auto* b = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"))) b->setIcon(rtl ? on : back);
     if (auto* b = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"))) b->setIcon(rtl ? back : on);
 }
@@ -102,6 +110,17 @@ void ReadableIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyl
     QStyleOptionButton lighter(*button);
     lighter.palette.setColor(QPalette::Window, edge.lighter(140));
     QProxyStyle::drawPrimitive(element, &lighter, painter, widget);
+}
+
+// The calendar asks for the arrow that points to its previous month, left or right as it is
+// written; the style's own would be made at every size only to be replaced.
+QIcon ReadableIndicatorStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                           const QWidget* widget) const {
+    if (qobject_cast<const QCalendarWidget*>(widget)) {
+        if (icon == SP_ArrowLeft) return arrowLeft();
+        if (icon == SP_ArrowRight) return arrowRight();
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 void setPicture(QLabel* label, const QIcon& icon, QSize size) {

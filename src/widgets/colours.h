@@ -45,6 +45,9 @@ public:
     using QProxyStyle::QProxyStyle;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    // A month calendar's month buttons are given the program's arrows from the start.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 };
 
 // Shows the SVG picture `icon` in `label` at `size`, rendered for the label's device pixel ratio

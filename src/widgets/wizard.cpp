@@ -4,6 +4,7 @@
 #include "errors/guard.h"
 #include "widgets/colours.h"
 #include "widgets/layout.h"
+#include "widgets/svg_icon.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -24,7 +25,7 @@ WizardPage::WizardPage(Ui& ui, WizardFlow flow, const QString& objectName, const
     lblMessage->setWordWrap(true);
     picWizard = new QLabel;
     picWizard->setObjectName(QStringLiteral("picWizard"));
-    setPicture(picWizard, QIcon(QStringLiteral(":/icons/wizard.svg")), QSize(150, 280));
+    setPicture(picWizard, svgIcon(QStringLiteral(":/icons/wizard.svg")), QSize(150, 280));
     picWizard->setAlignment(Qt::AlignTop);
     picWizard->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     cmdBack = button(tr("&Back"), QStringLiteral("cmdBack"));

@@ -27,6 +27,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <SQLiteCpp/Database.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -293,37 +295,89 @@ TEST(MainWindow, ADatabaseFolderThatIsNoneIsNamedAndNothingIsMade) {
     }
 }
 
-TEST(MainWindow, ADamagedPageIsFoundBeforeTheFirstChange) {
+TEST(MainWindow, ADamagedPageIsFoundOnceTheWindowIsDrawnOrBeforeTheFirstChange) {
+    // What follows the load: a change straight away, or the window shown and left alone.
+    const struct {
+        const char* name;
+        std::function<void(Shell&)> then;
+    } cases[] = {
+        {"a change", [](Shell& f) { f.ctx.db().run("INSERT INTO Tour (Name) VALUES ('Harbour')"); }},
+        {"the window drawn",
+         [](Shell& f) {
+             f.main.show();
+             EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.prompts.asked.empty(); }, 20000));
+         }},
+    };
+    for (const auto& c : cases) {
+        Shell f;
+        auto& db = f.newDatabase();
+        // Enough lines that the table's root is an interior page of its tree.
+        {
+            platform::Transaction change(db);
+            for (int i = 0; i < 3000; ++i)
+                db.run("INSERT INTO InvoiceLine (BookingID, Name, Amount) VALUES (?, ?, ?)",
+                       {i, QStringLiteral("Harbour cruise for two, with lunch on the island"), i * 100});
+            change.commit();
+        }
+        const qint64 root = db.value("SELECT rootpage FROM sqlite_schema WHERE name = 'InvoiceLine'")->toInteger();
+        const qint64 pageSize = db.value("PRAGMA page_size")->toInteger();
+        f.ctx.setDatabase(nullptr);
+        {
+            QFile file(f.databaseFile());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek((root - 1) * pageSize));
+            ASSERT_EQ(file.read(1), QByteArray("\x05"));  // an interior page of a table
+            ASSERT_TRUE(file.seek((root - 1) * pageSize + 12));
+            file.write(QByteArray(static_cast<int>(pageSize) - 12, '\xa5'));
+        }
+        const QByteArray before = test::readAll(f.databaseFile());
+        f.prompts.expect(QStringLiteral("is damaged: parts of it cannot be read. It was not changed."));
+        EXPECT_TRUE(test::endsTheRun(f, [&] {
+            f.main.load();
+            c.then(f);
+        })) << c.name;
+        ASSERT_EQ(f.prompts.asked.size(), 1u) << c.name;
+        EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(f.databaseFile()))) << c.name;
+        EXPECT_TRUE(f.errorTexts.empty()) << c.name;
+        EXPECT_EQ(test::readAll(f.databaseFile()), before) << c.name;
+    }
+}
+
+// The program or the machine stopped in the middle of a change: its journal is beside the file,
+// and some of the file's pages are already written. The start undoes that change and goes on.
+TEST(MainWindow, AChangeCutOffHalfWayIsUndoneAtTheStart) {
     Shell f;
-    auto& db = f.newDatabase();
-    // Enough lines that the table's root is an interior page of its tree.
     {
+        auto& db = f.newDatabase();
         platform::Transaction change(db);
         for (int i = 0; i < 3000; ++i)
             db.run("INSERT INTO InvoiceLine (BookingID, Name, Amount) VALUES (?, ?, ?)",
                    {i, QStringLiteral("Harbour cruise for two, with lunch on the island"), i * 100});
         change.commit();
     }
-    const qint64 root = db.value("SELECT rootpage FROM sqlite_schema WHERE name = 'InvoiceLine'")->toInteger();
-    const qint64 pageSize = db.value("PRAGMA page_size")->toInteger();
     f.ctx.setDatabase(nullptr);
+    // The change is made by another connection, with too few pages kept to hold it, so that some
+    // reach the file; the file and its journal are copied as they stand, as a power cut leaves them.
+    Shell after;
+    QDir().mkpath(after.paths.dataFolder);
     {
-        QFile file(f.databaseFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.seek((root - 1) * pageSize));
-        ASSERT_EQ(file.read(1), QByteArray("\x05"));  // an interior page of a table
-        ASSERT_TRUE(file.seek((root - 1) * pageSize + 12));
-        file.write(QByteArray(static_cast<int>(pageSize) - 12, '\xa5'));
+        SQLite::Database other(f.databaseFile().toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("PRAGMA cache_size = 10");
+        other.exec("BEGIN");
+        other.exec("UPDATE InvoiceLine SET Name = 'cut off', Amount = -1");
+        ASSERT_TRUE(QFileInfo::exists(f.databaseFile() + QStringLiteral("-journal")));
+        ASSERT_NE(test::readAll(f.databaseFile()), QByteArray());
+        ASSERT_TRUE(QFile::copy(f.databaseFile(), after.databaseFile()));
+        ASSERT_TRUE(QFile::copy(f.databaseFile() + QStringLiteral("-journal"), after.databaseFile() + QStringLiteral("-journal")));
+        other.exec("ROLLBACK");
     }
-    const QByteArray before = test::readAll(f.databaseFile());
-    f.prompts.expect(QStringLiteral("is damaged: parts of it cannot be read. It was not changed."));
-    EXPECT_TRUE(test::endsTheRun(f, [&] {
-        f.main.load();
-        f.ctx.db().run("INSERT INTO Tour (Name) VALUES ('Harbour')");
-    }));
-    EXPECT_TRUE(f.prompts.asked.back().contains(QDir::toNativeSeparators(f.databaseFile())));
-    EXPECT_TRUE(f.errorTexts.empty());
-    EXPECT_EQ(test::readAll(f.databaseFile()), before);
+    EXPECT_FALSE(test::endsTheRun(after, [&] { after.main.load(); }));
+    EXPECT_TRUE(after.prompts.asked.empty());
+    EXPECT_FALSE(QFileInfo::exists(after.databaseFile() + QStringLiteral("-journal")));
+    auto& db = after.ctx.db();
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM InvoiceLine WHERE Name = 'cut off' OR Amount = -1")->toInteger(), 0);
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM InvoiceLine")->toInteger(), 3000);
+    EXPECT_EQ(db.value("PRAGMA quick_check")->toText(), QStringLiteral("ok"));
 }
 
 // Write access is the one check that root passes whatever the modes say: as root the test runs

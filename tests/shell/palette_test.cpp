@@ -4,6 +4,7 @@
 #include "support/fixture.h"
 #include "widgets/colours.h"
 #include "widgets/grid.h"
+#include "widgets/svg_icon.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -135,16 +136,54 @@ TEST(Palette, MonthCalendarsShowTheProgramsArrows) {
     const QImage right = image(QIcon(QStringLiteral(":/icons/arrow-right.svg")));
     ASSERT_FALSE(left.isNull());
     ASSERT_NE(left, right);
-    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        QCalendarWidget calendar;
-        calendar.setLayoutDirection(direction);
-        widgets::ownMonthArrows(&calendar);
-        const auto* previous = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
-        const auto* next = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
-        ASSERT_TRUE(previous && next);
-        const bool rtl = direction == Qt::RightToLeft;
-        EXPECT_EQ(image(previous->icon()), rtl ? right : left) << rtl;
-        EXPECT_EQ(image(next->icon()), rtl ? left : right) << rtl;
+    // Under the desktop's own style, and under the program's, which gives them from the start.
+    const QString desktop = QApplication::style()->name();
+    for (const bool program : {false, true})
+        for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            if (program) QApplication::setStyle(new widgets::ReadableIndicatorStyle(desktop));
+            {
+                QCalendarWidget calendar;
+                calendar.setLayoutDirection(direction);
+                widgets::ownMonthArrows(&calendar);
+                const auto* previous = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
+                const auto* next = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+                ASSERT_TRUE(previous && next);
+                const bool rtl = direction == Qt::RightToLeft;
+                EXPECT_EQ(image(previous->icon()), rtl ? right : left) << rtl << program;
+                EXPECT_EQ(image(next->icon()), rtl ? left : right) << rtl << program;
+            }
+            if (program) QApplication::setStyle(QStyleFactory::create(desktop));
+        }
+    // Only a calendar is given them.
+    widgets::ReadableIndicatorStyle style(desktop);
+    QWidget other;
+    EXPECT_EQ(image(style.standardIcon(QStyle::SP_ArrowLeft, nullptr, &other)),
+              image(QApplication::style()->standardIcon(QStyle::SP_ArrowLeft, nullptr, &other)));
+    EXPECT_NE(image(style.standardIcon(QStyle::SP_ArrowLeft, nullptr, &other)), left);
+}
+
+// The program's icons are drawn as Qt draws an SVG icon, at every size and in every mode, on a
+// plain and a doubled screen; a picture not yet read is measured as Qt measures it.
+TEST(Palette, TheProgramsIconsLookAsQtDrawsThem) {
+    for (const char* name : {"toolbar-add-reservation.svg", "toolbar-find.svg", "arrow-left.svg", "pellor.svg",
+                             "logo-large.svg", "map.svg"}) {
+        const QString file = QStringLiteral(":/icons/") + QLatin1String(name);
+        const QIcon qt(file);
+        ASSERT_FALSE(qt.isNull()) << name;
+        for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(146, 97), QSize(40, 20)}) {
+            EXPECT_EQ(widgets::svgIcon(file).actualSize(size), qt.actualSize(size)) << name;
+            for (const auto mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+                for (const qreal ratio : {1.0, 2.0}) {
+                    const QIcon ours = widgets::svgIcon(file);
+                    const QPixmap drawn = ours.pixmap(size, ratio, mode);
+                    ASSERT_FALSE(drawn.isNull()) << name;
+                    EXPECT_EQ(drawn.toImage(), qt.pixmap(size, ratio, mode).toImage())
+                        << name << " " << size.width() << "x" << size.height() << " mode " << mode << " at " << ratio;
+                    EXPECT_EQ(drawn.devicePixelRatio(), qt.pixmap(size, ratio, mode).devicePixelRatio()) << name;
+                    // Drawn again, the same.
+                    EXPECT_EQ(ours.pixmap(size, ratio, mode).toImage(), drawn.toImage()) << name;
+                }
+        }
     }
 }
 

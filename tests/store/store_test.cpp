@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <map>
+
 #include <SQLiteCpp/Database.h>
 
 #include <gtest/gtest.h>
@@ -67,6 +69,61 @@ TEST(Schema, TheVersionAndAMissingSchema) {
     EXPECT_THROW(store::createDatabase(f.folder() + QStringLiteral("/x.sqlite"), f.folder() + QStringLiteral("/none.sql")),
                  errors::TrappedError);
     EXPECT_FALSE(QFile::exists(f.folder() + QStringLiteral("/x.sqlite")));
+}
+
+// A database made from the shipped script keeps each table's statement as the script writes it,
+// which lets the start check its tables without reading their columns.
+TEST(Schema, TheScriptsTablesAreReadAsTheDatabaseKeepsThem) {
+    test::Fixture f;
+    auto& db = f.newDatabase();
+    QFile file(f.paths.programFolder + QStringLiteral("/schema.sql"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::map<QByteArray, QByteArray> kept;
+    db.each("SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name <> 'sqlite_sequence'", {},
+            [&kept](const platform::Row& r) { kept.emplace(r.text(0).toUtf8(), r.text(1).toUtf8()); });
+    EXPECT_EQ(store::tableStatements(file.readAll()), kept);
+
+    const std::map<QByteArray, QByteArray> one{{"Tour", "CREATE TABLE Tour (ID INTEGER, Name TEXT)"}};
+    const struct {
+        const char* script;
+        std::map<QByteArray, QByteArray> tables;
+    } cases[] = {
+        {"-- a; comment\nCREATE TABLE Tour (ID INTEGER, Name TEXT);\nINSERT INTO Tour (Name) VALUES (';');\n", one},
+        {"CREATE TABLE Tour (ID INTEGER, Name TEXT);\nCREATE INDEX Tour_Name ON Tour (Name);\n", one},
+        // What only a database built from the script shows.
+        {"CREATE TABLE \"Tour\" (ID INTEGER, Name TEXT);", {}},
+        {"CREATE TABLE IF NOT EXISTS Tour (ID INTEGER, Name TEXT);", {}},
+        {"create table Tour (ID INTEGER, Name TEXT);", {}},
+        {"CREATE TABLE Tour (ID INTEGER, Name TEXT);\nALTER TABLE Tour ADD COLUMN Notes TEXT;", {}},
+        {"CREATE TABLE Tour (ID INTEGER, Name TEXT);\nCREATE TABLE Cut (ID INTEGER)", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(store::tableStatements(c.script), c.tables) << c.script;
+}
+
+// A table whose statement is not the script's is checked column by column.
+TEST(Schema, ATableMadeAnotherWayIsCheckedByItsColumns) {
+    const struct {
+        const char* name;
+        const char* change;
+        store::FileState state;
+        QStringList missing;
+    } cases[] = {
+        {"a column added back", "ALTER TABLE Tour DROP COLUMN Notes; ALTER TABLE Tour ADD COLUMN Notes TEXT",
+         store::FileState::Usable, {}},
+        {"a column missing", "ALTER TABLE Tour DROP COLUMN Notes", store::FileState::MissingColumns,
+         {QStringLiteral("Tour.Notes")}},
+        {"a table missing", "DROP TABLE Commodity", store::FileState::MissingTables, {QStringLiteral("Commodity")}},
+    };
+    for (const auto& c : cases) {
+        test::Fixture f;
+        f.newDatabase().handle().exec(c.change);
+        f.ctx.setDatabase(nullptr);
+        QStringList missing;
+        EXPECT_EQ(store::checkDatabaseFile(f.databaseFile(), f.paths.programFolder + QStringLiteral("/schema.sql"), &missing),
+                  c.state)
+            << c.name;
+        EXPECT_EQ(missing, c.missing) << c.name;
+    }
 }
 
 TEST(Schema, AFileThatAnotherProgramKeepsLockedIsInUse) {
