@@ -19,7 +19,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -95,6 +97,12 @@ int main(int argc, char* argv[]) {
         };
         shell::MainWindow main(run.ui);
         main.load();
+        // Shown, the window reads every page of the file aside, as at the program's start: the
+        // peak is taken once that reading is over (0.3 s on a ten-year ledger).
+        main.show();
+        QEventLoop settle;
+        QTimer::singleShot(1500, &settle, &QEventLoop::quit);
+        settle.exec();
         std::printf("%ld", peak());
         main.mnuReports_Click();
         std::printf(" %ld", peak());
