@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace reports::csv {
 
 inline constexpr QStringView kLineEnd = u"\r\n";
@@ -20,6 +22,9 @@ QString q(const QString& text);
 QString quotedValue(const QString& text);
 // The names of a header, each quoted, separated by a comma and a blank.
 QString quotedHeader(const QStringList& names);
+
+// Copies `cell` to `p` with its quotes doubled; gives the end. `p` has room for twice the cell.
+char* copyDoubled(char* p, QByteArrayView cell);
 
 // Builds the lines of a file and writes them in pieces through a QSaveFile, which replaces the
 // file at `path` only once every piece is written: a failure or a cancel leaves the old file whole.
@@ -37,9 +42,15 @@ public:
     void text(QStringView cell);
     void value(QStringView cell);
     // The same for text given as UTF-8 bytes.
-    void text(QByteArrayView utf8);
-    void value(QByteArrayView utf8);
-    void endLine();
+    void text(QByteArrayView utf8) { quote(utf8, mayStartFormula(utf8) && startsLikeFormula(utf8)); }
+    void value(QByteArrayView utf8) { quote(utf8, false); }
+    void endLine() {
+        char* p = room(2);
+        p[0] = '\r';
+        p[1] = '\n';
+        used_ += 2;
+        lineStarted_ = false;
+    }
     // False once a piece failed to write.
     bool good() const { return good_; }
     // Writes what is left and replaces the old file; false when any step failed.
@@ -47,11 +58,49 @@ public:
     // Drops what was written; the old file stays as it was.
     void cancel();
 
+    // The rule of `q`: true when the text, as UTF-8, starts like a formula and is no number.
+    static bool startsLikeFormula(QByteArrayView utf8);
+
 private:
+    // The first byte of every formula is one of these; most cells start otherwise.
+    static bool mayStartFormula(QByteArrayView utf8) {
+        if (utf8.isEmpty()) return false;
+        const char c = utf8.front();
+        return c == '=' || c == '@' || c == '\t' || c == '\r' || c == '+' || c == '-';
+    }
+    // Room for `bytes` more at the end of the piece.
+    char* room(qsizetype bytes) { return capacity_ - used_ >= bytes ? piece_.get() + used_ : makeRoom(bytes); }
+    // Writes out what the piece holds, and makes it larger when `bytes` would still not fit.
+    char* makeRoom(qsizetype bytes);
+    void append(QByteArrayView bytes);
+    // The cell in quotes, its quotes doubled, after a comma unless it starts the line and with an
+    // apostrophe before it when asked. A short cell is copied byte by byte, writing a second quote
+    // after each byte and keeping it only after a quote.
+    void quote(QByteArrayView cell, bool apostrophe) {
+        char* p = room(2 * cell.size() + 4);
+        char* const start = p;
+        if (lineStarted_) *p++ = ',';
+        *p++ = '"';
+        if (apostrophe) *p++ = '\'';
+        if (cell.size() <= kShortCell) {
+            for (const char c : cell) {
+                p[0] = c;
+                p[1] = '"';
+                p += 1 + (c == '"');
+            }
+        } else {
+            p = copyDoubled(p, cell);
+        }
+        *p++ = '"';
+        used_ += p - start;
+        lineStarted_ = true;
+    }
+    static constexpr qsizetype kShortCell = 32;
     void flushPiece();
     QSaveFile file_;
-    void quote(QByteArrayView utf8, bool apostrophe);
-    QByteArray pending_;  // UTF-8
+    std::unique_ptr<char[]> piece_;  // UTF-8, of which the first `used_` bytes are to be written
+    qsizetype capacity_ = 0;
+    qsizetype used_ = 0;
     bool good_ = true;
     bool lineStarted_ = false;
 };
