@@ -30,38 +30,46 @@ qint64 customerCount(platform::Database& db) {
 
 namespace {
 
-// Rows of text columns kept in one block of bytes; a row's column is a view into it, good while
-// no row is added.
-class TextRows {
+// Rows of text columns found by their id. A row's cells are kept together, one after another,
+// each its length (seven bits a byte, the last byte below 128) and then its bytes, so that a row
+// looked up at random is read from one or two lines of memory.
+class RowsById {
 public:
-    explicit TextRows(int columns) : columns_(columns) {}
-    // Adds the columns `first` onwards of `r`; gives the row's number.
-    qint32 add(const platform::Row& r, int first) {
+    explicit RowsById(int columns) : columns_(columns) {}
+    // Adds the columns `first` onwards of `r` as the row of `id`.
+    void add(core::Id id, const platform::Row& r, int first) {
+        byId_.put(id, static_cast<qint64>(bytes_.size()));
         for (int c = first; c < first + columns_; ++c) {
             const QByteArrayView t = r.utf8(c);
+            auto n = static_cast<size_t>(t.size());
+            for (; n >= 0x80; n >>= 7) bytes_ += static_cast<char>(0x80 | (n & 0x7f));
+            bytes_ += static_cast<char>(n);
             bytes_.append(t.data(), static_cast<size_t>(t.size()));
-            ends_.push_back(static_cast<quint32>(bytes_.size()));
         }
-        return rows_++;
     }
-    QByteArrayView at(qint32 row, int column) const {
-        const size_t i = static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
-        const quint32 begin = i == 0 ? 0 : ends_[i - 1];
-        return {bytes_.data() + begin, static_cast<qsizetype>(ends_[i] - begin)};
+    // Fills `cells` with the columns of the row of `id`, views good while no row is added; false
+    // when no row has the id.
+    bool cells(core::Id id, QByteArrayView* cells) const {
+        const qint64 at = byId_.at(id);
+        if (at < 0) return false;
+        const char* p = bytes_.data() + at;
+        for (int c = 0; c < columns_; ++c) {
+            size_t n = 0;
+            for (int shift = 0;; shift += 7) {
+                const auto b = static_cast<unsigned char>(*p++);
+                n |= static_cast<size_t>(b & 0x7f) << shift;
+                if (b < 0x80) break;
+            }
+            cells[c] = QByteArrayView(p, static_cast<qsizetype>(n));
+            p += n;
+        }
+        return true;
     }
 
 private:
     int columns_;
+    ById<qint64> byId_;  // where each row starts in bytes_
     std::string bytes_;
-    std::vector<quint32> ends_;
-    qint32 rows_ = 0;
-};
-
-// The rows of a table by their id.
-struct Rows {
-    explicit Rows(int columns) : texts(columns) {}
-    ById<qint32> byId;
-    TextRows texts;
 };
 
 }  // namespace
@@ -72,31 +80,25 @@ void eachExportedReservation(platform::Database& db,
     // The customers and the departures are each read once in the order they are stored, and
     // joined here: looked up from the links, their pages come in random order, each a read of its
     // own once they outgrow the cache. The bookings follow their links' order.
-    Rows customers(12);
+    RowsById customers(12);
     db.each("SELECT ID, FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, Email, "
             "SubmittedDate, BusinessName FROM Customer",
-            {}, [&customers](const platform::Row& r) { customers.byId.put(r.integer(0), customers.texts.add(r, 1)); });
-    Rows departures(2);
+            {}, [&customers](const platform::Row& r) { customers.add(r.integer(0), r, 1); });
+    RowsById departures(2);
     db.each("SELECT ID, FromDate, ToDate FROM TourInstance", {},
-            [&departures](const platform::Row& r) { departures.byId.put(r.integer(0), departures.texts.add(r, 1)); });
+            [&departures](const platform::Row& r) { departures.add(r.integer(0), r, 1); });
     ExportedReservation x;
+    QByteArrayView d[2], c[12];
     db.each("SELECT bt.TourInstanceID, b.CustomerID, b.Notes, b.NoAdults, b.PaymentMethod, b.CreditCardNo, "
             "b.CreditCardExpiry, b.CreditCardType, u.Name "
             "FROM BookingTourInstance bt "
             "CROSS JOIN Booking b ON b.ID = bt.BookingID "
             "CROSS JOIN BookingUDF u ON u.ID = b.BookingUDFID",
             {}, [&](const platform::Row& r) {
-                const qint32 departure = departures.byId.at(r.integer(0));
-                const qint32 customer = customers.byId.at(r.integer(1));
-                if (departure < 0 || customer < 0) return;
-                const auto& d = departures.texts;
-                const auto& c = customers.texts;
-                x = {d.at(departure, 0), d.at(departure, 1), r.utf8(2),          r.integer(3),
-                     r.utf8(4),          r.utf8(5),          r.utf8(6),          r.utf8(7),
-                     c.at(customer, 0),  c.at(customer, 1),  c.at(customer, 2),  c.at(customer, 3),
-                     c.at(customer, 4),  c.at(customer, 5),  c.at(customer, 6),  c.at(customer, 7),
-                     c.at(customer, 8),  c.at(customer, 9),  c.at(customer, 10), c.at(customer, 11),
-                     r.utf8(8)};
+                if (!departures.cells(r.integer(0), d) || !customers.cells(r.integer(1), c)) return;
+                x = {d[0],  d[1],  r.utf8(2), r.integer(3), r.utf8(4), r.utf8(5), r.utf8(6), r.utf8(7),
+                     c[0],  c[1],  c[2],      c[3],         c[4],      c[5],      c[6],      c[7],
+                     c[8],  c[9],  c[10],     c[11],        r.utf8(8)};
                 perRow(x);
             });
 }
