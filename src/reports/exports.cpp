@@ -60,16 +60,17 @@ public:
             at = texts_.insert(stored, generalDate(regional_, platform::parseStoredDateTime(stored)));
         return *at;
     }
-    // The same for a date stored as UTF-8, written as UTF-8. The stored form "yyyy-MM-dd HH:mm:ss"
-    // is looked up by its digits in a table of its own; any other text by the text itself.
+    // The same for a date stored as UTF-8, written as UTF-8, good until the next call. The stored
+    // form "yyyy-MM-dd HH:mm:ss" is looked up by its digits in a table of its own; any other text
+    // by the text itself.
     QByteArrayView utf8(QByteArrayView stored) {
         if (const qint64 digits = storedDigits(stored); digits >= 0) {
             size_t at = slot(digits);
-            while (keys_[at] != digits) {
-                if (keys_[at] < 0) return *fill(at, digits, stored);
-                at = (at + 1) & (keys_.size() - 1);
+            while (slots_[at].digits != digits) {
+                if (slots_[at].digits < 0) return fill(at, digits, stored);
+                at = (at + 1) & (slots_.size() - 1);
             }
-            return values_[at];
+            return {written_.data() + slots_[at].begin, slots_[at].size};
         }
         const std::string_view key(stored.data(), static_cast<size_t>(stored.size()));
         auto at = utf8_.find(key);
@@ -121,32 +122,35 @@ private:
         return change;
     }
     // Keeps the table at most half full, so that a look-up meets an empty slot soon.
-    const QByteArray* fill(size_t at, qint64 digits, QByteArrayView stored) {
-        if (2 * (used_ + 1) > keys_.size()) {
-            std::vector<qint64> keys(keys_.size() * 2, -1);
-            std::vector<QByteArray> values(keys.size());
-            keys.swap(keys_);
-            values.swap(values_);
+    QByteArrayView fill(size_t at, qint64 digits, QByteArrayView stored) {
+        if (2 * (used_ + 1) > slots_.size()) {
+            std::vector<Slot> before(slots_.size() * 2);
+            before.swap(slots_);
             --shift_;
-            for (size_t i = 0; i < keys.size(); ++i)
-                if (keys[i] >= 0) {
-                    size_t to = slot(keys[i]);
-                    while (keys_[to] >= 0) to = (to + 1) & (keys_.size() - 1);
-                    keys_[to] = keys[i];
-                    values_[to] = std::move(values[i]);
+            for (const Slot& s : before)
+                if (s.digits >= 0) {
+                    size_t to = slot(s.digits);
+                    while (slots_[to].digits >= 0) to = (to + 1) & (slots_.size() - 1);
+                    slots_[to] = s;
                 }
             at = slot(digits);
-            while (keys_[at] >= 0) at = (at + 1) & (keys_.size() - 1);
+            while (slots_[at].digits >= 0) at = (at + 1) & (slots_.size() - 1);
         }
         ++used_;
-        keys_[at] = digits;
-        values_[at] = written(digits, stored);
-        return &values_[at];
+        const QByteArray text = written(digits, stored);
+        slots_[at] = {digits, static_cast<qsizetype>(written_.size()), text.size()};
+        written_.append(text.constData(), static_cast<size_t>(text.size()));
+        return {written_.data() + slots_[at].begin, slots_[at].size};
     }
 
+    // A date by its digits, and where its written form is in written_.
+    struct Slot {
+        qint64 digits = -1;
+        qsizetype begin = 0, size = 0;
+    };
     static constexpr int kFirstBits = 10;
-    std::vector<qint64> keys_ = std::vector<qint64>(size_t{1} << kFirstBits, -1);
-    std::vector<QByteArray> values_ = std::vector<QByteArray>(size_t{1} << kFirstBits);
+    std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << kFirstBits);
+    std::string written_;  // the written forms, one after another
     int shift_ = 64 - kFirstBits;
     size_t used_ = 0;
 
