@@ -64,13 +64,14 @@ public:
     // form "yyyy-MM-dd HH:mm:ss" is looked up by its digits in a table of its own; any other text
     // by the text itself.
     QByteArrayView utf8(QByteArrayView stored) {
+        if (stored.isEmpty()) return {};
         if (const qint64 digits = storedDigits(stored); digits >= 0) {
             size_t at = slot(digits);
             while (slots_[at].digits != digits) {
                 if (slots_[at].digits < 0) return fill(at, digits, stored);
                 at = (at + 1) & (slots_.size() - 1);
             }
-            return {written_.data() + slots_[at].begin, slots_[at].size};
+            return {written_.data() + slots_[at].begin, static_cast<qsizetype>(slots_[at].size)};
         }
         const std::string_view key(stored.data(), static_cast<size_t>(stored.size()));
         auto at = utf8_.find(key);
@@ -138,15 +139,15 @@ private:
         }
         ++used_;
         const QByteArray text = written(digits, stored);
-        slots_[at] = {digits, static_cast<qsizetype>(written_.size()), text.size()};
+        slots_[at] = {digits, static_cast<quint32>(written_.size()), static_cast<quint32>(text.size())};
         written_.append(text.constData(), static_cast<size_t>(text.size()));
-        return {written_.data() + slots_[at].begin, slots_[at].size};
+        return {written_.data() + slots_[at].begin, static_cast<qsizetype>(slots_[at].size)};
     }
 
     // A date by its digits, and where its written form is in written_.
     struct Slot {
         qint64 digits = -1;
-        qsizetype begin = 0, size = 0;
+        quint32 begin = 0, size = 0;
     };
     static constexpr int kFirstBits = 10;
     std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << kFirstBits);
