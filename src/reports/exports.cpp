@@ -113,14 +113,22 @@ private:
         if (!date.isValid() || !time.isValid() || clocksChange(date)) return written(stored);
         return generalDate(regional_, date, time).toUtf8();
     }
+    // True when the offset from UTC differs at the day's midnight and the next, or the day has no
+    // midnight. Each day's midnight is looked at once, whether as a day or as the day after one:
+    // every look reads the time zone anew.
     bool clocksChange(const QDate& day) {
+        const Midnight at = midnight(day);
+        return !at.exists || at.offset != midnight(day.addDays(1)).offset;
+    }
+    struct Midnight {
+        int offset;   // from UTC, in seconds
+        bool exists;  // false where the clocks skip it
+    };
+    Midnight midnight(const QDate& day) {
         const qint64 key = day.toJulianDay();
-        if (const auto at = changes_.find(key); at != changes_.end()) return at->second;
-        const bool change = QDateTime(day, QTime(0, 0)).offsetFromUtc() !=
-                                QDateTime(day.addDays(1), QTime(0, 0)).offsetFromUtc() ||
-                            QDateTime(day, QTime(0, 0)).time() != QTime(0, 0);
-        changes_.emplace(key, change);
-        return change;
+        if (const auto at = midnights_.find(key); at != midnights_.end()) return at->second;
+        const QDateTime start(day, QTime(0, 0));
+        return midnights_.emplace(key, Midnight{start.offsetFromUtc(), start.time() == QTime(0, 0)}).first->second;
     }
     // Keeps the table at most half full, so that a look-up meets an empty slot soon.
     QByteArrayView fill(size_t at, qint64 digits, QByteArrayView stored) {
@@ -160,7 +168,7 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     const core::Regional& regional_;
-    std::unordered_map<qint64, bool> changes_;  // by the day's Julian number
+    std::unordered_map<qint64, Midnight> midnights_;  // by the day's Julian number
     QHash<QString, QString> texts_;
     std::unordered_map<std::string, QByteArray, Hash, std::equal_to<>> utf8_;
 };
