@@ -40,6 +40,11 @@ bool GetTempFile(const QString& folder, const QString& prefix, quint16 unique, Q
     return false;
 }
 
+void startWriteBack(int fd) {
+    // A hint: a failure leaves the sync at the end to do all of the work.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;

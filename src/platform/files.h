@@ -27,6 +27,10 @@ QString writeNewFile(const QString& folder, const std::function<QString()>& name
 // Writes all of `bytes` to the open file `fd` and has them reach the disk. False when any part fails.
 bool writeWhole(int fd, const QByteArray& bytes);
 
+// Has the system start putting on the disk what was written to the open file `fd` so far, and
+// returns without waiting: a sync at the end of a long write then finds most of it there already.
+void startWriteBack(int fd);
+
 // What a path that is not a regular file is, in words ("a folder", "a named pipe").
 QString kindOfFile(const QString& path);
 

@@ -1,5 +1,7 @@
 #include "reports/csv.h"
 
+#include "platform/files.h"
+
 #include <cstring>
 
 namespace reports::csv {
@@ -112,7 +114,11 @@ void Writer::text(QStringView cell) { text(QByteArrayView(cell.toUtf8())); }
 void Writer::value(QStringView cell) { value(QByteArrayView(cell.toUtf8())); }
 
 void Writer::flushPiece() {
-    if (good_ && used_ > 0) good_ = file_.write(piece_.get(), used_) == used_;
+    if (good_ && used_ > 0) {
+        good_ = file_.write(piece_.get(), used_) == used_ && file_.flush();
+        // The disk takes each piece while the next is made, and the wait for it at the commit is short.
+        if (good_) platform::startWriteBack(file_.handle());
+    }
     used_ = 0;
 }
 
