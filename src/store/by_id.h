@@ -28,10 +28,6 @@ public:
         return found == sparse_.end() ? missing() : found->second;
     }
     static constexpr T missing() { return T{-1}; }
-    // Asks for the memory that holds the value of `id`, for a look-up of it soon after.
-    void prefetch(core::Id id) const {
-        if (id >= 0 && static_cast<size_t>(id) < dense_.size()) __builtin_prefetch(&dense_[static_cast<size_t>(id)]);
-    }
 
 private:
     static constexpr core::Id kDenseLimit = 1 << 24;

@@ -66,16 +66,6 @@ public:
         return true;
     }
 
-    // Asks for the memory of the row of `id`, for a look-up soon after: `prefetchPlace` first and,
-    // once that had time to come, `prefetchRow`.
-    void prefetchPlace(core::Id id) const { byId_.prefetch(id); }
-    void prefetchRow(core::Id id) const {
-        if (const qint64 at = byId_.at(id); at >= 0) {
-            __builtin_prefetch(bytes_.data() + at);
-            __builtin_prefetch(bytes_.data() + at + 64);
-        }
-    }
-
 private:
     int columns_;
     ById<qint64> byId_;  // where each row starts in bytes_
@@ -97,59 +87,20 @@ void eachExportedReservation(platform::Database& db,
     RowsById departures(2);
     db.each("SELECT ID, FromDate, ToDate FROM TourInstance", {},
             [&departures](const platform::Row& r) { departures.add(r.integer(0), r, 1); });
-    // The rows are handed on a batch at a time. The departure and the customer of each are looked
-    // up at random: asking for the memory of a whole batch before reading any of it lets those
-    // reads wait together rather than one after another.
-    constexpr size_t kBatch = 64;
-    struct Booked {
-        core::Id departure, customer;
-        qint64 guests;
-    };
-    std::vector<Booked> batch;
-    batch.reserve(kBatch);
-    std::string texts;          // the booking's own texts of each row of the batch, one after another
-    std::vector<size_t> ends;   // where each of them ends
-    constexpr int kOwnTexts = 6;
     ExportedReservation x;
-    QByteArrayView d[2], c[12], own[kOwnTexts];
-    const auto handOn = [&] {
-        for (const Booked& b : batch) {
-            departures.prefetchRow(b.departure);
-            customers.prefetchRow(b.customer);
-        }
-        size_t text = 0;
-        for (const Booked& b : batch) {
-            for (auto& t : own) {
-                const size_t begin = text == 0 ? 0 : ends[text - 1];
-                t = QByteArrayView(texts.data() + begin, static_cast<qsizetype>(ends[text++] - begin));
-            }
-            if (!departures.cells(b.departure, d) || !customers.cells(b.customer, c)) continue;
-            x = {d[0], d[1], own[0], b.guests, own[1], own[2], own[3], own[4], c[0],  c[1],  c[2],
-                 c[3], c[4], c[5],   c[6],    c[7],   c[8],   c[9],   c[10],  c[11], own[5]};
-            perRow(x);
-        }
-        batch.clear();
-        texts.clear();
-        ends.clear();
-    };
-    db.each("SELECT bt.TourInstanceID, b.CustomerID, b.NoAdults, b.Notes, b.PaymentMethod, b.CreditCardNo, "
+    QByteArrayView d[2], c[12];
+    db.each("SELECT bt.TourInstanceID, b.CustomerID, b.Notes, b.NoAdults, b.PaymentMethod, b.CreditCardNo, "
             "b.CreditCardExpiry, b.CreditCardType, u.Name "
             "FROM BookingTourInstance bt "
             "CROSS JOIN Booking b ON b.ID = bt.BookingID "
             "CROSS JOIN BookingUDF u ON u.ID = b.BookingUDFID",
             {}, [&](const platform::Row& r) {
-                const Booked b{r.integer(0), r.integer(1), r.integer(2)};
-                departures.prefetchPlace(b.departure);
-                customers.prefetchPlace(b.customer);
-                for (int column = 3; column < 3 + kOwnTexts; ++column) {
-                    const QByteArrayView t = r.utf8(column);
-                    texts.append(t.data(), static_cast<size_t>(t.size()));
-                    ends.push_back(texts.size());
-                }
-                batch.push_back(b);
-                if (batch.size() == kBatch) handOn();
+                if (!departures.cells(r.integer(0), d) || !customers.cells(r.integer(1), c)) return;
+                x = {d[0],  d[1],  r.utf8(2), r.integer(3), r.utf8(4), r.utf8(5), r.utf8(6), r.utf8(7),
+                     c[0],  c[1],  c[2],      c[3],         c[4],      c[5],      c[6],      c[7],
+                     c[8],  c[9],  c[10],     c[11],        r.utf8(8)};
+                perRow(x);
             });
-    handOn();
 }
 
 qint64 bookedDepartureCount(platform::Database& db) {
