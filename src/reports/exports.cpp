@@ -46,6 +46,15 @@ private:
     bool cancelled_ = false;
 };
 
+// The rule of `generalDate`, from the written forms of the day and of the time of day: a time alone
+// on the day that stands for none, a day alone at midnight, else both.
+template <class Text, class Day, class Clock>
+Text generalDateOf(const QDate& date, const QTime& time, Day&& day, Clock&& clock, const Text& blank) {
+    if (date == QDate(1899, 12, 30)) return clock(time);
+    if (time == QTime(0, 0)) return day(date);
+    return day(date) + blank + clock(time);
+}
+
 // Thrown out of a row loop to stop reading.
 struct Stop {};
 
@@ -111,7 +120,18 @@ private:
         const QDate date(part(0, 4), part(4, 2), part(6, 2));
         const QTime time(part(8, 2), part(10, 2), part(12, 2));
         if (!date.isValid() || !time.isValid() || clocksChange(date)) return written(stored);
-        return generalDate(regional_, date, time).toUtf8();
+        // Many dates share their day or their time of day: each is written once.
+        const auto day = [this](const QDate& d) -> const QByteArray& {
+            auto at = days_.find(d.toJulianDay());
+            if (at == days_.end()) at = days_.emplace(d.toJulianDay(), regional_.shortDate(d).toUtf8()).first;
+            return at->second;
+        };
+        const auto clock = [this](const QTime& t) -> const QByteArray& {
+            auto at = times_.find(t.msecsSinceStartOfDay());
+            if (at == times_.end()) at = times_.emplace(t.msecsSinceStartOfDay(), regional_.time(t).toUtf8()).first;
+            return at->second;
+        };
+        return generalDateOf(date, time, day, clock, QByteArray(" "));
     }
     // True when the offset from UTC differs at the day's midnight and the next, or the day has no
     // midnight. Each day's midnight is looked at once, whether as a day or as the day after one:
@@ -169,6 +189,8 @@ private:
     };
     const core::Regional& regional_;
     std::unordered_map<qint64, Midnight> midnights_;  // by the day's Julian number
+    std::unordered_map<qint64, QByteArray> days_;     // the written day, by its Julian number
+    std::unordered_map<int, QByteArray> times_;       // the written time, by its milliseconds
     QHash<QString, QString> texts_;
     std::unordered_map<std::string, QByteArray, Hash, std::equal_to<>> utf8_;
 };
@@ -222,9 +244,9 @@ QString generalDate(const core::Regional& regional, const QDateTime& at) {
 }
 
 QString generalDate(const core::Regional& regional, const QDate& date, const QTime& time) {
-    if (date == QDate(1899, 12, 30)) return regional.time(time);
-    if (time == QTime(0, 0)) return regional.shortDate(date);
-    return regional.shortDate(date) + QLatin1Char(' ') + regional.time(time);
+    return generalDateOf(
+        date, time, [&regional](const QDate& d) { return regional.shortDate(d); },
+        [&regional](const QTime& t) { return regional.time(t); }, QStringLiteral(" "));
 }
 
 ExportOutcome exportCustomers(core::Context& ctx, const QString& path, const Progress& progress) {
