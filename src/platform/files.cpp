@@ -40,9 +40,17 @@ bool GetTempFile(const QString& folder, const QString& prefix, quint16 unique, Q
     return false;
 }
 
-void startWriteBack(int fd) {
-    // A hint: a failure leaves the sync at the end to do all of the work.
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+void SyncAside::more() {
+    if (running_.valid()) {
+        if (running_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        failed_ = failed_ || !running_.get();
+    }
+    running_ = std::async(std::launch::async, [fd = fd_] { return ::fdatasync(fd) == 0; });
+}
+
+bool SyncAside::wait() {
+    if (running_.valid()) failed_ = failed_ || !running_.get();
+    return !failed_;
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {

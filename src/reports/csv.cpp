@@ -1,7 +1,5 @@
 #include "reports/csv.h"
 
-#include "platform/files.h"
-
 #include <cstring>
 
 namespace reports::csv {
@@ -78,6 +76,7 @@ Writer::Writer(const QString& path) : file_(path) {}
 
 bool Writer::open() {
     good_ = file_.open(QIODevice::WriteOnly);
+    if (good_) sync_.emplace(file_.handle());
     piece_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(kPiece));
     capacity_ = kPiece;
     used_ = 0;
@@ -116,14 +115,15 @@ void Writer::value(QStringView cell) { value(QByteArrayView(cell.toUtf8())); }
 void Writer::flushPiece() {
     if (good_ && used_ > 0) {
         good_ = file_.write(piece_.get(), used_) == used_ && file_.flush();
-        // The disk takes each piece while the next is made, and the wait for it at the commit is short.
-        if (good_) platform::startWriteBack(file_.handle());
+        // The disk takes the pieces while the next are made, and the wait for it at the commit is short.
+        if (good_) sync_->more();
     }
     used_ = 0;
 }
 
 bool Writer::commit() {
     flushPiece();
+    if (sync_ && !sync_->wait()) good_ = false;
     // A buffered write that failed shows only at the flush; commit alone would install the
     // truncated file.
     if (!good_ || !file_.flush()) {
@@ -136,6 +136,7 @@ bool Writer::commit() {
 
 void Writer::cancel() {
     used_ = 0;
+    sync_.reset();
     file_.cancelWriting();
     file_.commit();
 }

@@ -4,11 +4,14 @@
 // that a spreadsheet would take for a formula, other than a plain number or telephone number, is
 // written with a leading apostrophe.
 
+#include "platform/files.h"
+
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace reports::csv {
 
@@ -98,6 +101,7 @@ private:
     static constexpr qsizetype kShortCell = 32;
     void flushPiece();
     QSaveFile file_;
+    std::optional<platform::SyncAside> sync_;  // of file_, so declared after it
     std::unique_ptr<char[]> piece_;  // UTF-8, of which the first `used_` bytes are to be written
     qsizetype capacity_ = 0;
     qsizetype used_ = 0;
