@@ -48,6 +48,22 @@ char* copyDoubled(char* p, QByteArrayView cell) {
 
 namespace {
 
+void appendCell(std::string& to, QByteArrayView utf8, bool apostrophe) {
+    const size_t at = to.size();
+    to.resize(at + static_cast<size_t>(2 * utf8.size() + 4));
+    to.resize(static_cast<size_t>(putCell(to.data() + at, utf8, apostrophe, at > 0) - to.data()));
+}
+
+}  // namespace
+
+void appendText(std::string& to, QByteArrayView utf8) {
+    appendCell(to, utf8, mayStartFormula(utf8) && Writer::startsLikeFormula(utf8));
+}
+
+void appendValue(std::string& to, QByteArrayView utf8) { appendCell(to, utf8, false); }
+
+namespace {
+
 QString quoted(const QString& text, bool guard) {
     const QByteArray utf8 = text.toUtf8();
     QByteArray cell(2 * utf8.size() + 3, Qt::Uninitialized);

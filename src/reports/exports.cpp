@@ -282,7 +282,15 @@ ExportOutcome exportReservations(core::Context& ctx, const QString& path, const 
     Dates dates(ctx.regional);
     try {
         Steps steps(progress, progress ? store::bookedDepartureCount(ctx.db()) : 0);
-        store::eachExportedReservation(ctx.db(), [&](const store::ExportedReservation& r) {
+        // A customer's cells are the same on each of its rows: they are written once.
+        const auto customerText = [&dates](const store::ExportedReservationCustomer& c, std::string& text) {
+            for (const QByteArrayView t : {c.firstName, c.lastName, c.address1, c.address2, c.city, c.state, c.postCode,
+                                           c.country, c.phone, c.email})
+                csv::appendText(text, t);
+            csv::appendValue(text, dates.utf8(c.submittedDate));
+            csv::appendText(text, c.businessName);
+        };
+        store::eachExportedReservation(ctx.db(), customerText, [&](const store::ExportedReservation& r) {
             if (r.creditCardNo != lastStored) {
                 lastStored = r.creditCardNo.toByteArray();
                 lastShown = lastStored.isEmpty() ? QByteArray() : cards.shown(QString::fromUtf8(lastStored)).toUtf8();
@@ -294,11 +302,9 @@ ExportOutcome exportReservations(core::Context& ctx, const QString& path, const 
             out.value(QByteArrayView(number, std::to_chars(number, number + sizeof number, r.noGuests).ptr - number));
             out.text(r.paymentMethod);
             out.value(lastShown);
-            for (const QByteArrayView t : {r.creditCardExpiry, r.creditCardType, r.firstName, r.lastName, r.address1,
-                                           r.address2, r.city, r.state, r.postCode, r.country, r.phone, r.email})
-                out.text(t);
-            out.value(dates.utf8(r.submittedDate));
-            out.text(r.businessName);
+            out.text(r.creditCardExpiry);
+            out.text(r.creditCardType);
+            out.cells(r.customer);
             out.text(r.bookingCustomField);
             out.endLine();
             if (!steps.next()) throw Stop{};

@@ -41,11 +41,15 @@ public:
         byId_.put(id, static_cast<qint64>(bytes_.size()));
         for (int c = first; c < first + columns_; ++c) {
             const QByteArrayView t = r.utf8(c);
-            auto n = static_cast<size_t>(t.size());
-            for (; n >= 0x80; n >>= 7) bytes_ += static_cast<char>(0x80 | (n & 0x7f));
-            bytes_ += static_cast<char>(n);
+            putLength(static_cast<size_t>(t.size()));
             bytes_.append(t.data(), static_cast<size_t>(t.size()));
         }
+    }
+    // Adds `text` as the one cell of the row of `id`.
+    void add(core::Id id, std::string_view text) {
+        byId_.put(id, static_cast<qint64>(bytes_.size()));
+        putLength(text.size());
+        bytes_.append(text);
     }
     // Fills `cells` with the columns of the row of `id`, views good while no row is added; false
     // when no row has the id.
@@ -67,6 +71,10 @@ public:
     }
 
 private:
+    void putLength(size_t n) {
+        for (; n >= 0x80; n >>= 7) bytes_ += static_cast<char>(0x80 | (n & 0x7f));
+        bytes_ += static_cast<char>(n);
+    }
     int columns_;
     ById<qint64> byId_;  // where each row starts in bytes_
     std::string bytes_;
@@ -74,21 +82,30 @@ private:
 
 }  // namespace
 
-void eachExportedReservation(platform::Database& db,
-                             const std::function<void(const ExportedReservation&)>& perRow) {
+void eachExportedReservation(
+    platform::Database& db,
+    const std::function<void(const ExportedReservationCustomer&, std::string& text)>& customerText,
+    const std::function<void(const ExportedReservation&)>& perRow) {
     const errors::Trap trap{"modExports"};
     // The customers and the departures are each read once in the order they are stored, and
     // joined here: looked up from the links, their pages come in random order, each a read of its
     // own once they outgrow the cache. The bookings follow their links' order.
-    RowsById customers(12);
+    RowsById customers(1);
+    std::string text;
     db.each("SELECT ID, FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, Email, "
             "SubmittedDate, BusinessName FROM Customer",
-            {}, [&customers](const platform::Row& r) { customers.add(r.integer(0), r, 1); });
+            {}, [&](const platform::Row& r) {
+                text.clear();
+                customerText({r.utf8(1), r.utf8(2), r.utf8(3), r.utf8(4), r.utf8(5), r.utf8(6), r.utf8(7),
+                              r.utf8(8), r.utf8(9), r.utf8(10), r.utf8(11), r.utf8(12)},
+                             text);
+                customers.add(r.integer(0), text);
+            });
     RowsById departures(2);
     db.each("SELECT ID, FromDate, ToDate FROM TourInstance", {},
             [&departures](const platform::Row& r) { departures.add(r.integer(0), r, 1); });
     ExportedReservation x;
-    QByteArrayView d[2], c[12];
+    QByteArrayView d[2], c[1];
     db.each("SELECT bt.TourInstanceID, b.CustomerID, b.Notes, b.NoAdults, b.PaymentMethod, b.CreditCardNo, "
             "b.CreditCardExpiry, b.CreditCardType, u.Name "
             "FROM BookingTourInstance bt "
@@ -96,9 +113,7 @@ void eachExportedReservation(platform::Database& db,
             "CROSS JOIN BookingUDF u ON u.ID = b.BookingUDFID",
             {}, [&](const platform::Row& r) {
                 if (!departures.cells(r.integer(0), d) || !customers.cells(r.integer(1), c)) return;
-                x = {d[0],  d[1],  r.utf8(2), r.integer(3), r.utf8(4), r.utf8(5), r.utf8(6), r.utf8(7),
-                     c[0],  c[1],  c[2],      c[3],         c[4],      c[5],      c[6],      c[7],
-                     c[8],  c[9],  c[10],     c[11],        r.utf8(8)};
+                x = {d[0], d[1], r.utf8(2), r.integer(3), r.utf8(4), r.utf8(5), r.utf8(6), r.utf8(7), c[0], r.utf8(8)};
                 perRow(x);
             });
 }
