@@ -282,7 +282,7 @@ ExportOutcome exportReservations(core::Context& ctx, const QString& path, const 
     Dates dates(ctx.regional);
     try {
         Steps steps(progress, progress ? store::bookedDepartureCount(ctx.db()) : 0);
-        // A customer's cells are the same on each of its rows: they are written once.
+        // A customer's cells, and a departure's, are the same on each of its rows: they are written once.
         const auto customerText = [&dates](const store::ExportedReservationCustomer& c, std::string& text) {
             for (const QByteArrayView t : {c.firstName, c.lastName, c.address1, c.address2, c.city, c.state, c.postCode,
                                            c.country, c.phone, c.email})
@@ -290,13 +290,16 @@ ExportOutcome exportReservations(core::Context& ctx, const QString& path, const 
             csv::appendValue(text, dates.utf8(c.submittedDate));
             csv::appendText(text, c.businessName);
         };
-        store::eachExportedReservation(ctx.db(), customerText, [&](const store::ExportedReservation& r) {
+        const auto departureText = [&dates](QByteArrayView from, QByteArrayView to, std::string& text) {
+            csv::appendValue(text, dates.utf8(from));
+            csv::appendValue(text, dates.utf8(to));
+        };
+        store::eachExportedReservation(ctx.db(), customerText, departureText, [&](const store::ExportedReservation& r) {
             if (r.creditCardNo != lastStored) {
                 lastStored = r.creditCardNo.toByteArray();
                 lastShown = lastStored.isEmpty() ? QByteArray() : cards.shown(QString::fromUtf8(lastStored)).toUtf8();
             }
-            out.value(dates.utf8(r.fromDate));
-            out.value(dates.utf8(r.toDate));
+            out.cells(r.departure);
             out.text(r.notes);
             char number[24];
             out.value(QByteArrayView(number, std::to_chars(number, number + sizeof number, r.noGuests).ptr - number));

@@ -30,53 +30,34 @@ qint64 customerCount(platform::Database& db) {
 
 namespace {
 
-// Rows of text columns found by their id. A row's cells are kept together, one after another,
-// each its length (seven bits a byte, the last byte below 128) and then its bytes, so that a row
-// looked up at random is read from one or two lines of memory.
-class RowsById {
+// A text for each id, the texts one after another in one block of bytes, each its length (seven
+// bits a byte, the last byte below 128) and then its bytes.
+class TextById {
 public:
-    explicit RowsById(int columns) : columns_(columns) {}
-    // Adds the columns `first` onwards of `r` as the row of `id`.
-    void add(core::Id id, const platform::Row& r, int first) {
+    void put(core::Id id, std::string_view text) {
         byId_.put(id, static_cast<qint64>(bytes_.size()));
-        for (int c = first; c < first + columns_; ++c) {
-            const QByteArrayView t = r.utf8(c);
-            putLength(static_cast<size_t>(t.size()));
-            bytes_.append(t.data(), static_cast<size_t>(t.size()));
-        }
-    }
-    // Adds `text` as the one cell of the row of `id`.
-    void add(core::Id id, std::string_view text) {
-        byId_.put(id, static_cast<qint64>(bytes_.size()));
-        putLength(text.size());
+        auto n = text.size();
+        for (; n >= 0x80; n >>= 7) bytes_ += static_cast<char>(0x80 | (n & 0x7f));
+        bytes_ += static_cast<char>(n);
         bytes_.append(text);
     }
-    // Fills `cells` with the columns of the row of `id`, views good while no row is added; false
-    // when no row has the id.
-    bool cells(core::Id id, QByteArrayView* cells) const {
+    // The text of `id`, good while no text is put; false when `id` has none.
+    bool at(core::Id id, QByteArrayView& text) const {
         const qint64 at = byId_.at(id);
         if (at < 0) return false;
         const char* p = bytes_.data() + at;
-        for (int c = 0; c < columns_; ++c) {
-            size_t n = 0;
-            for (int shift = 0;; shift += 7) {
-                const auto b = static_cast<unsigned char>(*p++);
-                n |= static_cast<size_t>(b & 0x7f) << shift;
-                if (b < 0x80) break;
-            }
-            cells[c] = QByteArrayView(p, static_cast<qsizetype>(n));
-            p += n;
+        size_t n = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto b = static_cast<unsigned char>(*p++);
+            n |= static_cast<size_t>(b & 0x7f) << shift;
+            if (b < 0x80) break;
         }
+        text = QByteArrayView(p, static_cast<qsizetype>(n));
         return true;
     }
 
 private:
-    void putLength(size_t n) {
-        for (; n >= 0x80; n >>= 7) bytes_ += static_cast<char>(0x80 | (n & 0x7f));
-        bytes_ += static_cast<char>(n);
-    }
-    int columns_;
-    ById<qint64> byId_;  // where each row starts in bytes_
+    ById<qint64> byId_;  // where each text starts in bytes_
     std::string bytes_;
 };
 
@@ -85,12 +66,13 @@ private:
 void eachExportedReservation(
     platform::Database& db,
     const std::function<void(const ExportedReservationCustomer&, std::string& text)>& customerText,
+    const std::function<void(QByteArrayView fromDate, QByteArrayView toDate, std::string& text)>& departureText,
     const std::function<void(const ExportedReservation&)>& perRow) {
     const errors::Trap trap{"modExports"};
     // The customers and the departures are each read once in the order they are stored, and
     // joined here: looked up from the links, their pages come in random order, each a read of its
     // own once they outgrow the cache. The bookings follow their links' order.
-    RowsById customers(1);
+    TextById customers;
     std::string text;
     db.each("SELECT ID, FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, Email, "
             "SubmittedDate, BusinessName FROM Customer",
@@ -99,21 +81,24 @@ void eachExportedReservation(
                 customerText({r.utf8(1), r.utf8(2), r.utf8(3), r.utf8(4), r.utf8(5), r.utf8(6), r.utf8(7),
                               r.utf8(8), r.utf8(9), r.utf8(10), r.utf8(11), r.utf8(12)},
                              text);
-                customers.add(r.integer(0), text);
+                customers.put(r.integer(0), text);
             });
-    RowsById departures(2);
-    db.each("SELECT ID, FromDate, ToDate FROM TourInstance", {},
-            [&departures](const platform::Row& r) { departures.add(r.integer(0), r, 1); });
+    TextById departures;
+    db.each("SELECT ID, FromDate, ToDate FROM TourInstance", {}, [&](const platform::Row& r) {
+        text.clear();
+        departureText(r.utf8(1), r.utf8(2), text);
+        departures.put(r.integer(0), text);
+    });
     ExportedReservation x;
-    QByteArrayView d[2], c[1];
+    QByteArrayView departure, customer;
     db.each("SELECT bt.TourInstanceID, b.CustomerID, b.Notes, b.NoAdults, b.PaymentMethod, b.CreditCardNo, "
             "b.CreditCardExpiry, b.CreditCardType, u.Name "
             "FROM BookingTourInstance bt "
             "CROSS JOIN Booking b ON b.ID = bt.BookingID "
             "CROSS JOIN BookingUDF u ON u.ID = b.BookingUDFID",
             {}, [&](const platform::Row& r) {
-                if (!departures.cells(r.integer(0), d) || !customers.cells(r.integer(1), c)) return;
-                x = {d[0], d[1], r.utf8(2), r.integer(3), r.utf8(4), r.utf8(5), r.utf8(6), r.utf8(7), c[0], r.utf8(8)};
+                if (!departures.at(r.integer(0), departure) || !customers.at(r.integer(1), customer)) return;
+                x = {departure, r.utf8(2), r.integer(3), r.utf8(4), r.utf8(5), r.utf8(6), r.utf8(7), customer, r.utf8(8)};
                 perRow(x);
             });
 }

@@ -36,7 +36,7 @@ struct ExportedReservationCustomer {
 // One booked departure of a booking, with the booking's customer and custom-field choice: the
 // UTF-8 bytes of each text as stored, valid only while the row is handed on.
 struct ExportedReservation {
-    QByteArrayView fromDate, toDate;
+    QByteArrayView departure;  // what `departureText` made of the booked departure
     QByteArrayView notes;
     qint64 noGuests = 0;
     QByteArrayView paymentMethod;
@@ -46,11 +46,13 @@ struct ExportedReservation {
     QByteArrayView bookingCustomField;
 };
 // Every departure of every booking whose departure, customer and custom-field choice exist. Each
-// customer is handed to `customerText` once, before any row, with an empty text to fill; what it
-// fills is kept and handed on with each row of that customer.
+// customer is handed to `customerText` once, before any row, with an empty text to fill, and each
+// departure to `departureText` with its start and end as stored; what they fill is kept and
+// handed on with each row of that customer or departure.
 void eachExportedReservation(
     platform::Database& db,
     const std::function<void(const ExportedReservationCustomer&, std::string& text)>& customerText,
+    const std::function<void(QByteArrayView fromDate, QByteArrayView toDate, std::string& text)>& departureText,
     const std::function<void(const ExportedReservation&)>& perRow);
 qint64 bookedDepartureCount(platform::Database& db);
 
