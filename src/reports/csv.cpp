@@ -23,7 +23,7 @@ bool onlyNumber(QByteArrayView utf8) {
 
 // The characters that start a formula are ASCII: the first byte of UTF-8 text tells. A number or
 // a telephone number that starts with a sign is not guarded, so that readers show it as stored.
-bool Writer::startsLikeFormula(QByteArrayView utf8) {
+bool startsLikeFormula(QByteArrayView utf8) {
     if (utf8.isEmpty()) return false;
     switch (utf8.front()) {
     case '=': case '@': case '\t': case '\r': return true;
@@ -57,7 +57,7 @@ void appendCell(std::string& to, QByteArrayView utf8, bool apostrophe) {
 }  // namespace
 
 void appendText(std::string& to, QByteArrayView utf8) {
-    appendCell(to, utf8, mayStartFormula(utf8) && Writer::startsLikeFormula(utf8));
+    appendCell(to, utf8, mayStartFormula(utf8) && startsLikeFormula(utf8));
 }
 
 void appendValue(std::string& to, QByteArrayView utf8) { appendCell(to, utf8, false); }
@@ -69,7 +69,7 @@ QString quoted(const QString& text, bool guard) {
     QByteArray cell(2 * utf8.size() + 3, Qt::Uninitialized);
     char* p = cell.data();
     *p++ = '"';
-    if (guard && Writer::startsLikeFormula(utf8)) *p++ = '\'';
+    if (guard && startsLikeFormula(utf8)) *p++ = '\'';
     p = copyDoubled(p, utf8);
     *p++ = '"';
     return QString::fromUtf8(cell.constData(), p - cell.constData());

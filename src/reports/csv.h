@@ -31,6 +31,8 @@ QString quotedHeader(const QStringList& names);
 // Copies `cell` to `p` with its quotes doubled; gives the end. `p` has room for twice the cell.
 char* copyDoubled(char* p, QByteArrayView cell);
 
+// The rule of `q`: true when the text, as UTF-8, starts like a formula and is no number.
+bool startsLikeFormula(QByteArrayView utf8);
 // The first byte of every formula is one of these; most cells start otherwise.
 inline bool mayStartFormula(QByteArrayView utf8) {
     if (utf8.isEmpty()) return false;
@@ -104,9 +106,6 @@ public:
     bool commit();
     // Drops what was written; the old file stays as it was.
     void cancel();
-
-    // The rule of `q`: true when the text, as UTF-8, starts like a formula and is no number.
-    static bool startsLikeFormula(QByteArrayView utf8);
 
 private:
     // Room for `bytes` more at the end of the piece.
