@@ -31,36 +31,19 @@ qint64 customerCount(platform::Database& db) {
 namespace {
 
 // A text for each id, the texts one after another in one block of bytes, each its length (seven
-// bits a byte, the last byte below 128) and then its bytes. With `shared`, ids of the same text
-// share one copy of it, which keeps the block small where texts repeat.
+// bits a byte, the last byte below 128) and then its bytes.
 class TextById {
 public:
-    explicit TextById(bool shared = false) : shared_(shared) {}
     void put(core::Id id, std::string_view text) {
-        size_t hash = 0;
-        if (shared_) {
-            hash = std::hash<std::string_view>{}(text);
-            if (const auto found = where_.find(hash); found != where_.end()) {
-                QByteArrayView kept;
-                if (textAt(found->second, kept) && std::string_view(kept.data(), static_cast<size_t>(kept.size())) == text) {
-                    byId_.put(id, found->second);
-                    return;
-                }
-            }
-        }
-        const auto at = static_cast<qint64>(bytes_.size());
-        byId_.put(id, at);
-        if (shared_) where_.emplace(hash, at);
+        byId_.put(id, static_cast<qint64>(bytes_.size()));
         auto n = text.size();
         for (; n >= 0x80; n >>= 7) bytes_ += static_cast<char>(0x80 | (n & 0x7f));
         bytes_ += static_cast<char>(n);
         bytes_.append(text);
     }
     // The text of `id`, good while no text is put; false when `id` has none.
-    bool at(core::Id id, QByteArrayView& text) const { return textAt(byId_.at(id), text); }
-
-private:
-    bool textAt(qint64 at, QByteArrayView& text) const {
+    bool at(core::Id id, QByteArrayView& text) const {
+        const qint64 at = byId_.at(id);
         if (at < 0) return false;
         const char* p = bytes_.data() + at;
         size_t n = 0;
@@ -72,10 +55,10 @@ private:
         text = QByteArrayView(p, static_cast<qsizetype>(n));
         return true;
     }
-    bool shared_;
+
+private:
     ById<qint64> byId_;  // where each text starts in bytes_
     std::string bytes_;
-    std::unordered_map<size_t, qint64> where_;  // where a text of each hash is kept, when shared
 };
 
 }  // namespace
@@ -100,8 +83,7 @@ void eachExportedReservation(
                              text);
                 customers.put(r.integer(0), text);
             });
-    // Departures of several tours share their times.
-    TextById departures(true);
+    TextById departures;
     db.each("SELECT ID, FromDate, ToDate FROM TourInstance", {}, [&](const platform::Row& r) {
         text.clear();
         departureText(r.utf8(1), r.utf8(2), text);
