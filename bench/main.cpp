@@ -5,6 +5,8 @@
 //     pellor_bench --memory LEDGER   loads the main window on LEDGER, shows the reports view and
 //                                    exports every reservation, and prints the peak memory after each,
 //                                    in kilobytes; a question or message ends it with status 3
+//     pellor_bench --export LEDGER FILE  writes every reservation of LEDGER to FILE, to compare the
+//                                    files of two builds
 
 #include "ledger.h"
 #include "run.h"
@@ -112,6 +114,13 @@ int main(int argc, char* argv[]) {
             return 3;
         std::printf(" %ld\n", peak());
         return 0;
+    }
+    if (argc == 4 && QByteArray(argv[1]) == "--export") {
+        Run run(QString::fromLocal8Bit(argv[2]), bench::Questions::EndTheRun);
+        run.ctx.setDatabase(platform::Database::open(QString::fromLocal8Bit(argv[2])));
+        return reports::exportReservations(run.ctx, QString::fromLocal8Bit(argv[3])) == reports::ExportOutcome::Written
+                   ? 0
+                   : 3;
     }
     if (argc < 2) {
         std::fprintf(stderr, "usage: pellor_bench FOLDER [benchmark options]\n");

@@ -40,6 +40,19 @@ bool GetTempFile(const QString& folder, const QString& prefix, quint16 unique, Q
     return false;
 }
 
+void SyncAside::more() {
+    if (running_.valid()) {
+        if (running_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        failed_ = failed_ || !running_.get();
+    }
+    running_ = std::async(std::launch::async, [fd = fd_] { return ::fdatasync(fd) == 0; });
+}
+
+bool SyncAside::wait() {
+    if (running_.valid()) failed_ = failed_ || !running_.get();
+    return !failed_;
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 
 namespace platform {
 
@@ -26,6 +27,26 @@ QString writeNewFile(const QString& folder, const std::function<QString()>& name
 
 // Writes all of `bytes` to the open file `fd` and has them reach the disk. False when any part fails.
 bool writeWhole(int fd, const QByteArray& bytes);
+
+// Has the disk take what was written to the open file `fd` while the writer goes on: `more` starts
+// a sync of the file on a thread of its own, unless one is still running, so that the sync that
+// ends the write has only the rest to wait for. A sync that failed is remembered, since the
+// system reports a failed write to one sync only. The destructor waits for the running sync.
+class SyncAside {
+public:
+    explicit SyncAside(int fd) : fd_(fd) {}
+    SyncAside(const SyncAside&) = delete;
+    SyncAside& operator=(const SyncAside&) = delete;
+    ~SyncAside() { wait(); }
+    void more();
+    // Waits for the running sync; true when every sync so far succeeded.
+    bool wait();
+
+private:
+    int fd_;
+    std::future<bool> running_;
+    bool failed_ = false;
+};
 
 // What a path that is not a regular file is, in words ("a folder", "a named pipe").
 QString kindOfFile(const QString& path);

@@ -19,6 +19,8 @@ bool onlyNumber(QByteArrayView utf8) {
     return digit;
 }
 
+}  // namespace
+
 // The characters that start a formula are ASCII: the first byte of UTF-8 text tells. A number or
 // a telephone number that starts with a sign is not guarded, so that readers show it as stored.
 bool startsLikeFormula(QByteArrayView utf8) {
@@ -30,39 +32,47 @@ bool startsLikeFormula(QByteArrayView utf8) {
     }
 }
 
-// Appends the cell in quotes with its quotes doubled, after `separator` (none when 0) and with an
-// apostrophe before the text when asked. A cell without quotes, the common case, grows the text
-// once and is copied in one piece.
-void appendQuoted(QByteArray& to, QByteArrayView cell, bool apostrophe, char separator = 0) {
-    if (!cell.contains('"')) {
-        const qsizetype at = to.size();
-        to.resize(at + cell.size() + 2 + (apostrophe ? 1 : 0) + (separator ? 1 : 0));
-        char* p = to.data() + at;
-        if (separator) *p++ = separator;
-        *p++ = '"';
-        if (apostrophe) *p++ = '\'';
-        if (!cell.isEmpty()) std::memcpy(p, cell.data(), static_cast<size_t>(cell.size()));
-        p[cell.size()] = '"';
-        return;
+char* copyDoubled(char* p, QByteArrayView cell) {
+    const char* from = cell.data();
+    const char* const end = from + cell.size();
+    while (from != end) {
+        const auto* quote = static_cast<const char*>(std::memchr(from, '"', static_cast<size_t>(end - from)));
+        const char* const upTo = quote ? quote + 1 : end;
+        std::memcpy(p, from, static_cast<size_t>(upTo - from));
+        p += upTo - from;
+        if (quote) *p++ = '"';
+        from = upTo;
     }
-    if (separator) to += separator;
-    to += '"';
-    if (apostrophe) to += '\'';
-    for (qsizetype at = cell.indexOf('"'); at >= 0; at = cell.indexOf('"')) {
-        to += cell.first(at + 1);
-        to += '"';
-        cell = cell.sliced(at + 1);
-    }
-    to += cell;
-    to += '"';
+    return p;
 }
+
+namespace {
+
+void appendCell(std::string& to, QByteArrayView utf8, bool apostrophe) {
+    const size_t at = to.size();
+    to.resize(at + static_cast<size_t>(2 * utf8.size() + 4));
+    to.resize(static_cast<size_t>(putCell(to.data() + at, utf8, apostrophe, at > 0) - to.data()));
+}
+
+}  // namespace
+
+void appendText(std::string& to, QByteArrayView utf8) {
+    appendCell(to, utf8, mayStartFormula(utf8) && startsLikeFormula(utf8));
+}
+
+void appendValue(std::string& to, QByteArrayView utf8) { appendCell(to, utf8, false); }
+
+namespace {
 
 QString quoted(const QString& text, bool guard) {
     const QByteArray utf8 = text.toUtf8();
-    QByteArray cell;
-    cell.reserve(utf8.size() + 3);
-    appendQuoted(cell, utf8, guard && startsLikeFormula(utf8));
-    return QString::fromUtf8(cell);
+    QByteArray cell(2 * utf8.size() + 3, Qt::Uninitialized);
+    char* p = cell.data();
+    *p++ = '"';
+    if (guard && startsLikeFormula(utf8)) *p++ = '\'';
+    p = copyDoubled(p, utf8);
+    *p++ = '"';
+    return QString::fromUtf8(cell.constData(), p - cell.constData());
 }
 
 }  // namespace
@@ -82,50 +92,54 @@ Writer::Writer(const QString& path) : file_(path) {}
 
 bool Writer::open() {
     good_ = file_.open(QIODevice::WriteOnly);
-    pending_.reserve(kPiece + kPiece / 4);
+    if (good_) sync_.emplace(file_.handle());
+    piece_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(kPiece));
+    capacity_ = kPiece;
+    used_ = 0;
     return good_;
+}
+
+char* Writer::makeRoom(qsizetype bytes) {
+    flushPiece();
+    if (bytes > capacity_) {
+        piece_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(bytes));
+        capacity_ = bytes;
+    }
+    return piece_.get();
+}
+
+void Writer::append(QByteArrayView bytes) {
+    char* p = room(bytes.size());
+    if (!bytes.isEmpty()) std::memcpy(p, bytes.data(), static_cast<size_t>(bytes.size()));
+    used_ += bytes.size();
 }
 
 void Writer::line(const QStringList& cells) {
     for (qsizetype i = 0; i < cells.size(); ++i) {
-        if (i > 0) pending_ += ',';
-        pending_ += cells[i].toUtf8();
+        if (i > 0) append(",");
+        append(cells[i].toUtf8());
     }
     endLine();
 }
 
-void Writer::raw(QStringView text) {
-    pending_ += text.toUtf8();
-    if (pending_.size() >= kPiece) flushPiece();
-}
-
-void Writer::quote(QByteArrayView utf8, bool apostrophe) {
-    appendQuoted(pending_, utf8, apostrophe, lineStarted_ ? ',' : 0);
-    lineStarted_ = true;
-}
-
-void Writer::text(QByteArrayView utf8) { quote(utf8, startsLikeFormula(utf8)); }
-
-void Writer::value(QByteArrayView utf8) { quote(utf8, false); }
+void Writer::raw(QStringView text) { append(text.toUtf8()); }
 
 void Writer::text(QStringView cell) { text(QByteArrayView(cell.toUtf8())); }
 
 void Writer::value(QStringView cell) { value(QByteArrayView(cell.toUtf8())); }
 
-void Writer::endLine() {
-    pending_ += "\r\n";
-    lineStarted_ = false;
-    if (pending_.size() >= kPiece) flushPiece();
-}
-
 void Writer::flushPiece() {
-    if (good_ && !pending_.isEmpty()) good_ = file_.write(pending_) == pending_.size();
-    // Emptied, not freed: the next piece reuses the room.
-    pending_.resize(0);
+    if (good_ && used_ > 0) {
+        good_ = file_.write(piece_.get(), used_) == used_ && file_.flush();
+        // The disk takes the pieces while the next are made, and the wait for it at the commit is short.
+        if (good_) sync_->more();
+    }
+    used_ = 0;
 }
 
 bool Writer::commit() {
     flushPiece();
+    if (sync_ && !sync_->wait()) good_ = false;
     // A buffered write that failed shows only at the flush; commit alone would install the
     // truncated file.
     if (!good_ || !file_.flush()) {
@@ -137,7 +151,8 @@ bool Writer::commit() {
 }
 
 void Writer::cancel() {
-    pending_.clear();
+    used_ = 0;
+    sync_.reset();
     file_.cancelWriting();
     file_.commit();
 }

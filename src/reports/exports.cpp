@@ -46,6 +46,15 @@ private:
     bool cancelled_ = false;
 };
 
+// The rule of `generalDate`, from the written forms of the day and of the time of day: a time alone
+// on the day that stands for none, a day alone at midnight, else both.
+template <class Text, class Day, class Clock>
+Text generalDateOf(const QDate& date, const QTime& time, Day&& day, Clock&& clock, const Text& blank) {
+    if (date == QDate(1899, 12, 30)) return clock(time);
+    if (time == QTime(0, 0)) return day(date);
+    return day(date) + blank + clock(time);
+}
+
 // Thrown out of a row loop to stop reading.
 struct Stop {};
 
@@ -60,16 +69,18 @@ public:
             at = texts_.insert(stored, generalDate(regional_, platform::parseStoredDateTime(stored)));
         return *at;
     }
-    // The same for a date stored as UTF-8, written as UTF-8. The stored form "yyyy-MM-dd HH:mm:ss"
-    // is looked up by its digits in a table of its own; any other text by the text itself.
+    // The same for a date stored as UTF-8, written as UTF-8, good until the next call. The stored
+    // form "yyyy-MM-dd HH:mm:ss" is looked up by its digits in a table of its own; any other text
+    // by the text itself.
     QByteArrayView utf8(QByteArrayView stored) {
+        if (stored.isEmpty()) return {};
         if (const qint64 digits = storedDigits(stored); digits >= 0) {
             size_t at = slot(digits);
-            while (keys_[at] != digits) {
-                if (keys_[at] < 0) return *fill(at, digits, stored);
-                at = (at + 1) & (keys_.size() - 1);
+            while (slots_[at].digits != digits) {
+                if (slots_[at].digits < 0) return fill(at, digits, stored);
+                at = (at + 1) & (slots_.size() - 1);
             }
-            return values_[at];
+            return {written_.data() + slots_[at].begin, static_cast<qsizetype>(slots_[at].size)};
         }
         const std::string_view key(stored.data(), static_cast<size_t>(stored.size()));
         auto at = utf8_.find(key);
@@ -109,44 +120,66 @@ private:
         const QDate date(part(0, 4), part(4, 2), part(6, 2));
         const QTime time(part(8, 2), part(10, 2), part(12, 2));
         if (!date.isValid() || !time.isValid() || clocksChange(date)) return written(stored);
-        return generalDate(regional_, date, time).toUtf8();
+        // Many dates share their day or their time of day: each is written once.
+        const auto day = [this](const QDate& d) -> const QByteArray& {
+            auto at = days_.find(d.toJulianDay());
+            if (at == days_.end()) at = days_.emplace(d.toJulianDay(), regional_.shortDate(d).toUtf8()).first;
+            return at->second;
+        };
+        const auto clock = [this](const QTime& t) -> const QByteArray& {
+            auto at = times_.find(t.msecsSinceStartOfDay());
+            if (at == times_.end()) at = times_.emplace(t.msecsSinceStartOfDay(), regional_.time(t).toUtf8()).first;
+            return at->second;
+        };
+        return generalDateOf(date, time, day, clock, QByteArray(" "));
     }
+    // True when the offset from UTC differs at the day's midnight and the next, or the day has no
+    // midnight. Each day's midnight is looked at once, whether as a day or as the day after one:
+    // every look reads the time zone anew.
     bool clocksChange(const QDate& day) {
+        const Midnight at = midnight(day);
+        return !at.exists || at.offset != midnight(day.addDays(1)).offset;
+    }
+    struct Midnight {
+        int offset;   // from UTC, in seconds
+        bool exists;  // false where the clocks skip it
+    };
+    Midnight midnight(const QDate& day) {
         const qint64 key = day.toJulianDay();
-        if (const auto at = changes_.find(key); at != changes_.end()) return at->second;
-        const bool change = QDateTime(day, QTime(0, 0)).offsetFromUtc() !=
-                                QDateTime(day.addDays(1), QTime(0, 0)).offsetFromUtc() ||
-                            QDateTime(day, QTime(0, 0)).time() != QTime(0, 0);
-        changes_.emplace(key, change);
-        return change;
+        if (const auto at = midnights_.find(key); at != midnights_.end()) return at->second;
+        const QDateTime start(day, QTime(0, 0));
+        return midnights_.emplace(key, Midnight{start.offsetFromUtc(), start.time() == QTime(0, 0)}).first->second;
     }
     // Keeps the table at most half full, so that a look-up meets an empty slot soon.
-    const QByteArray* fill(size_t at, qint64 digits, QByteArrayView stored) {
-        if (2 * (used_ + 1) > keys_.size()) {
-            std::vector<qint64> keys(keys_.size() * 2, -1);
-            std::vector<QByteArray> values(keys.size());
-            keys.swap(keys_);
-            values.swap(values_);
+    QByteArrayView fill(size_t at, qint64 digits, QByteArrayView stored) {
+        if (2 * (used_ + 1) > slots_.size()) {
+            std::vector<Slot> before(slots_.size() * 2);
+            before.swap(slots_);
             --shift_;
-            for (size_t i = 0; i < keys.size(); ++i)
-                if (keys[i] >= 0) {
-                    size_t to = slot(keys[i]);
-                    while (keys_[to] >= 0) to = (to + 1) & (keys_.size() - 1);
-                    keys_[to] = keys[i];
-                    values_[to] = std::move(values[i]);
+            for (const Slot& s : before)
+                if (s.digits >= 0) {
+                    size_t to = slot(s.digits);
+                    while (slots_[to].digits >= 0) to = (to + 1) & (slots_.size() - 1);
+                    slots_[to] = s;
                 }
             at = slot(digits);
-            while (keys_[at] >= 0) at = (at + 1) & (keys_.size() - 1);
+            while (slots_[at].digits >= 0) at = (at + 1) & (slots_.size() - 1);
         }
         ++used_;
-        keys_[at] = digits;
-        values_[at] = written(digits, stored);
-        return &values_[at];
+        const QByteArray text = written(digits, stored);
+        slots_[at] = {digits, static_cast<quint32>(written_.size()), static_cast<quint32>(text.size())};
+        written_.append(text.constData(), static_cast<size_t>(text.size()));
+        return {written_.data() + slots_[at].begin, static_cast<qsizetype>(slots_[at].size)};
     }
 
+    // A date by its digits, and where its written form is in written_.
+    struct Slot {
+        qint64 digits = -1;
+        quint32 begin = 0, size = 0;
+    };
     static constexpr int kFirstBits = 10;
-    std::vector<qint64> keys_ = std::vector<qint64>(size_t{1} << kFirstBits, -1);
-    std::vector<QByteArray> values_ = std::vector<QByteArray>(size_t{1} << kFirstBits);
+    std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << kFirstBits);
+    std::string written_;  // the written forms, one after another
     int shift_ = 64 - kFirstBits;
     size_t used_ = 0;
 
@@ -155,7 +188,9 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     const core::Regional& regional_;
-    std::unordered_map<qint64, bool> changes_;  // by the day's Julian number
+    std::unordered_map<qint64, Midnight> midnights_;  // by the day's Julian number
+    std::unordered_map<qint64, QByteArray> days_;     // the written day, by its Julian number
+    std::unordered_map<int, QByteArray> times_;       // the written time, by its milliseconds
     QHash<QString, QString> texts_;
     std::unordered_map<std::string, QByteArray, Hash, std::equal_to<>> utf8_;
 };
@@ -209,9 +244,9 @@ QString generalDate(const core::Regional& regional, const QDateTime& at) {
 }
 
 QString generalDate(const core::Regional& regional, const QDate& date, const QTime& time) {
-    if (date == QDate(1899, 12, 30)) return regional.time(time);
-    if (time == QTime(0, 0)) return regional.shortDate(date);
-    return regional.shortDate(date) + QLatin1Char(' ') + regional.time(time);
+    return generalDateOf(
+        date, time, [&regional](const QDate& d) { return regional.shortDate(d); },
+        [&regional](const QTime& t) { return regional.time(t); }, QStringLiteral(" "));
 }
 
 ExportOutcome exportCustomers(core::Context& ctx, const QString& path, const Progress& progress) {
@@ -247,23 +282,32 @@ ExportOutcome exportReservations(core::Context& ctx, const QString& path, const 
     Dates dates(ctx.regional);
     try {
         Steps steps(progress, progress ? store::bookedDepartureCount(ctx.db()) : 0);
-        store::eachExportedReservation(ctx.db(), [&](const store::ExportedReservation& r) {
+        // A customer's cells, and a departure's, are the same on each of its rows: they are written once.
+        const auto customerText = [&dates](const store::ExportedReservationCustomer& c, std::string& text) {
+            for (const QByteArrayView t : {c.firstName, c.lastName, c.address1, c.address2, c.city, c.state, c.postCode,
+                                           c.country, c.phone, c.email})
+                csv::appendText(text, t);
+            csv::appendValue(text, dates.utf8(c.submittedDate));
+            csv::appendText(text, c.businessName);
+        };
+        const auto departureText = [&dates](QByteArrayView from, QByteArrayView to, std::string& text) {
+            csv::appendValue(text, dates.utf8(from));
+            csv::appendValue(text, dates.utf8(to));
+        };
+        store::eachExportedReservation(ctx.db(), customerText, departureText, [&](const store::ExportedReservation& r) {
             if (r.creditCardNo != lastStored) {
                 lastStored = r.creditCardNo.toByteArray();
                 lastShown = lastStored.isEmpty() ? QByteArray() : cards.shown(QString::fromUtf8(lastStored)).toUtf8();
             }
-            out.value(dates.utf8(r.fromDate));
-            out.value(dates.utf8(r.toDate));
+            out.cells(r.departure);
             out.text(r.notes);
             char number[24];
             out.value(QByteArrayView(number, std::to_chars(number, number + sizeof number, r.noGuests).ptr - number));
             out.text(r.paymentMethod);
             out.value(lastShown);
-            for (const QByteArrayView t : {r.creditCardExpiry, r.creditCardType, r.firstName, r.lastName, r.address1,
-                                           r.address2, r.city, r.state, r.postCode, r.country, r.phone, r.email})
-                out.text(t);
-            out.value(dates.utf8(r.submittedDate));
-            out.text(r.businessName);
+            out.text(r.creditCardExpiry);
+            out.text(r.creditCardType);
+            out.cells(r.customer);
             out.text(r.bookingCustomField);
             out.endLine();
             if (!steps.next()) throw Stop{};

@@ -30,73 +30,75 @@ qint64 customerCount(platform::Database& db) {
 
 namespace {
 
-// Rows of text columns kept in one block of bytes; a row's column is a view into it, good while
-// no row is added.
-class TextRows {
+// A text for each id, the texts one after another in one block of bytes, each its length (seven
+// bits a byte, the last byte below 128) and then its bytes.
+class TextById {
 public:
-    explicit TextRows(int columns) : columns_(columns) {}
-    // Adds the columns `first` onwards of `r`; gives the row's number.
-    qint32 add(const platform::Row& r, int first) {
-        for (int c = first; c < first + columns_; ++c) {
-            const QByteArrayView t = r.utf8(c);
-            bytes_.append(t.data(), static_cast<size_t>(t.size()));
-            ends_.push_back(static_cast<quint32>(bytes_.size()));
-        }
-        return rows_++;
+    void put(core::Id id, std::string_view text) {
+        byId_.put(id, static_cast<qint64>(bytes_.size()));
+        auto n = text.size();
+        for (; n >= 0x80; n >>= 7) bytes_ += static_cast<char>(0x80 | (n & 0x7f));
+        bytes_ += static_cast<char>(n);
+        bytes_.append(text);
     }
-    QByteArrayView at(qint32 row, int column) const {
-        const size_t i = static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
-        const quint32 begin = i == 0 ? 0 : ends_[i - 1];
-        return {bytes_.data() + begin, static_cast<qsizetype>(ends_[i] - begin)};
+    // The text of `id`, good while no text is put; false when `id` has none.
+    bool at(core::Id id, QByteArrayView& text) const {
+        const qint64 at = byId_.at(id);
+        if (at < 0) return false;
+        const char* p = bytes_.data() + at;
+        size_t n = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto b = static_cast<unsigned char>(*p++);
+            n |= static_cast<size_t>(b & 0x7f) << shift;
+            if (b < 0x80) break;
+        }
+        text = QByteArrayView(p, static_cast<qsizetype>(n));
+        return true;
     }
 
 private:
-    int columns_;
+    ById<qint64> byId_;  // where each text starts in bytes_
     std::string bytes_;
-    std::vector<quint32> ends_;
-    qint32 rows_ = 0;
-};
-
-// The rows of a table by their id.
-struct Rows {
-    explicit Rows(int columns) : texts(columns) {}
-    ById<qint32> byId;
-    TextRows texts;
 };
 
 }  // namespace
 
-void eachExportedReservation(platform::Database& db,
-                             const std::function<void(const ExportedReservation&)>& perRow) {
+void eachExportedReservation(
+    platform::Database& db,
+    const std::function<void(const ExportedReservationCustomer&, std::string& text)>& customerText,
+    const std::function<void(QByteArrayView fromDate, QByteArrayView toDate, std::string& text)>& departureText,
+    const std::function<void(const ExportedReservation&)>& perRow) {
     const errors::Trap trap{"modExports"};
     // The customers and the departures are each read once in the order they are stored, and
     // joined here: looked up from the links, their pages come in random order, each a read of its
     // own once they outgrow the cache. The bookings follow their links' order.
-    Rows customers(12);
+    TextById customers;
+    std::string text;
     db.each("SELECT ID, FirstName, LastName, Address1, Address2, City, State, PostCode, Country, Phone, Email, "
             "SubmittedDate, BusinessName FROM Customer",
-            {}, [&customers](const platform::Row& r) { customers.byId.put(r.integer(0), customers.texts.add(r, 1)); });
-    Rows departures(2);
-    db.each("SELECT ID, FromDate, ToDate FROM TourInstance", {},
-            [&departures](const platform::Row& r) { departures.byId.put(r.integer(0), departures.texts.add(r, 1)); });
+            {}, [&](const platform::Row& r) {
+                text.clear();
+                customerText({r.utf8(1), r.utf8(2), r.utf8(3), r.utf8(4), r.utf8(5), r.utf8(6), r.utf8(7),
+                              r.utf8(8), r.utf8(9), r.utf8(10), r.utf8(11), r.utf8(12)},
+                             text);
+                customers.put(r.integer(0), text);
+            });
+    TextById departures;
+    db.each("SELECT ID, FromDate, ToDate FROM TourInstance", {}, [&](const platform::Row& r) {
+        text.clear();
+        departureText(r.utf8(1), r.utf8(2), text);
+        departures.put(r.integer(0), text);
+    });
     ExportedReservation x;
+    QByteArrayView departure, customer;
     db.each("SELECT bt.TourInstanceID, b.CustomerID, b.Notes, b.NoAdults, b.PaymentMethod, b.CreditCardNo, "
             "b.CreditCardExpiry, b.CreditCardType, u.Name "
             "FROM BookingTourInstance bt "
             "CROSS JOIN Booking b ON b.ID = bt.BookingID "
             "CROSS JOIN BookingUDF u ON u.ID = b.BookingUDFID",
             {}, [&](const platform::Row& r) {
-                const qint32 departure = departures.byId.at(r.integer(0));
-                const qint32 customer = customers.byId.at(r.integer(1));
-                if (departure < 0 || customer < 0) return;
-                const auto& d = departures.texts;
-                const auto& c = customers.texts;
-                x = {d.at(departure, 0), d.at(departure, 1), r.utf8(2),          r.integer(3),
-                     r.utf8(4),          r.utf8(5),          r.utf8(6),          r.utf8(7),
-                     c.at(customer, 0),  c.at(customer, 1),  c.at(customer, 2),  c.at(customer, 3),
-                     c.at(customer, 4),  c.at(customer, 5),  c.at(customer, 6),  c.at(customer, 7),
-                     c.at(customer, 8),  c.at(customer, 9),  c.at(customer, 10), c.at(customer, 11),
-                     r.utf8(8)};
+                if (!departures.at(r.integer(0), departure) || !customers.at(r.integer(1), customer)) return;
+                x = {departure, r.utf8(2), r.integer(3), r.utf8(4), r.utf8(5), r.utf8(6), r.utf8(7), customer, r.utf8(8)};
                 perRow(x);
             });
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace store {
@@ -26,22 +27,33 @@ struct ExportedCustomer {
 void eachExportedCustomer(platform::Database& db, const std::function<void(const ExportedCustomer&)>& perRow);
 qint64 customerCount(platform::Database& db);
 
+// A customer of the reservations: the UTF-8 bytes of each text as stored, valid only while it is
+// handed on.
+struct ExportedReservationCustomer {
+    QByteArrayView firstName, lastName, address1, address2, city, state, postCode, country, phone, email;
+    QByteArrayView submittedDate, businessName;
+};
 // One booked departure of a booking, with the booking's customer and custom-field choice: the
 // UTF-8 bytes of each text as stored, valid only while the row is handed on.
 struct ExportedReservation {
-    QByteArrayView fromDate, toDate;
+    QByteArrayView departure;  // what `departureText` made of the booked departure
     QByteArrayView notes;
     qint64 noGuests = 0;
     QByteArrayView paymentMethod;
     QByteArrayView creditCardNo;  // sealed
     QByteArrayView creditCardExpiry, creditCardType;
-    QByteArrayView firstName, lastName, address1, address2, city, state, postCode, country, phone, email;
-    QByteArrayView submittedDate, businessName;
+    QByteArrayView customer;  // what `customerText` made of the booking's customer
     QByteArrayView bookingCustomField;
 };
-// Every departure of every booking whose departure, customer and custom-field choice exist.
-void eachExportedReservation(platform::Database& db,
-                             const std::function<void(const ExportedReservation&)>& perRow);
+// Every departure of every booking whose departure, customer and custom-field choice exist. Each
+// customer is handed to `customerText` once, before any row, with an empty text to fill, and each
+// departure to `departureText` with its start and end as stored; what they fill is kept and
+// handed on with each row of that customer or departure.
+void eachExportedReservation(
+    platform::Database& db,
+    const std::function<void(const ExportedReservationCustomer&, std::string& text)>& customerText,
+    const std::function<void(QByteArrayView fromDate, QByteArrayView toDate, std::string& text)>& departureText,
+    const std::function<void(const ExportedReservation&)>& perRow);
 qint64 bookedDepartureCount(platform::Database& db);
 
 // A unit of the unit-based tables, and a stay booked in one: the days from the day of its start

@@ -243,6 +243,25 @@ TEST(Files, TemporaryAndAtomic) {
     EXPECT_EQ(file.readAll(), QByteArray("one"));
 }
 
+// Syncs aside succeed on a file; one that failed is reported by every wait after it.
+TEST(Files, ASyncAsideThatFailedIsReportedAtTheEnd) {
+    test::Fixture f;
+    QFile file(f.folder() + QStringLiteral("/out.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    {
+        platform::SyncAside sync(file.handle());
+        file.write("one");
+        ASSERT_TRUE(file.flush());
+        sync.more();
+        sync.more();  // while the first may still run
+        EXPECT_TRUE(sync.wait());
+    }
+    platform::SyncAside bad(-1);  // no file: the sync fails
+    bad.more();
+    EXPECT_FALSE(bad.wait());
+    EXPECT_FALSE(bad.wait());
+}
+
 TEST(OpenRequest, AddressesAreCheckedBeforeTheyAreOpened) {
     EXPECT_EQ(platform::mailAddress(QStringLiteral("ann@example.org")).toString(), QStringLiteral("mailto:ann@example.org"));
     for (const char* bad : {"", "ann", "ann@example.org?subject=x", "a@b.c&body=y", "a b@c.d", "a@b.c\nBcc: x@y.z"})

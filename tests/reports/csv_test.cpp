@@ -83,6 +83,36 @@ TEST(Csv, LinesEndInCrLfAsUtf8WithoutAByteOrderMark) {
                                         "\"'=Zo\xc3\xab \"\"x\"\"\",\"-2\",\"\"\r\n"));
 }
 
+// The writer gathers its bytes in pieces of a megabyte: cells that end a piece, cross into the
+// next or are larger than a piece, quotes doubled across the boundary, come out whole and in order.
+TEST(Csv, CellsAroundAndBeyondAPieceAreWrittenWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    reports::csv::Writer w(path);
+    ASSERT_TRUE(w.open());
+    QByteArray expected;
+    const auto cell = [](QByteArray text) { return '"' + text.replace('"', "\"\"") + '"'; };
+    const QByteArray sizes[] = {QByteArray(), QByteArray(7, 'a'), QByteArray(1000, '"'), QByteArray(65537, 'b'),
+                                QByteArray("x\"y")};
+    const QByteArray beyond(3 << 20, '"');
+    for (int row = 0; row < 200; ++row) {
+        for (int c = 0; c < 3; ++c) {
+            const QByteArray& text = row == 100 && c == 1 ? beyond : sizes[(row * 3 + c) % std::size(sizes)];
+            if (c > 0) expected += ',';
+            expected += cell(text);
+            if (c == 1) w.value(QByteArrayView(text));
+            else w.text(QByteArrayView(text));
+        }
+        w.endLine();
+        expected += "\r\n";
+    }
+    w.raw(u"end");
+    ASSERT_TRUE(w.commit());
+    const QByteArray written = readAll(path);
+    EXPECT_EQ(written.size(), expected.size() + 3);
+    EXPECT_TRUE(written == expected + "end");
+}
+
 TEST(Csv, AFailedOrCancelledWriteLeavesTheOldFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.csv"));

@@ -90,9 +90,11 @@ TEST(Exports, ReservationsGiveALinePerBookedDepartureWithTheCardMasked) {
     EXPECT_FALSE(text.contains(QStringLiteral("4111")));
 }
 
+// The booking's own text and its customer's are quoted and guarded alike, however long.
 TEST(Exports, AReservationsTextIsQuotedAndGuardedAsItsBytesStand) {
+    const QString longText = QStringLiteral("\"a\" ").repeated(50);
     const struct {
-        platform::SqlValue notes;
+        platform::SqlValue text;
         QByteArray cell;
     } cases[] = {
         {platform::SqlValue(), "\"\""},
@@ -103,17 +105,19 @@ TEST(Exports, AReservationsTextIsQuotedAndGuardedAsItsBytesStand) {
         {QStringLiteral("-12.50"), "\"-12.50\""},
         {QStringLiteral("+1 ()a"), "\"'+1 ()a\""},
         {QStringLiteral("Zoë ☃"), "\"Zo\xc3\xab \xe2\x98\x83\""},
+        {longText, '"' + QByteArray("\"\"a\"\" ").repeated(50) + '"'},
     };
     for (const auto& c : cases) {
         Exports f;
-        const core::Id b = f.booking(f.customer(QStringLiteral("Ann")), {f.departure("2026-05-01 00:00:00", "2026-05-02 00:00:00")});
-        f.db.run("UPDATE Booking SET Notes = ? WHERE ID = ?", {c.notes, b});
+        const core::Id ann = f.customer(QStringLiteral("Ann"));
+        const core::Id b = f.booking(ann, {f.departure("2026-05-01 00:00:00", "2026-05-02 00:00:00")});
+        f.db.run("UPDATE Booking SET Notes = ? WHERE ID = ?", {c.text, b});
+        f.db.run("UPDATE Customer SET Address1 = ? WHERE ID = ?", {c.text, ann});
         EXPECT_EQ(reports::exportReservations(f.ctx, f.out), ExportOutcome::Written);
         const QByteArray file = readAll(f.out);
         const QByteArray line = file.mid(file.indexOf("\r\n") + 2);
-        EXPECT_EQ(line, "\"5/1/2026\",\"5/2/2026\"," + c.cell +
-                            ",\"3\",\"Card\",\"\",\"12/29\",\"Visa\",\"Ann\",\"Lee\",\"\",\"\",\"Perth\",\"\",\"\",\"\",\"\","
-                            "\"a@b.c\",\"3/7/2026\",\"\",\"Not Selected\"\r\n")
+        EXPECT_EQ(line, "\"5/1/2026\",\"5/2/2026\"," + c.cell + ",\"3\",\"Card\",\"\",\"12/29\",\"Visa\",\"Ann\",\"Lee\"," +
+                            c.cell + ",\"\",\"Perth\",\"\",\"\",\"\",\"\",\"a@b.c\",\"3/7/2026\",\"\",\"Not Selected\"\r\n")
             << c.cell.toStdString();
     }
 }
