@@ -84,12 +84,8 @@ void Chart::paintEvent(QPaintEvent*) {
     draw(p);
     // The chart is a stop of the view's tab chain: reached by the keyboard, it shows a frame in the
     // colour of the focus, as the style's boxes do.
-    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        widgets::drawFocusFrame(p, rect(), palette());
 }
 
 void Chart::draw(QPainter& p) {

@@ -2,6 +2,7 @@
 #include "widgets/svg_icon.h"
 
 #include <QCalendarWidget>
+#include <QPainter>
 #include <QStyleOption>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -67,6 +68,15 @@ void showAsLink(QLabel* label) {
     f.setUnderline(true);
     label->setFont(f);
     label->setCursor(Qt::PointingHandCursor);
+}
+
+void drawFocusFrame(QPainter& p, const QRect& area, const QPalette& palette) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(palette.color(QPalette::Highlight), 2));
+    p.drawRect(area.adjusted(1, 1, -1, -1));
+    p.restore();
 }
 
 void readableWeekends(QCalendarWidget* calendar) {

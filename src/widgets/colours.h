@@ -11,6 +11,7 @@
 #include <QProxyStyle>
 
 class QCalendarWidget;
+class QPainter;
 
 namespace widgets {
 
@@ -29,6 +30,10 @@ QColor readableOn(const QColor& colour, const QColor& background, double ratio =
 // Draws a label as a link: the palette's link colour, made readable on its window colour,
 // underlined, with a hand pointer.
 void showAsLink(QLabel* label);
+
+// Draws the frame inside `area` by which a widget that the keyboard reached shows that it holds the
+// focus, in the palette's focus colour.
+void drawFocusFrame(QPainter& p, const QRect& area, const QPalette& palette);
 
 // Keeps the red of a month calendar's weekend days readable on its boxes.
 void readableWeekends(QCalendarWidget* calendar);

@@ -117,6 +117,15 @@ void Grid::focusInEvent(QFocusEvent* event) {
     choice_.focusIn([this, event] { QTableView::focusInEvent(event); });
 }
 
+void Grid::focusOutEvent(QFocusEvent* event) {
+    choice_.focusOut([this, event] { QTableView::focusOutEvent(event); });
+}
+
+void Grid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    choice_.paintFocus();
+}
+
 void Grid::mousePressEvent(QMouseEvent* event) {
     choice_.mousePress([this, event] { QTableView::mousePressEvent(event); });
 }

@@ -2,11 +2,13 @@
 
 #include "errors/guard.h"
 #include "errors/trap.h"
+#include "widgets/colours.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTableView>
 
 namespace widgets {
@@ -62,6 +64,21 @@ void RowChoice::focusIn(const std::function<void()>& base) {
     const QModelIndex current = view_.currentIndex();
     if (!had && current.isValid() && view_.selectionModel() && !view_.selectionModel()->isSelected(current))
         view_.selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    view_.viewport()->update();
+}
+
+void RowChoice::focusOut(const std::function<void()>& base) {
+    base();
+    view_.viewport()->update();
+}
+
+void RowChoice::paintFocus() const {
+    // With a current row the view draws its own focus mark on that row.
+    if (!view_.hasFocus() || view_.currentIndex().isValid() ||
+        !view_.window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QPainter p(view_.viewport());
+    drawFocusFrame(p, view_.viewport()->rect(), view_.palette());
 }
 
 void RowChoice::mousePress(const std::function<void()>& base) {
@@ -113,6 +130,15 @@ void ListBox::clear() {
 
 void ListBox::focusInEvent(QFocusEvent* event) {
     choice_.focusIn([this, event] { QListWidget::focusInEvent(event); });
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+    choice_.focusOut([this, event] { QListWidget::focusOutEvent(event); });
+}
+
+void ListBox::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    choice_.paintFocus();
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {

@@ -24,6 +24,10 @@ public:
     // Follows the view's selection model; called again when the view is given another model.
     void attach();
     void focusIn(const std::function<void()>& base);
+    void focusOut(const std::function<void()>& base);
+    // Called after the view has painted its viewport: a view that the keyboard reached with no
+    // current row shows that it holds the focus by a frame in the colour of the focus.
+    void paintFocus() const;
     void mousePress(const std::function<void()>& base);
     QItemSelectionModel::SelectionFlags command(QItemSelectionModel::SelectionFlags flags) const;
     // While one lives, changes of the current row are not announced.
@@ -84,7 +88,9 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
 

@@ -295,6 +295,15 @@ TEST(MainWindow, ADatabaseFolderThatIsNoneIsNamedAndNothingIsMade) {
     }
 }
 
+// Three thousand invoice lines in one change: more than a page of the table holds.
+void addManyLines(platform::Database& db) {
+    platform::Transaction change(db);
+    for (int i = 0; i < 3000; ++i)
+        db.run("INSERT INTO InvoiceLine (BookingID, Name, Amount) VALUES (?, ?, ?)",
+               {i, QStringLiteral("Harbour cruise for two, with lunch on the island"), i * 100});
+    change.commit();
+}
+
 TEST(MainWindow, ADamagedPageIsFoundOnceTheWindowIsDrawnOrBeforeTheFirstChange) {
     // What follows the load: a change straight away, or the window shown and left alone.
     const struct {
@@ -312,13 +321,7 @@ TEST(MainWindow, ADamagedPageIsFoundOnceTheWindowIsDrawnOrBeforeTheFirstChange) 
         Shell f;
         auto& db = f.newDatabase();
         // Enough lines that the table's root is an interior page of its tree.
-        {
-            platform::Transaction change(db);
-            for (int i = 0; i < 3000; ++i)
-                db.run("INSERT INTO InvoiceLine (BookingID, Name, Amount) VALUES (?, ?, ?)",
-                       {i, QStringLiteral("Harbour cruise for two, with lunch on the island"), i * 100});
-            change.commit();
-        }
+        addManyLines(db);
         const qint64 root = db.value("SELECT rootpage FROM sqlite_schema WHERE name = 'InvoiceLine'")->toInteger();
         const qint64 pageSize = db.value("PRAGMA page_size")->toInteger();
         f.ctx.setDatabase(nullptr);
@@ -347,14 +350,7 @@ TEST(MainWindow, ADamagedPageIsFoundOnceTheWindowIsDrawnOrBeforeTheFirstChange) 
 // and some of the file's pages are already written. The start undoes that change and goes on.
 TEST(MainWindow, AChangeCutOffHalfWayIsUndoneAtTheStart) {
     Shell f;
-    {
-        auto& db = f.newDatabase();
-        platform::Transaction change(db);
-        for (int i = 0; i < 3000; ++i)
-            db.run("INSERT INTO InvoiceLine (BookingID, Name, Amount) VALUES (?, ?, ?)",
-                   {i, QStringLiteral("Harbour cruise for two, with lunch on the island"), i * 100});
-        change.commit();
-    }
+    addManyLines(f.newDatabase());
     f.ctx.setDatabase(nullptr);
     // The change is made by another connection, with too few pages kept to hold it, so that some
     // reach the file; the file and its journal are copied as they stand, as a power cut leaves them.

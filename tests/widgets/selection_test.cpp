@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
@@ -127,6 +128,52 @@ TEST(Selection, AGridTellsOfAnotherRowNotOfAnotherColumnOrARefill) {
     EXPECT_EQ(grid->selectedRowData(), 0);
     grid->selectRow(1);
     EXPECT_EQ(changed.count(), 3);
+}
+
+// A list or grid that the keyboard reaches with no current row shows that it holds the focus by a
+// frame in the colour of the focus; once a row is current, the row's own mark shows it instead.
+TEST(Selection, AViewReachedByTabWithNoCurrentRowShowsAFocusFrame) {
+    for (const bool isGrid : {false, true}) {
+        SCOPED_TRACE(isGrid ? "grid" : "list");
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        layout->addWidget(before);
+        QAbstractItemView* view = nullptr;
+        if (isGrid) {
+            auto* grid = new widgets::Grid(QStringLiteral("g"), &window);
+            grid->setCols(1);
+            grid->grid().setRows({{{{QStringLiteral("Bay")}}, 1}, {{{QStringLiteral("Cove")}}, 2}});
+            view = grid;
+        } else {
+            auto* list = new widgets::ListBox(QStringLiteral("lst"), &window);
+            list->addEntry(QStringLiteral("Bay"));
+            list->addEntry(QStringLiteral("Cove"));
+            view = list;
+        }
+        layout->addWidget(view);
+        window.resize(300, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        before->setFocus();
+        const QColor focus = view->palette().color(QPalette::Highlight);
+        // The viewport's bottom left corner, below the rows, in the view's own picture.
+        const auto corner = [view] {
+            const QRect area = view->viewport()->geometry();
+            return view->grab().toImage().pixelColor(area.left() + 1, area.bottom() - 1);
+        };
+        EXPECT_NE(corner(), focus);
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(view->hasFocus());
+        EXPECT_EQ(corner(), focus);
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_NE(corner(), focus);
+        if (isGrid) static_cast<widgets::Grid*>(view)->grid().setRows({{{{QStringLiteral("Bay")}}, 1}});
+        else static_cast<widgets::ListBox*>(view)->clear();
+        EXPECT_EQ(corner(), focus);
+        before->setFocus();
+        EXPECT_NE(corner(), focus);
+    }
 }
 
 TEST(Selection, AMonthViewTellsOfEachDayOnceUnlessSetQuietly) {
