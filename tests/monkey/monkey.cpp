@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <execinfo.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -100,9 +101,18 @@ Trail trail;
 }
 
 void onCrash(int signal) {
-    const char text[] = "\npellor_monkey FAILED: the program crashed (signal)\n";
+    char text[] = "\npellor_monkey FAILED: the program crashed (signal   )\n";
+    // The signal's number, in the room left for it.
+    char* digits = std::strstr(text, "   )");
+    digits[1] = static_cast<char>('0' + signal / 10 % 10);
+    digits[2] = static_cast<char>('0' + signal % 10);
     if (write(STDERR_FILENO, text, sizeof text - 1) < 0) _exit(4);
     trail.print();
+    // Where it crashed, as offsets into the program that addr2line turns into functions.
+    const char head[] = "The calls:\n";
+    if (write(STDERR_FILENO, head, sizeof head - 1) < 0) _exit(4);
+    void* calls[64];
+    backtrace_symbols_fd(calls, backtrace(calls, 64), STDERR_FILENO);
     ::signal(signal, SIG_DFL);
     _exit(4);
 }
@@ -621,6 +631,9 @@ int main(int argc, char* argv[]) {
         shell::Main(program.ui, *main);
     });
     if (!main) fail(QStringLiteral("the main window did not open"));
+    // The first backtrace loads what it needs; a signal handler must find it loaded.
+    void* first[1];
+    backtrace(first, 1);
     for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) signal(s, onCrash);
     errors::guarded([&] { monkey.run(); });
     std::printf("pellor_monkey: seed %u: %lld actions, no error, crash, hang or broken rule\n", seedNumber,
